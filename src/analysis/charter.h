@@ -1,0 +1,18 @@
+#pragma once
+// The budget chart: one bar per category of the list and a "Profit" bar.
+
+#include "analysis/statement_workspace.h"
+
+namespace lumvex {
+
+class charter : public statement_utility {
+public:
+    charter(chart_port& chart, bank_statement& statement) : statement_utility(statement), chart_(chart) {}
+    void render() override;
+    void prepare_output() override;
+
+private:
+    chart_port& chart_;
+};
+
+}  // namespace lumvex

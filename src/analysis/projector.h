@@ -1,0 +1,34 @@
+#pragma once
+// The projection chart of twelve months and the list of excluded categories.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/statement_workspace.h"
+
+namespace lumvex {
+
+class projector : public statement_utility {
+public:
+    projector(chart_port& chart, bank_statement& statement) : statement_utility(statement), chart_(chart) {}
+    void render() override;
+    void prepare_output() override;
+
+    void add_exclusion(std::string_view name);
+    // Removes the first entry equal to name (case-sensitive); nothing when there is none.
+    void remove_exclusion(std::string_view name);
+    void clear_exclusions() { exclusions_.clear(); }
+    [[nodiscard]] const std::vector<std::string>& exclusions() const { return exclusions_; }
+
+    // Net of all lines plus |sum of the excluded categories' totals|.
+    [[nodiscard]] double monthly_profit() const;
+    // |expense total| plus the sum of the excluded categories' totals.
+    [[nodiscard]] double monthly_expense() const;
+
+private:
+    chart_port& chart_;
+    std::vector<std::string> exclusions_;
+};
+
+}  // namespace lumvex

@@ -1,0 +1,24 @@
+#include "platform/errors.h"
+
+namespace lumvex {
+
+error list_index_error(long long index) {
+    return error("List index out of bounds (" + std::to_string(index) + ")");
+}
+error invalid_integer_error(std::string_view text) {
+    return error("'" + std::string(text) + "' is not a valid integer value");
+}
+error invalid_float_error(std::string_view text) {
+    return error("'" + std::string(text) + "' is not a valid floating point value");
+}
+error invalid_date_error() { return error("Invalid argument to date encode"); }
+error write_error(std::string_view path) { return error("Unable to write to " + std::string(path)); }
+error open_error(std::string_view path) { return error("Unable to open " + std::string(path)); }
+
+std::string error_box_text(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+    return text;
+}
+
+}  // namespace lumvex

@@ -1,0 +1,117 @@
+#pragma once
+// The container of one loaded statement: its file name, its lines and the raw rows of the last
+// read. The two kinds of statement differ only in how rows become lines.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "statement/statement_line.h"
+
+namespace lumvex {
+
+// The fields of one line of a comma-separated file: split at commas outside a field's first
+// double quote, trimmed of bytes 0-32, empty fields dropped, double quotes kept.
+[[nodiscard]] std::vector<std::string> split_fields(std::string_view text);
+
+// Calls field(std::string_view) for each field of text, as split_fields splits it.
+template <class Field>
+void for_each_field(std::string_view text, Field&& field);
+
+// Calls line(std::string_view) for each physical line of data, as the statement reader reads
+// them: a carriage return before a line feed is dropped, the text ends at its first zero byte,
+// empty texts are skipped, a long line is read whole.
+template <class Line>
+void for_each_physical_line(std::string_view data, Line&& line);
+
+// A read-only view of one raw row. Fields are 0-based; an index outside the row fails with
+// "List index out of bounds (%d)".
+class row {
+public:
+    row(const std::string* text, const std::uint32_t* ends, std::uint32_t begin, int count)
+        : text_(text), ends_(ends), begin_(begin), count_(count) {}
+    [[nodiscard]] int count() const { return count_; }
+    [[nodiscard]] std::string_view field(int index) const;
+    [[nodiscard]] std::vector<std::string> fields() const;
+
+private:
+    const std::string* text_;
+    const std::uint32_t* ends_;  // end offset of each field in *text_, fields back to back
+    std::uint32_t begin_;        // start offset of the row's first field
+    int count_;
+};
+
+class bank_statement {
+public:
+    explicit bank_statement(std::string file_name);
+    virtual ~bank_statement();
+    bank_statement(const bank_statement&) = delete;
+    bank_statement& operator=(const bank_statement&) = delete;
+
+    [[nodiscard]] const std::string& file_name() const { return file_name_; }
+    void set_file_name(std::string_view path) { file_name_ = path; }
+
+    // Reads the file into rows; a file that cannot be opened gives no rows and no message.
+    virtual void read_rows();
+    // Replaces the lines with those converted from the rows.
+    virtual void convert_rows() = 0;
+
+    [[nodiscard]] int line_count() const { return static_cast<int>(lines_.size()); }
+    // Fails with an out-of-range error for an index not below line_count.
+    [[nodiscard]] statement_line& line_at(int index);
+    [[nodiscard]] const statement_line& line_at(int index) const;
+    [[nodiscard]] const std::vector<statement_line>& lines() const { return lines_; }
+
+    [[nodiscard]] int row_count() const { return static_cast<int>(row_first_.size()); }
+    // Fails with an out-of-range error for an index not below row_count.
+    [[nodiscard]] row row_at(int index) const;
+    // Appends a row of the given fields (as read_rows does for each line).
+    void add_row(const std::vector<std::string>& fields);
+
+    // Sum of the amounts whose category name equals name byte for byte; of all lines when empty.
+    [[nodiscard]] double category_total(std::string_view name) const;
+    // Sum of the amounts below 0.
+    [[nodiscard]] double expense_total() const;
+
+    void add_line(const statement_line& line);
+    // Removes the line that is that very object; a reference to no line of this statement
+    // changes nothing.
+    void remove_line(const statement_line& line);
+    void clear_lines();
+    void release_contents();
+    void reserve_lines(std::size_t count) { lines_.reserve(count); }
+
+    // The categorised file: file_name, with ".tvln" appended unless it already ends so.
+    [[nodiscard]] std::string categorised_path() const;
+    // Writes all lines to categorised_path() by safe replacement; fails with "Unable to write to %s".
+    void save_categorised() const;
+    // Replaces the lines with those of the file at categorised_path().
+    void load_categorised();
+
+protected:
+    void clear_rows();
+    void read_rows_from(std::string_view data);
+
+private:
+    std::string file_name_;
+    std::vector<statement_line> lines_;
+    // Raw rows, packed: every field's bytes back to back in row_text_, the end of each field in
+    // field_ends_, and the index of each row's first field in row_first_.
+    std::string row_text_;
+    std::vector<std::uint32_t> field_ends_;
+    std::vector<std::uint32_t> row_first_;
+};
+
+// The categorised file's bytes for a list of lines, and the lines of such bytes (path names the
+// file in messages). Loading appends to lines and stops with an error as the loader does.
+[[nodiscard]] std::string encode_categorised(const std::vector<statement_line>& lines);
+void decode_categorised(std::string_view data, const std::string& path, bank_statement& into);
+
+// Reads a whole file; false when it cannot be opened or read.
+[[nodiscard]] bool read_whole_file(const std::string& path, std::string& out);
+
+}  // namespace lumvex
+
+#include "statement/bank_statement_inl.h"

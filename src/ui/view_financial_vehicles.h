@@ -1,0 +1,19 @@
+#pragma once
+// The "Financial Vehicles" window. Shown modally by the main window; keeps its state between showings.
+
+#include <QDialog>
+
+#include "ui/user_dialogs.h"
+
+namespace lumvex::ui {
+
+class Tform_financial_vehicles : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tform_financial_vehicles(user_dialogs& dialogs, QWidget* parent = nullptr);
+
+private:
+    [[maybe_unused]] user_dialogs& dialogs_;
+};
+
+}  // namespace lumvex::ui
