@@ -1,0 +1,27 @@
+#include "settings/Currency_manager.h"
+
+#include "platform/ini_file.h"
+#include "platform/locations.h"
+
+namespace lumvex {
+namespace {
+constexpr const char* default_key = "default";
+}
+
+std::string load_default_currency() {
+    const std::string path = settings_path();
+    if (!file_exists(path)) return builtin_currency;
+    std::string text = ini_file::open(path).read_string(currency_section, default_key, "");
+    // An empty value means "not chosen", so the built-in default applies.
+    if (text.empty()) return builtin_currency;
+    return text;
+}
+
+void save_default_currency(const std::string& text) {
+    ini_file ini = ini_file::open(settings_path());
+    ini.erase_section(currency_section);
+    ini.write_string(currency_section, default_key, text);
+    ini.commit();
+}
+
+}  // namespace lumvex
