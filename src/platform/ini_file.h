@@ -63,6 +63,8 @@ private:
     std::string path_;
     std::vector<std::string> preamble_;  // lines before the first section, kept as they stand
     std::vector<section> sections_;
+    // The file exists but could not be read: replacing it would lose what it holds.
+    bool unreadable_ = false;
 };
 
 }  // namespace lumvex

@@ -1,6 +1,6 @@
 #include "platform/today.h"
 
-#include <chrono>
+#include <ctime>
 
 #include "platform/dates.h"
 
@@ -11,12 +11,12 @@ std::optional<double> pinned;
 
 double today() {
     if (pinned) return *pinned;
-    using namespace std::chrono;
-    const auto now = zoned_time{current_zone(), system_clock::now()}.get_local_time();
-    const year_month_day ymd{floor<days>(now)};
-    return encode_date(static_cast<std::uint16_t>(static_cast<int>(ymd.year())),
-                       static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month())),
-                       static_cast<std::uint16_t>(static_cast<unsigned>(ymd.day())));
+    // The local calendar day; the standard library of GCC 12 has no std::chrono time zones.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return encode_date(static_cast<std::uint16_t>(local.tm_year + 1900), static_cast<std::uint16_t>(local.tm_mon + 1),
+                       static_cast<std::uint16_t>(local.tm_mday));
 }
 
 void pin_today(std::optional<double> day_number) { pinned = day_number; }
