@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/statement_sums.h"
 #include "analysis/statement_workspace.h"
 
 namespace lumvex {
@@ -25,6 +26,9 @@ public:
     [[nodiscard]] double monthly_profit() const;
     // |expense total| plus the sum of the excluded categories' totals.
     [[nodiscard]] double monthly_expense() const;
+    // The same from sums already gathered over this statement (with categories).
+    [[nodiscard]] double monthly_profit(const statement_sums& sums) const;
+    [[nodiscard]] double monthly_expense(const statement_sums& sums) const;
 
 private:
     chart_port& chart_;

@@ -33,7 +33,8 @@ public:
     statement_workspace(const statement_workspace&) = delete;
     statement_workspace& operator=(const statement_workspace&) = delete;
 
-    // Clears, takes the statement and attaches a new charter, projector and advisor.
+    // Clears, takes the statement and attaches a new charter, projector and advisor. A null
+    // statement only clears.
     void replace_statement(std::unique_ptr<bank_statement> statement, chart_port& budget_chart,
                            chart_port& projector_chart, text_port& advice_box);
     [[nodiscard]] bank_statement* statement() const { return statement_.get(); }

@@ -1,1 +1,375 @@
-int main() { return 0; }
+// lumvex-report: the month's advice, statement tree, budget and projection of a statement on
+// standard output, without the window. It reads the same settings as the window program.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/advisor.h"
+#include "analysis/output_ports.h"
+#include "analysis/projector.h"
+#include "analysis/statement_tree.h"
+#include "analysis/statement_workspace.h"
+#include "platform/convert.h"
+#include "platform/dates.h"
+#include "platform/errors.h"
+#include "platform/locations.h"
+#include "platform/regional.h"
+#include "platform/today.h"
+#include "settings/Currency_manager.h"
+#include "statement/custom_statement.h"
+#include "statement/standard_statement.h"
+
+namespace {
+
+using namespace lumvex;
+
+constexpr const char* usage_line = "Usage: lumvex-report [options] FILE\n";
+
+constexpr const char* help_text =
+    "Usage: lumvex-report [options] FILE\n"
+    "Prints the advice, the statement tree, the budget or the projection of one month's bank\n"
+    "statement, as the Lumvex++ window shows them, reading the same settings.\n"
+    "\n"
+    "Options:\n"
+    "  --kind standard|custom|categorised\n"
+    "                       how FILE is read (default: categorised when FILE ends in .tvln,\n"
+    "                       else standard)\n"
+    "  --settings PATH      the settings file, which must be named config.ini, or its folder\n"
+    "                       (default: config.ini in the program's own folder)\n"
+    "  --calibration PATH   the config.ini holding [CustomStatement], or its folder\n"
+    "                       (default: config.ini in the working folder)\n"
+    "  --exclude NAME       exclude a category, as a click on its \"Exclude\" item does;\n"
+    "                       repeatable, in order\n"
+    "  --show WHAT          advice (default), tree, budget, projection, or all\n"
+    "  --today YYYY-MM-DD   the date taken as today for returns on investment (default: today)\n"
+    "  --decimal-separator C\n"
+    "                       the decimal separator of amounts in FILE and the settings\n"
+    "                       (default: .)\n"
+    "  --date-format FORMAT the short date format of the tree and the settings, made of d, dd,\n"
+    "                       M, MM, MMM, MMMM, yy, yyyy and literal text (default: yyyy/MM/dd)\n"
+    "  --save-categorised   after reading, write the categorised file (FILE.tvln, or FILE itself\n"
+    "                       when it ends in .tvln), as \"Save as categorised...\" does\n"
+    "  --help               show this text\n"
+    "\n"
+    "Output: advice prints the advice lines; tree prints one root per date at the left, its\n"
+    "categories indented by two blanks and their lines by four; budget and projection print one\n"
+    "line per point: label, tab, value with two decimals, tab, colour as #RRGGBB. With all, each\n"
+    "part follows a line == advice ==, == tree ==, == budget ==, == projection ==.\n"
+    "\n"
+    "Exit status: 0 on success; 1 when FILE or a settings file cannot be read or the statement\n"
+    "holds a row that cannot be converted (the message goes to standard error and nothing is\n"
+    "printed); 2 for a bad option.\n";
+
+enum class file_kind { standard, custom, categorised };
+
+struct shown {
+    bool advice = false, tree = false, budget = false, projection = false;
+    bool headers = false;
+};
+
+struct options {
+    std::optional<file_kind> kind;
+    std::optional<std::string> settings;
+    std::optional<std::string> calibration;
+    std::vector<std::string> exclusions;
+    shown show{true, false, false, false, false};
+    std::optional<double> today;
+    regional_settings regional;
+    bool save_categorised = false;
+    bool help = false;
+    std::string file;
+};
+
+struct usage_error {
+    std::string message;
+};
+
+bool ends_with(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+std::optional<int> whole_number(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// YYYY-MM-DD, digits only.
+std::optional<double> parse_iso_date(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    const auto year = whole_number(text.substr(0, 4));
+    const auto month = whole_number(text.substr(5, 2));
+    const auto day = whole_number(text.substr(8, 2));
+    return try_encode_date(static_cast<std::uint16_t>(*year), static_cast<std::uint16_t>(*month),
+                           static_cast<std::uint16_t>(*day));
+}
+
+options parse_options(int argc, char** argv) {
+    options result;
+    std::vector<std::string> files;
+    bool options_end = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (options_end || arg.size() < 2 || arg[0] != '-') {
+            files.push_back(arg);
+            continue;
+        }
+        if (arg[1] != '-') throw usage_error{"unknown option " + arg};
+        if (arg == "--") {
+            options_end = true;
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> inline_value;
+        if (const auto eq = arg.find('='); eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            inline_value = arg.substr(eq + 1);
+        }
+        const auto flag = [&] {
+            if (inline_value) throw usage_error{"option " + name + " takes no value"};
+        };
+        const auto value = [&]() -> std::string {
+            if (inline_value) return *inline_value;
+            if (i + 1 >= argc) throw usage_error{"option " + name + " needs a value"};
+            return argv[++i];
+        };
+        if (name == "--help") {
+            flag();
+            result.help = true;
+        } else if (name == "--save-categorised") {
+            flag();
+            result.save_categorised = true;
+        } else if (name == "--kind") {
+            const std::string kind = value();
+            if (kind == "standard") result.kind = file_kind::standard;
+            else if (kind == "custom") result.kind = file_kind::custom;
+            else if (kind == "categorised") result.kind = file_kind::categorised;
+            else throw usage_error{"unknown kind '" + kind + "'"};
+        } else if (name == "--settings") {
+            result.settings = value();
+        } else if (name == "--calibration") {
+            result.calibration = value();
+        } else if (name == "--exclude") {
+            result.exclusions.push_back(value());
+        } else if (name == "--show") {
+            const std::string what = value();
+            if (what == "advice") result.show = {true, false, false, false, false};
+            else if (what == "tree") result.show = {false, true, false, false, false};
+            else if (what == "budget") result.show = {false, false, true, false, false};
+            else if (what == "projection") result.show = {false, false, false, true, false};
+            else if (what == "all") result.show = {true, true, true, true, true};
+            else throw usage_error{"unknown part to show '" + what + "'"};
+        } else if (name == "--today") {
+            const std::string text = value();
+            result.today = parse_iso_date(text);
+            if (!result.today) throw usage_error{"'" + text + "' is no date of the form YYYY-MM-DD"};
+        } else if (name == "--decimal-separator") {
+            const std::string text = value();
+            if (text.size() != 1) throw usage_error{"the decimal separator must be one character"};
+            result.regional.decimal_separator = text[0];
+        } else if (name == "--date-format") {
+            const std::string text = value();
+            if (text.empty()) throw usage_error{"the date format must not be empty"};
+            result.regional.short_date_format = text;
+        } else {
+            throw usage_error{"unknown option " + name};
+        }
+    }
+    if (result.help) return result;
+    if (files.empty()) throw usage_error{"no statement file given"};
+    if (files.size() > 1) throw usage_error{"only one statement file may be given"};
+    result.file = files.front();
+    return result;
+}
+
+// The folder of a settings file named config.ini, or the folder itself. The file must exist.
+std::string settings_folder(const std::string& option, const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string folder;
+    if (fs::is_directory(path, ec)) {
+        folder = path;
+    } else if (fs::path(path).filename() == "config.ini") {
+        folder = fs::path(path).parent_path().string();
+        if (folder.empty()) folder = ".";
+    } else {
+        throw usage_error{option + ": the settings file must be named config.ini, or give its folder"};
+    }
+    const std::string file = (fs::path(folder) / "config.ini").string();
+    if (!file_exists(file)) throw open_error(file);
+    return folder;
+}
+
+std::string executable_folder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || !exe.has_parent_path()) return ".";
+    return exe.parent_path().string();
+}
+
+// The statement file must open: the window reports such a file with the same message.
+void require_readable(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw open_error(path);
+    struct stat st {};
+    const bool is_folder = ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode);
+    ::close(fd);
+    if (is_folder) throw open_error(path);
+}
+
+void append_colour(std::string& out, colour c) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    out += '#';
+    for (const std::uint8_t part : {c.red, c.green, c.blue}) {
+        out += digits[part >> 4];
+        out += digits[part & 15];
+    }
+}
+
+void append_points(std::string& out, const recording_chart& chart) {
+    const recording_series* series = chart.first();
+    if (!series) return;
+    for (const recorded_point& point : series->points) {
+        out += point.label;
+        out += '\t';
+        append_fixed2(out, point.value);
+        out += '\t';
+        append_colour(out, point.point_colour);
+        out += '\n';
+    }
+}
+
+std::string report(const options& opts) {
+    set_regional(opts.regional);
+    set_program_dir(opts.settings ? settings_folder("--settings", *opts.settings) : executable_folder());
+    set_working_dir(opts.calibration ? settings_folder("--calibration", *opts.calibration) : ".");
+    if (opts.today) pin_today(*opts.today);
+
+    const file_kind kind = opts.kind ? *opts.kind
+                                     : (ends_with(opts.file, ".tvln") ? file_kind::categorised : file_kind::standard);
+
+    recording_chart budget;
+    recording_chart projection;
+    recording_text advice;
+    statement_workspace workspace;
+
+    std::unique_ptr<bank_statement> created;
+    if (kind == file_kind::custom) created = create_custom_statement(opts.file);
+    else created = create_standard_statement(opts.file);
+    workspace.replace_statement(std::move(created), budget, projection, advice);
+    bank_statement& statement = *workspace.statement();
+
+    if (kind == file_kind::categorised) {
+        statement.set_file_name(opts.file);
+        require_readable(statement.categorised_path());
+        statement.load_categorised();
+    } else {
+        require_readable(opts.file);
+        statement.read_rows();
+        statement.convert_rows();
+    }
+
+    for (const std::string& name : opts.exclusions) workspace.the_projector().add_exclusion(name);
+    if (opts.save_categorised) statement.save_categorised();
+
+    std::string out;
+    std::string tree_text;
+    if (opts.show.tree) {
+        advisor& the_advisor = workspace.the_advisor();
+        the_advisor.set_currency_text(load_default_currency());
+        for (const tree_root& root : build_statement_tree(statement)) {
+            tree_text += root.text;
+            tree_text += '\n';
+            for (const tree_category& category : root.categories) {
+                tree_text += "  ";
+                tree_text += category.text;
+                tree_text += '\n';
+                for (const int index : category.lines) {
+                    const statement_line& line = statement.line_at(index);
+                    tree_text += "    ";
+                    tree_text += tree_leaf_label(line, the_advisor.format_money(line.amount()));
+                    tree_text += '\n';
+                }
+            }
+        }
+    }
+    workspace.refresh();
+
+    if (opts.show.advice) {
+        if (opts.show.headers) out += "== advice ==\n";
+        for (const std::string& line : advice.recorded()) {
+            out += line;
+            out += '\n';
+        }
+    }
+    if (opts.show.tree) {
+        if (opts.show.headers) out += "== tree ==\n";
+        out += tree_text;
+    }
+    if (opts.show.budget) {
+        if (opts.show.headers) out += "== budget ==\n";
+        append_points(out, budget);
+    }
+    if (opts.show.projection) {
+        if (opts.show.headers) out += "== projection ==\n";
+        append_points(out, projection);
+    }
+    return out;
+}
+
+bool write_stdout(std::string_view text) {
+    const std::size_t written = std::fwrite(text.data(), 1, text.size(), stdout);
+    return written == text.size() && std::fflush(stdout) == 0;
+}
+
+void print_error(std::string_view message) {
+    std::string line(message);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    options opts;
+    try {
+        opts = parse_options(argc, argv);
+    } catch (const usage_error& e) {
+        print_error("lumvex-report: " + e.message);
+        std::fputs(usage_line, stderr);
+        std::fputs("Try 'lumvex-report --help' for more information.\n", stderr);
+        return 2;
+    }
+    if (opts.help) return write_stdout(help_text) ? 0 : 1;
+
+    std::string out;
+    try {
+        out = report(opts);
+    } catch (const usage_error& e) {
+        print_error("lumvex-report: " + e.message);
+        std::fputs(usage_line, stderr);
+        return 2;
+    } catch (const std::exception& e) {
+        print_error(e.what());
+        return 1;
+    }
+    if (!write_stdout(out)) {
+        print_error("Unable to write to standard output");
+        return 1;
+    }
+    return 0;
+}

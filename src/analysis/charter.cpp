@@ -1,0 +1,23 @@
+#include "analysis/charter.h"
+
+#include "analysis/statement_sums.h"
+#include "settings/Category_manager.h"
+
+namespace lumvex {
+
+void charter::prepare_output() {
+    if (!chart_.first_active_series()) chart_.add_series(series_kind::bar);
+}
+
+void charter::render() {
+    const std::vector<std::string> names = load_categories();
+    chart_series* series = chart_.first_series();
+    if (!series) return;  // nothing prepared to draw into
+    series->clear();
+    const statement_sums sums(statement(), !names.empty());
+    for (const std::string& name : names) series->add_point(sums.total(name), name, blue_colour);
+    series->add_point(sums.net(), "Profit", green_colour);
+    series->end_update();
+}
+
+}  // namespace lumvex

@@ -1,0 +1,49 @@
+#include "analysis/statement_workspace.h"
+
+#include "analysis/advisor.h"
+#include "analysis/charter.h"
+#include "analysis/projector.h"
+#include "platform/errors.h"
+
+namespace lumvex {
+
+statement_workspace::~statement_workspace() { clear(); }
+
+void statement_workspace::replace_statement(std::unique_ptr<bank_statement> statement, chart_port& budget_chart,
+                                            chart_port& projector_chart, text_port& advice_box) {
+    clear();
+    if (!statement) return;  // utilities always need a statement to refer to
+    statement_ = std::move(statement);
+    utilities_.push_back(std::make_unique<charter>(budget_chart, *statement_));
+    auto the_projector = std::make_unique<projector>(projector_chart, *statement_);
+    projector& projector_ref = *the_projector;
+    utilities_.push_back(std::move(the_projector));
+    utilities_.push_back(std::make_unique<advisor>(advice_box, *statement_, projector_ref));
+}
+
+statement_utility& statement_workspace::utility_at(int index) const {
+    if (index < 0 || index >= utility_count()) throw list_index_error(index);
+    return *utilities_[static_cast<std::size_t>(index)];
+}
+
+projector& statement_workspace::the_projector() const { return static_cast<projector&>(utility_at(1)); }
+
+advisor& statement_workspace::the_advisor() const { return static_cast<advisor&>(utility_at(2)); }
+
+void statement_workspace::refresh() {
+    for (auto& utility : utilities_) {
+        utility->prepare_output();
+        utility->render();
+    }
+}
+
+void statement_workspace::clear() {
+    for (auto& utility : utilities_) utility.reset();
+    utilities_.clear();
+    if (statement_) {
+        statement_->release_contents();
+        statement_.reset();
+    }
+}
+
+}  // namespace lumvex

@@ -1,0 +1,100 @@
+#pragma once
+// Statements built line by line, the three outputs recorded, and settings written into the test's
+// own temporary folder.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/advisor.h"
+#include "analysis/charter.h"
+#include "analysis/projector.h"
+#include "analysis/statement_workspace.h"
+#include "platform/dates.h"
+#include "support/test_support.h"
+
+namespace lumvex::testing {
+
+// A statement that reads nothing; the tests add its lines by hand.
+class hand_statement : public bank_statement {
+public:
+    hand_statement() : bank_statement("hand.csv") {}
+    void convert_rows() override {}
+};
+
+struct line_entry {
+    int year, month, day;
+    double amount;
+    std::string category;
+    std::string description = {};
+    std::string comment = {};
+};
+
+inline statement_line make_line(const line_entry& entry) {
+    statement_line line;
+    line.set_date(encode_date(static_cast<std::uint16_t>(entry.year), static_cast<std::uint16_t>(entry.month),
+                              static_cast<std::uint16_t>(entry.day)));
+    line.set_amount(entry.amount);
+    line.line_category().set_name(entry.category);
+    line.set_description(entry.description);
+    line.set_comment(entry.comment);
+    return line;
+}
+
+inline std::unique_ptr<bank_statement> make_statement(const std::vector<line_entry>& entries) {
+    auto statement = std::make_unique<hand_statement>();
+    for (const line_entry& entry : entries) statement->add_line(make_line(entry));
+    return statement;
+}
+
+// The worked example: one month of four lines, p = 40.
+inline std::vector<line_entry> worked_example() {
+    return {{2007, 1, 1, 100, "Salary"}, {2007, 1, 5, -15, "Food"}, {2007, 1, 20, -40, "Rent"},
+            {2007, 1, 31, -5, "Transport"}};
+}
+
+// One property vehicle per entry: name, contribution, original cost and current value.
+struct vehicle_entry {
+    std::string name;
+    std::string contribution;
+    std::string cost;
+    std::string value;
+};
+
+inline std::string vehicles_ini(const std::vector<vehicle_entry>& vehicles) {
+    std::string text = "[Investments]\n";
+    for (std::size_t i = 1; i <= vehicles.size(); ++i)
+        text += "Name_" + std::to_string(i) + "=Investment_" + std::to_string(i) + "\n";
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+        const vehicle_entry& v = vehicles[i];
+        text += "[Investment_" + std::to_string(i + 1) + "]\nname=" + v.name + "\ntype=0\noriginal_cost=" + v.cost +
+                "\ndate=2007/01/01\nvalue=" + v.value + "\ndividends=0\nunits=0\ndy=0\ncontribution=" +
+                v.contribution + "\ninterest=0\n";
+    }
+    return text;
+}
+
+class analysis_test : public ::testing::Test {
+protected:
+    void load(const std::vector<line_entry>& entries) {
+        workspace.replace_statement(make_statement(entries), budget, projection, advice);
+    }
+    void write_settings(const std::string& text) { write_file(dir.file("config.ini"), text); }
+    std::vector<std::string> advise() {
+        workspace.refresh();
+        return advice.recorded();
+    }
+    bank_statement& statement() { return *workspace.statement(); }
+
+    temp_dir dir;
+    regional_guard regional{'.', "yyyy/MM/dd"};
+    today_guard today{encode_date(2007, 2, 1)};
+    recording_chart budget;
+    recording_chart projection;
+    recording_text advice;
+    statement_workspace workspace;
+};
+
+}  // namespace lumvex::testing

@@ -1,0 +1,160 @@
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/statement_sums.h"
+#include "analysis_support.h"
+
+namespace lumvex::testing {
+namespace {
+
+class charter_test : public analysis_test {
+protected:
+    std::vector<recorded_point> bars() {
+        workspace.refresh();
+        return budget.first()->points;
+    }
+};
+
+TEST_F(charter_test, OneBlueBarPerListedCategoryAndAGreenProfitBar) {
+    write_settings("[Categories]\ncategory1=Rent\ncategory2=Food\ncategory3=Rent\ncategory4=\ncategory5=Travel\n");
+    load({{2007, 1, 1, 100, "Salary"}, {2007, 1, 5, -15, "Food"}, {2007, 1, 20, -40, "Rent"},
+          {2007, 1, 21, 10, "Rent"}, {2007, 1, 31, -5, "undefined"}});
+    const auto points = bars();
+    ASSERT_EQ(points.size(), 6u);
+    const struct {
+        const char* label;
+        double value;
+        colour point_colour;
+    } expected[] = {
+        {"Rent", -30, blue_colour},  {"Food", -15, blue_colour},   {"Rent", -30, blue_colour},
+        {"", 50, blue_colour},       {"Travel", 0, blue_colour},   {"Profit", 50, green_colour},
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].label, expected[i].label) << i;
+        EXPECT_EQ(points[i].value, expected[i].value) << i;
+        EXPECT_EQ(points[i].point_colour, expected[i].point_colour) << i;
+    }
+    EXPECT_EQ(budget.first()->kind(), series_kind::bar);
+}
+
+TEST_F(charter_test, WithoutSettingsOnlyTheProfitBarIsDrawn) {
+    load({});
+    const auto points = bars();
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].label, "Profit");
+    EXPECT_EQ(points[0].value, 0.0);
+}
+
+TEST_F(charter_test, AnEditedListIsDrawnInItsNewOrderOnTheNextRefresh) {
+    write_settings("[Categories]\ncategory1=Food\ncategory2=Rent\n");
+    load(worked_example());
+    EXPECT_EQ(bars().size(), 3u);
+    write_settings("[Categories]\ncategory1=Rent\n");
+    const auto points = bars();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].label, "Rent");
+    EXPECT_EQ(points[0].value, -40.0);
+}
+
+TEST_F(charter_test, PrepareAddsASeriesOnlyWhenThereIsNone) {
+    load({});
+    workspace.utility_at(0).prepare_output();
+    workspace.utility_at(0).prepare_output();
+    EXPECT_EQ(budget.series.size(), 1u);
+}
+
+class projector_test : public analysis_test {
+protected:
+    std::vector<recorded_point> points() {
+        workspace.refresh();
+        return projection.first()->points;
+    }
+};
+
+TEST_F(projector_test, TwelveGreenMonthsBuiltByRepeatedAddition) {
+    load({{2007, 1, 1, 0.1, "Salary"}, {2007, 1, 2, 0.2, "Bonus"}, {2007, 1, 3, -0.03, "Food"}});
+    const auto month_points = points();
+    ASSERT_EQ(month_points.size(), 12u);
+    const double m = workspace.the_projector().monthly_profit();
+    EXPECT_EQ(m, statement().category_total(""));
+    double v = m;
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(month_points[k - 1].value, v) << k;  // bit for bit
+        EXPECT_EQ(month_points[k - 1].label, "Month " + std::to_string(k));
+        EXPECT_EQ(month_points[k - 1].point_colour, green_colour);
+        v += m;
+    }
+    EXPECT_EQ(projection.first()->kind(), series_kind::line);
+}
+
+TEST_F(projector_test, StatementWithoutLinesDrawsTwelveZeros) {
+    load({});
+    for (const auto& point : points()) EXPECT_EQ(point.value, 0.0);
+}
+
+TEST_F(projector_test, ExclusionsAddTheAbsoluteValueOfTheirSum) {
+    load({{2007, 1, 1, 1000, "Salary"}, {2007, 1, 2, -300, "Rent"}, {2007, 1, 3, 100, "Gift"},
+          {2007, 1, 4, -400, "Car"}});
+    projector& the_projector = workspace.the_projector();
+    const struct {
+        std::vector<std::string> exclusions;
+        double profit;
+        double expense;
+    } cases[] = {
+        {{}, 400, 700},
+        {{"Car"}, 800, 300},
+        {{"Gift"}, 500, 800},
+        {{"Rent", "Gift"}, 600, 500},  // |-300 + 100|, not 400
+        {{"Car", "Car"}, 1200, -100},  // each occurrence counts
+        {{""}, 800, 1100},             // the empty name stands for all lines
+        {{"car"}, 400, 700},           // case-sensitive: no such category
+    };
+    for (const auto& c : cases) {
+        the_projector.clear_exclusions();
+        for (const auto& name : c.exclusions) the_projector.add_exclusion(name);
+        EXPECT_EQ(the_projector.monthly_profit(), c.profit) << ::testing::PrintToString(c.exclusions);
+        EXPECT_EQ(the_projector.monthly_expense(), c.expense) << ::testing::PrintToString(c.exclusions);
+        EXPECT_EQ(points()[11].value, 12 * c.profit);
+    }
+}
+
+TEST_F(projector_test, RemoveExclusionTakesTheFirstExactMatchOnly) {
+    load({});
+    projector& the_projector = workspace.the_projector();
+    for (const char* name : {"Rent", "Car", "Rent", "Food"}) the_projector.add_exclusion(name);
+    the_projector.remove_exclusion("rent");
+    the_projector.remove_exclusion("Nothing");
+    EXPECT_EQ(the_projector.exclusions(), (std::vector<std::string>{"Rent", "Car", "Rent", "Food"}));
+    the_projector.remove_exclusion("Rent");
+    EXPECT_EQ(the_projector.exclusions(), (std::vector<std::string>{"Car", "Rent", "Food"}));
+    the_projector.clear_exclusions();
+    EXPECT_TRUE(the_projector.exclusions().empty());
+}
+
+// The sums of one walk are the very doubles that the statement's own totals give.
+TEST(statement_sums, EqualTheStatementTotalsBitForBit) {
+    std::mt19937 random(12345);
+    std::uniform_real_distribution<double> amount(-1000.0, 1000.0);
+    const std::vector<std::string> names = {"Food", "Rent", "", "undefined", "food", "Car"};
+    hand_statement statement;
+    for (int i = 0; i < 5000; ++i) {
+        statement_line line;
+        line.set_amount(std::round(amount(random) * 100) / 100 * (i % 7 == 0 ? 1e-3 : 1.0));
+        line.line_category().set_name(names[random() % names.size()]);
+        statement.add_line(line);
+    }
+    const statement_sums sums(statement);
+    EXPECT_EQ(sums.net(), statement.category_total(""));
+    EXPECT_EQ(sums.expense(), statement.expense_total());
+    for (const auto& name : names) EXPECT_EQ(sums.total(name), statement.category_total(name)) << name;
+    EXPECT_EQ(sums.total("Missing"), 0.0);
+    EXPECT_TRUE(sums.by_category().at("Food").has_expense);
+    const statement_sums plain(statement, false);
+    EXPECT_EQ(plain.net(), sums.net());
+    EXPECT_EQ(plain.expense(), sums.expense());
+}
+
+}  // namespace
+}  // namespace lumvex::testing

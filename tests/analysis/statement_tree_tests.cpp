@@ -1,0 +1,70 @@
+#include <string>
+#include <vector>
+
+#include "analysis/statement_tree.h"
+#include "analysis_support.h"
+
+namespace lumvex::testing {
+namespace {
+
+// The tree as text, one entry per node: roots bare, categories after "> ", lines after ">> ".
+std::vector<std::string> outline(const std::vector<tree_root>& roots) {
+    std::vector<std::string> out;
+    for (const auto& root : roots) {
+        out.push_back(root.text);
+        for (const auto& category : root.categories) {
+            out.push_back("> " + category.text);
+            for (int line : category.lines) out.push_back(">> " + std::to_string(line));
+        }
+    }
+    return out;
+}
+
+TEST(statement_tree, DatesAndCategoriesKeepTheOrderOfTheirFirstLine) {
+    regional_guard regional('.', "dd/MM/yyyy");
+    auto statement = make_statement({
+        {2007, 1, 2, -1, "Food"},
+        {2007, 1, 3, -2, "Rent"},
+        {2007, 1, 2, -3, "Car"},
+        {2007, 1, 2, -4, "Food"},
+        {2007, 1, 3, -5, ""},
+        {2007, 1, 1, -6, "Rent"},
+    });
+    const std::vector<std::string> expected = {
+        "02/01/2007", "> Food", ">> 0", ">> 3", "> Car", ">> 2",
+        "03/01/2007", "> Rent", ">> 1", "> ",   ">> 4",
+        "01/01/2007", "> Rent", ">> 5",
+    };
+    EXPECT_EQ(outline(build_statement_tree(*statement)), expected);
+}
+
+TEST(statement_tree, DaysOfTheSameTextShareARoot) {
+    // Without the year, one date of two years gives one text and so one root.
+    regional_guard regional('.', "dd/MM");
+    auto statement = make_statement({{2007, 3, 1, -1, "Food"}, {2008, 3, 1, -2, "Food"}, {2007, 3, 2, -3, "Food"}});
+    const std::vector<std::string> expected = {"01/03", "> Food", ">> 0", ">> 1", "02/03", "> Food", ">> 2"};
+    EXPECT_EQ(outline(build_statement_tree(*statement)), expected);
+}
+
+TEST(statement_tree, EmptyStatementGivesNoRoots) {
+    hand_statement statement;
+    EXPECT_TRUE(build_statement_tree(statement).empty());
+}
+
+TEST(statement_tree, LeafLabelShowsTheCommentOnlyWhenThereIsOne) {
+    const struct {
+        const char* comment;
+        const char* label;
+    } cases[] = {
+        {"", "ZAR -150.50 :woolworths"},
+        {"food", "ZAR -150.50 :woolworths (food)"},
+        {" ", "ZAR -150.50 :woolworths ( )"},
+    };
+    for (const auto& c : cases) {
+        const statement_line line = make_line({2007, 2, 11, -150.5, "undefined", "woolworths", c.comment});
+        EXPECT_EQ(tree_leaf_label(line, "ZAR -150.50"), c.label);
+    }
+}
+
+}  // namespace
+}  // namespace lumvex::testing

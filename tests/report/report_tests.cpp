@@ -1,0 +1,301 @@
+// Runs the lumvex-report program on statements and settings made in a temporary folder.
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/dates.h"
+#include "statement/bank_statement.h"
+#include "support/test_support.h"
+
+namespace lumvex::testing {
+namespace {
+
+struct run_result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& text) {
+    std::string q = "'";
+    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The worked example as Standard Bank exports it: three heading rows, four transactions, a
+// closing row.
+const char* worked_example_csv =
+    "Statement\n"
+    "Account,123\n"
+    "Date,Amount\n"
+    "HIST,20070101,0,100.00,SALARY,ACME\n"
+    "HIST,20070105,0,-15.00,POS PURCHASE,SHOP 12\n"
+    "HIST,20070120,0,-40.00,DEBIT ORDER,LANDLORD\n"
+    "HIST,20070131,0,-5.00,TAXI,RANK\n"
+    "Closing,1\n";
+
+const std::string rate_line =
+    "Over 30 days, your rate of expense is ZAR  2.00 per day, meaning that over a period of 365 days, you could "
+    "spend on average a total of ZAR  730.00. If this is all you spend every month, you will likely spend a total "
+    "of ZAR  720.00 in 12 months with a rate of expense of approximately ZAR  1.97 per day or ZAR  13.81 per week";
+
+class report_test : public ::testing::Test {
+protected:
+    void SetUp() override { write_file(settings(), ""); }
+
+    std::string settings() const { return dir.file("config.ini"); }
+
+    static void args_of(std::string& command, const std::vector<std::string>& args) {
+        for (const auto& arg : args) {
+            command += ' ';
+            command += quoted(arg);
+        }
+    }
+
+    // Always with this test's own settings, so that no settings file beside the program is read.
+    run_result run(const std::vector<std::string>& args, bool own_settings = true) {
+        std::string command = quoted(LUMVEX_REPORT_PATH);
+        if (own_settings) args_of(command, {"--settings", settings(), "--calibration", dir.path()});
+        args_of(command, args);
+        const std::string out = dir.file("stdout.txt");
+        const std::string err = dir.file("stderr.txt");
+        command += " >";
+        command += quoted(out);
+        command += " 2>";
+        command += quoted(err);
+        const int raw = std::system(command.c_str());
+        run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(out), read_file(err)};
+        return result;
+    }
+
+    std::string csv(const std::string& name, const std::string& content) {
+        write_file(dir.file(name), content);
+        return dir.file(name);
+    }
+
+    // The worked example with its categories, as a categorised file.
+    std::string categorised_example() {
+        struct entry {
+            int day;
+            double amount;
+            const char* category;
+        } entries[] = {{1, 100, "Salary"}, {5, -15, "Food"}, {20, -40, "Rent"}, {31, -5, "Transport"}};
+        std::vector<statement_line> lines;
+        for (const auto& s : entries) {
+            statement_line line;
+            line.set_date(encode_date(2007, 1, static_cast<std::uint16_t>(s.day)));
+            line.set_amount(s.amount);
+            line.line_category().set_name(s.category);
+            line.set_description("item");
+            lines.push_back(line);
+        }
+        write_file(dir.file("january.tvln"), encode_categorised(lines));
+        return dir.file("january.tvln");
+    }
+
+    temp_dir dir;
+};
+
+TEST_F(report_test, ReproducesTheWorkedExampleFromAStandardBankStatement) {
+    const run_result r = run({csv("january.csv", worked_example_csv)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> expected = {
+        "By not excluding any types of expenses you will have a monthly profit of ZAR  40.00.",
+        "By maintaining this expenditure level in the next 6 months you will have a profit of ZAR  240.00 and ZAR  "
+        "480.00 after 12 months.",
+        rate_line,
+        "",
+        "Follow this budget to meet the projected targets. Budget: ",
+        "* ZAR  40.00 for undefined",  // every imported line is still uncategorised
+        "The total amount spent on this budget will be ZAR  40.00",
+    };
+    EXPECT_EQ(split_lines(r.out), expected);
+}
+
+TEST_F(report_test, CategorisedExampleWithRentExcluded) {
+    const std::string file = categorised_example();
+    run_result r = run({file});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> lines = split_lines(r.out);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[5], "* ZAR  15.00 for Food");
+    EXPECT_EQ(lines[6], "* ZAR  40.00 for Rent");
+    EXPECT_EQ(lines[7], "* ZAR  5.00 for Transport");
+    EXPECT_EQ(lines[8], "The total amount spent on this budget will be ZAR  60.00");
+
+    r = run({"--exclude", "Rent", "--exclude", "Transport", file});
+    ASSERT_EQ(r.status, 0) << r.err;
+    lines = split_lines(r.out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0],
+              "After excluding the following types of expenses: rent, transport you will have a monthly profit of ZAR  "
+              "85.00.");
+    EXPECT_EQ(lines[2],
+              "You have not setup any investment accounts, it is advisable that you do so to maximise the growth of "
+              "your profits");
+    EXPECT_EQ(lines[6], "* ZAR  15.00 for Food");
+    EXPECT_EQ(lines[7], "The total amount spent on this budget will be ZAR  15.00");
+}
+
+TEST_F(report_test, ShowAllPrintsEachPartUnderItsHeader) {
+    write_file(settings(), "[Categories]\ncategory1=Food\n[Currency]\ndefault=USD\n");
+    const run_result r =
+        run({"--show", "all", "--date-format", "dd MMM yyyy", csv("january.csv", worked_example_csv)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = split_lines(r.out);
+    ASSERT_EQ(lines.size(), 1u + 7 + 1 + 12 + 1 + 2 + 1 + 12);
+    EXPECT_EQ(lines[0], "== advice ==");
+    EXPECT_EQ(lines[1], "By not excluding any types of expenses you will have a monthly profit of USD 40.00.");
+    EXPECT_EQ(lines[8], "== tree ==");
+    const std::vector<std::string> tree(lines.begin() + 9, lines.begin() + 12);
+    EXPECT_EQ(tree, (std::vector<std::string>{"01 Jan 2007", "  undefined", "    USD 100.00 :salary acme"}));
+    EXPECT_EQ(lines[20], "    USD -5.00 :taxi rank");
+    EXPECT_EQ(lines[21], "== budget ==");
+    EXPECT_EQ(lines[22], "Food\t0.00\t#0000FF");
+    EXPECT_EQ(lines[23], "Profit\t40.00\t#008000");
+    EXPECT_EQ(lines[24], "== projection ==");
+    EXPECT_EQ(lines[25], "Month 1\t40.00\t#008000");
+    EXPECT_EQ(lines[36], "Month 12\t480.00\t#008000");
+}
+
+TEST_F(report_test, ShowsOnePartAlone) {
+    const std::string file = categorised_example();
+    const struct {
+        const char* part;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"budget", {"Profit\t40.00\t#008000"}},
+        {"tree",
+         {"2007/01/01", "  Salary", "    ZAR  100.00 :item", "2007/01/05", "  Food", "    ZAR  -15.00 :item",
+          "2007/01/20", "  Rent", "    ZAR  -40.00 :item", "2007/01/31", "  Transport", "    ZAR  -5.00 :item"}},
+    };
+    for (const auto& c : cases) {
+        const run_result r = run({"--show", c.part, file});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(split_lines(r.out), c.lines) << c.part;
+    }
+    const run_result projection = run({"--show=projection", file});
+    EXPECT_EQ(split_lines(projection.out).size(), 12u);
+}
+
+TEST_F(report_test, VehiclesUnderOtherRegionalSettings) {
+    write_file(settings(),
+               "[Investments]\nName_1=Investment_1\n[Investment_1]\nname=Savings\ntype=2\noriginal_cost=1000\n"
+               "date=01.01.2005\nvalue=0\ncontribution=0,25\ninterest=6\n");
+    const std::string file = csv("january.csv",
+                                 "h\nh\nh\n"
+                                 "HIST,20070101,0,100,SALARY,ACME\n"
+                                 "HIST,20070131,0,-60,RENT,FLAT\n"
+                                 "Closing\n");
+    const run_result r = run({"--decimal-separator", ",", "--date-format", "dd.MM.yyyy", "--today", "2007-01-01", file});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = split_lines(r.out);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[2], "Invest your profit in the following financial vehicles: ");
+    // 730 days of 6 % simple interest.
+    EXPECT_EQ(lines[3], "* Savings: ZAR  10.00 (25.00%) with a return on investment of 12.00%");
+    EXPECT_EQ(lines[4], "You have not saved your entire profit. Your total return on investment is: 12.00%");
+}
+
+TEST_F(report_test, CustomStatementUnderTheCalibration) {
+    write_file(dir.file("config.ini"),
+               "[CustomStatement]\nline_start=1\nline_end=2\ndate_col=0\namount_col=2\nyear_begin=7\nyear_end=10\n"
+               "month_begin=4\nmonth_end=5\nday_begin=1\nday_end=2\ndescription_1=1\n");
+    const std::string file = csv("bank.csv", "Date,What,Amount\n01/03/2007,Wages,100\n31/03/2007,Groceries,-45.30\n");
+    const run_result r = run({"--kind", "custom", "--show", "tree", file});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(split_lines(r.out), (std::vector<std::string>{"2007/03/01", "  undefined", "    ZAR  100.00 :wages ",
+                                                            "2007/03/31", "  undefined", "    ZAR  -45.30 :groceries "}));
+}
+
+TEST_F(report_test, SaveCategorisedWritesTheFileBesideTheStatement) {
+    const std::string file = csv("january.csv", worked_example_csv);
+    const run_result saved = run({"--save-categorised", file});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    ASSERT_TRUE(exists(file + ".tvln"));
+    const run_result reread = run({file + ".tvln"});
+    ASSERT_EQ(reread.status, 0) << reread.err;
+    EXPECT_EQ(reread.out, saved.out);
+}
+
+TEST_F(report_test, FailuresPrintTheMessageOnlyAndExitWithOne) {
+    const std::string bad_row = csv("bad.csv",
+                                    "h\nh\nh\n"
+                                    "HIST,20070101,0,100.00,SALARY,ACME\n"
+                                    "HIST,2007010X,0,-15.00,POS,SHOP\n"
+                                    "Closing\n");
+    const std::string bad_amount = csv("amount.csv", "h\nh\nh\nHIST,20070101,0,12;5,SALARY,ACME\nClosing\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{bad_row}, "'0X' is not a valid integer value\n"},
+        {{bad_amount}, "'12;5' is not a valid floating point value\n"},
+        {{dir.file("missing.csv")}, "Unable to open " + dir.file("missing.csv") + "\n"},
+        {{dir.path()}, "Unable to open " + dir.path() + "\n"},
+        {{"--kind", "categorised", dir.file("missing.csv")}, "Unable to open " + dir.file("missing.csv.tvln") + "\n"},
+        {{"--settings", dir.file("nowhere/config.ini"), bad_row},
+         "Unable to open " + dir.file("nowhere/config.ini") + "\n"},
+    };
+    for (const auto& c : cases) {
+        const run_result r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.message;
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(report_test, BadOptionsGetTheUsageAndExitWithTwo) {
+    const std::string file = csv("january.csv", worked_example_csv);
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frobnicate", file},
+        {"-x", file},
+        {},
+        {file, file},
+        {"--show", "everything", file},
+        {"--kind", "pdf", file},
+        {"--today", "2007-02-30", file},
+        {"--decimal-separator", "ab", file},
+        {"--settings", dir.file("settings.ini"), file},
+        {file, "--exclude"},
+    };
+    for (const auto& args : cases) {
+        const run_result r = run(args);
+        EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("lumvex-report: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("Usage: lumvex-report [options] FILE"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(report_test, HelpGoesToStandardOutput) {
+    const run_result r = run({"--help"}, false);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("Usage: lumvex-report [options] FILE\n", 0), 0u);
+    EXPECT_NE(r.out.find("--save-categorised"), std::string::npos);
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
+}  // namespace lumvex::testing
