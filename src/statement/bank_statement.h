@@ -76,6 +76,7 @@ public:
     [[nodiscard]] double expense_total() const;
 
     void add_line(const statement_line& line);
+    void add_line(statement_line&& line);
     // Removes the line that is that very object; a reference to no line of this statement
     // changes nothing.
     void remove_line(const statement_line& line);

@@ -29,17 +29,16 @@ void for_each_field(std::string_view text, Field&& field) {
 
 template <class Line>
 void for_each_physical_line(std::string_view data, Line&& line) {
-    const char* p = data.data();
-    const char* const end = p + data.size();
-    while (p < end) {
-        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        const char* line_end = nl ? nl : end;
-        const char* text_end = line_end;
-        if (nl && text_end > p && text_end[-1] == '\r') --text_end;
-        const void* zero = std::memchr(p, '\0', static_cast<std::size_t>(text_end - p));
-        if (zero) text_end = static_cast<const char*>(zero);
-        if (text_end > p) line(std::string_view(p, static_cast<std::size_t>(text_end - p)));
-        p = nl ? nl + 1 : end;
+    std::size_t pos = 0;
+    while (pos < data.size()) {
+        const std::size_t nl = data.find('\n', pos);
+        const bool has_nl = nl != std::string_view::npos;
+        std::string_view text = data.substr(pos, (has_nl ? nl : data.size()) - pos);
+        if (has_nl && !text.empty() && text.back() == '\r') text.remove_suffix(1);
+        const std::size_t zero = text.find('\0');
+        if (zero != std::string_view::npos) text = text.substr(0, zero);
+        if (!text.empty()) line(text);
+        pos = has_nl ? nl + 1 : data.size();
     }
 }
 
