@@ -1,10 +1,140 @@
 #include "ui/view_category_editor.h"
 
-namespace lumvex::ui {
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
 
-Tform_category_editor::Tform_category_editor(user_dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
+#include "settings/Category_manager.h"
+#include "statement/statement_line.h"
+#include "ui/editor_support.h"
+#include "ui/header_strip.h"
+
+namespace lumvex::ui {
+namespace {
+
+// A category name keeps only letters, digits and white space, as a line's category does, so
+// that every name in the list matches the lines given it ('Car & Transport' would never match).
+QString plain_name(const QString& text) { return to_qt(filter_plain_text(from_qt(text))); }
+
+}  // namespace
+
+Tform_category_editor::Tform_category_editor(user_dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs) {
     setObjectName("form_category_editor");
     setWindowTitle("Category Editor");
+    auto* layout = make_editor_frame(*this);
+
+    header_ = new header_strip(
+        QStringLiteral("Category Editor"),
+        QStringLiteral("Use this utility to define your categories relevant to your budget. Click the ok button to save "),
+        QColor(0x82, 0xA5, 0xF7), header_picture::settings, this);
+    layout->addWidget(header_);
+
+    auto* body = new QGridLayout;
+    body->setHorizontalSpacing(8);
+    auto* label = new QLabel(QStringLiteral("Category"), this);
+    category_ = new QLineEdit(this);
+    category_->setObjectName("category");
+    label->setBuddy(category_);
+    categories_ = new QListWidget(this);
+    categories_->setObjectName("categories");
+    categories_->setSelectionMode(QAbstractItemView::SingleSelection);
+    categories_->setSortingEnabled(false);
+    categories_->setMinimumSize(320, 220);
+
+    auto* buttons = new QVBoxLayout;
+    auto* btn_add = make_button(this, "btn_add", QStringLiteral("Add"));
+    auto* btn_update = make_button(this, "btn_update", QStringLiteral("Update"));
+    auto* btn_remove = make_button(this, "btn_remove", QStringLiteral("Remove"));
+    buttons->addWidget(btn_add);
+    buttons->addWidget(btn_update);
+    buttons->addWidget(btn_remove);
+    buttons->addStretch(1);
+
+    body->addWidget(label, 0, 0);
+    body->addWidget(category_, 1, 0);
+    body->addWidget(categories_, 2, 0);
+    body->addLayout(buttons, 1, 1, 2, 1);
+    layout->addLayout(body);
+
+    const auto bar = add_ok_cancel_bar(*this, layout);
+    setFixedSize(sizeHint());
+
+    connect(btn_add, &QPushButton::clicked, this, &Tform_category_editor::btn_addClick);
+    connect(btn_update, &QPushButton::clicked, this, &Tform_category_editor::btn_updateClick);
+    connect(btn_remove, &QPushButton::clicked, this, &Tform_category_editor::btn_removeClick);
+    connect(bar.ok, &QPushButton::clicked, this, &Tform_category_editor::btn_okClick);
+    connect(bar.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(categories_, &QListWidget::itemClicked, this, &Tform_category_editor::categoriesClick);
+    connect(categories_, &QListWidget::currentRowChanged, this, [this] {
+        if (!filling_) categoriesClick();
+    });
+}
+
+std::vector<std::string> Tform_category_editor::working_list() const {
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(categories_->count()));
+    for (int i = 0; i < categories_->count(); ++i) names.push_back(from_qt(categories_->item(i)->text()));
+    return names;
+}
+
+int Tform_category_editor::selected_row() const {
+    const auto* item = categories_->currentItem();
+    return item && item->isSelected() ? categories_->currentRow() : -1;
+}
+
+void Tform_category_editor::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) FormShow();
+    QDialog::showEvent(event);
+}
+
+void Tform_category_editor::FormShow() {
+    filling_ = true;
+    categories_->clear();
+    run_command(dialogs_, this, [&] {
+        for (const auto& name : load_categories()) categories_->addItem(to_qt(name));
+    });
+    categories_->setCurrentRow(-1);
+    filling_ = false;
+}
+
+void Tform_category_editor::categoriesClick() {
+    const int row = selected_row();
+    if (row >= 0) category_->setText(categories_->item(row)->text());
+}
+
+void Tform_category_editor::btn_addClick() {
+    filling_ = true;
+    categories_->addItem(plain_name(category_->text()));
+    filling_ = false;
+    category_->clear();
+}
+
+void Tform_category_editor::btn_updateClick() {
+    const int row = selected_row();
+    if (row < 0) return;
+    categories_->item(row)->setText(plain_name(category_->text()));
+    category_->clear();
+}
+
+void Tform_category_editor::btn_removeClick() {
+    const int row = selected_row();
+    if (row < 0) return;
+    filling_ = true;
+    delete categories_->takeItem(row);
+    categories_->setCurrentRow(-1);
+    filling_ = false;
+}
+
+void Tform_category_editor::btn_okClick() {
+    const auto names = working_list();
+    // A refused save leaves the window open with its list, so the user can retry or cancel.
+    if (run_command(dialogs_, this, [&] { save_categories(names); })) accept();
 }
 
 }  // namespace lumvex::ui

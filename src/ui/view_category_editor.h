@@ -1,19 +1,49 @@
 #pragma once
-// The "Category Editor" window. Shown modally by the main window; keeps its state between showings.
+// The "Category Editor" window: the category list is edited in a working list and saved with Ok.
+// Shown modally by the main window; the entry box keeps its text between showings.
 
 #include <QDialog>
+#include <string>
+#include <vector>
 
 #include "ui/user_dialogs.h"
 
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QShowEvent;
+
 namespace lumvex::ui {
+
+class header_strip;
 
 class Tform_category_editor : public QDialog {
     Q_OBJECT
 public:
     explicit Tform_category_editor(user_dialogs& dialogs, QWidget* parent = nullptr);
 
+    // The working list, in its order.
+    [[nodiscard]] std::vector<std::string> working_list() const;
+    // The selected row, or -1.
+    [[nodiscard]] int selected_row() const;
+
+public slots:
+    void FormShow();
+    void categoriesClick();
+    void btn_addClick();
+    void btn_updateClick();
+    void btn_removeClick();
+    void btn_okClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    [[maybe_unused]] user_dialogs& dialogs_;
+    user_dialogs& dialogs_;
+    header_strip* header_ = nullptr;
+    QLineEdit* category_ = nullptr;
+    QListWidget* categories_ = nullptr;
+    bool filling_ = false;  // the list is being changed by the program, not clicked
 };
 
 }  // namespace lumvex::ui

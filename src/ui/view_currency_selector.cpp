@@ -1,10 +1,62 @@
 #include "ui/view_currency_selector.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "settings/Currency_manager.h"
+#include "ui/editor_support.h"
+#include "ui/header_strip.h"
+
 namespace lumvex::ui {
 
-Tform_currency_selector::Tform_currency_selector(user_dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
+Tform_currency_selector::Tform_currency_selector(user_dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs) {
     setObjectName("form_currency_selector");
     setWindowTitle("Currency Selector");
+    auto* layout = make_editor_frame(*this);
+
+    header_ = new header_strip(QStringLiteral("Currency Selector"),
+                               QStringLiteral("Use this screen to personalise your currency"), QColor(0x82, 0xA5, 0xF7),
+                               header_picture::settings, this);
+    header_->setMinimumWidth(380);
+    layout->addWidget(header_);
+
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Currency"), this);
+    currency_ = new QLineEdit(this);
+    currency_->setObjectName("currency");
+    label->setBuddy(currency_);
+    row->addWidget(label);
+    row->addWidget(currency_, 1);
+    layout->addLayout(row);
+    layout->addStretch(1);
+
+    const auto bar = add_ok_cancel_bar(*this, layout);
+    setFixedSize(sizeHint());
+    connect(bar.ok, &QPushButton::clicked, this, &Tform_currency_selector::btn_okClick);
+    connect(bar.cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tform_currency_selector::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        centre_on_desktop(*this);
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void Tform_currency_selector::FormShow() {
+    run_command(dialogs_, this, [&] { currency_->setText(to_qt(load_default_currency())); });
+}
+
+void Tform_currency_selector::btn_okClick() {
+    // The text goes to the file as typed: no check, no trimming, an empty text included.
+    const std::string text = from_qt(currency_->text());
+    if (run_command(dialogs_, this, [&] { save_default_currency(text); })) accept();
 }
 
 }  // namespace lumvex::ui

@@ -1,19 +1,34 @@
 #pragma once
-// The "Currency Selector" window. Shown modally by the main window; keeps its state between showings.
+// The "Currency Selector" window: the default currency, saved unchanged with Ok. Shown modally by
+// the main window.
 
 #include <QDialog>
 
 #include "ui/user_dialogs.h"
 
+class QLineEdit;
+class QShowEvent;
+
 namespace lumvex::ui {
+
+class header_strip;
 
 class Tform_currency_selector : public QDialog {
     Q_OBJECT
 public:
     explicit Tform_currency_selector(user_dialogs& dialogs, QWidget* parent = nullptr);
 
+public slots:
+    void FormShow();
+    void btn_okClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    [[maybe_unused]] user_dialogs& dialogs_;
+    user_dialogs& dialogs_;
+    header_strip* header_ = nullptr;
+    QLineEdit* currency_ = nullptr;
 };
 
 }  // namespace lumvex::ui

@@ -1,19 +1,74 @@
 #pragma once
-// The "Financial Vehicles" window. Shown modally by the main window; keeps its state between showings.
+// The "Financial Vehicles" window: the user's investments, edited in the window's own register
+// and saved with Ok. Shown modally by the main window.
 
 #include <QDialog>
+#include <memory>
 
 #include "ui/user_dialogs.h"
+#include "vehicles/Investment_manager.h"
+
+class QComboBox;
+class QDateEdit;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QShowEvent;
 
 namespace lumvex::ui {
+
+class header_strip;
 
 class Tform_financial_vehicles : public QDialog {
     Q_OBJECT
 public:
     explicit Tform_financial_vehicles(user_dialogs& dialogs, QWidget* parent = nullptr);
 
+    // The window's own register; row n of the list and position n name the same vehicle.
+    [[nodiscard]] investment_manager& vehicle_register() { return register_; }
+    // The selected row, or -1.
+    [[nodiscard]] int selected_row() const;
+
+    // Empty name, type "Property", every number box "0", today's date.
+    void reset_fields();
+    // Shows a vehicle in the boxes.
+    void show_vehicle(const investment& vehicle);
+    // A new vehicle from the boxes; fails with "'%s' is not a valid floating point value" at the
+    // first box that holds no number.
+    [[nodiscard]] std::unique_ptr<investment> build_vehicle() const;
+
+public slots:
+    void FormShow();
+    void vehiclesClick();
+    void btn_addClick();
+    void btn_updateClick();
+    void btn_removeClick();
+    void btn_okClick();
+    void btn_cancelClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Escape is Cancel (which empties the register); the close box only closes.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
-    [[maybe_unused]] user_dialogs& dialogs_;
+    QLineEdit* add_box(const char* name);
+
+    user_dialogs& dialogs_;
+    investment_manager register_;
+    header_strip* header_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QComboBox* type_ = nullptr;
+    QLineEdit* original_cost_ = nullptr;
+    QLineEdit* current_value_ = nullptr;
+    QDateEdit* purchase_date_ = nullptr;
+    QLineEdit* contribution_ = nullptr;
+    QLineEdit* dividends_ = nullptr;
+    QLineEdit* units_ = nullptr;
+    QLineEdit* dividend_yield_ = nullptr;  // "Edit1"
+    QLineEdit* interest_ = nullptr;
+    QListWidget* vehicles_ = nullptr;
+    bool filling_ = false;  // the list is being changed by the program, not clicked
 };
 
 }  // namespace lumvex::ui

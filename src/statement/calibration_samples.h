@@ -1,0 +1,85 @@
+#pragma once
+// What the custom statement configurator shows: the sample file cut into lines and fields, the
+// row labels of its table with the Start and End markers, and the six samples taken from the
+// first transaction line under the calibration typed into the boxes. Free of any toolkit, total
+// on every input: any box text, any table, nothing allocated beyond the size of the table.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumvex {
+
+// The sample table. Table row 0 and column 0 are the headers; field c of line n sits in cell
+// (c + 1, n + 1). Before the first view the table has one row and one column.
+struct sample_table {
+    bool viewed = false;                          // a file has been viewed (even one with no lines)
+    std::vector<std::vector<std::string>> lines;  // the fields of each line read, in file order
+
+    // 1 before the first view, 2 after a file with no line, the line count + 3 otherwise.
+    [[nodiscard]] long long row_count() const;
+    // The widest line's field count.
+    [[nodiscard]] std::size_t widest_line() const;
+};
+
+// The lines of a file's data as the statement reader finds them (a long line is read whole).
+[[nodiscard]] sample_table make_sample_table(std::string_view data);
+// The table of the file at path; a file that cannot be opened gives a viewed table with no lines.
+[[nodiscard]] sample_table load_sample_table(const std::string& path);
+
+// The texts of the eleven calibration boxes (the five description boxes in order).
+struct calibration_boxes {
+    std::string line_start;
+    std::string line_end;
+    std::string date_column;
+    std::string amount_column;
+    std::string year_start;
+    std::string year_end;
+    std::string month_start;
+    std::string month_end;
+    std::string day_start;
+    std::string day_end;
+    std::array<std::string, 5> description{"-1", "-1", "-1", "-1", "-1"};
+};
+
+// The texts of the six read-only sample boxes.
+struct calibration_samples {
+    std::string date;
+    std::string year;
+    std::string month;
+    std::string day;
+    std::string amount;
+    std::string description;
+    friend bool operator==(const calibration_samples&, const calibration_samples&) = default;
+};
+
+struct sample_update {
+    bool computed = false;                // false before the first view: nothing changes
+    std::vector<std::string> row_labels;  // the label of table row r (r >= 1) at index r - 1
+    calibration_samples samples;          // a sample whose condition fails keeps its previous text
+};
+
+// number(box, d): the whole number the text holds (the platform's integer rule), or d.
+[[nodiscard]] int calibration_number(std::string_view text, int default_value);
+
+// The piece of text from 1-based position a, b - a + 1 characters long; a position below 1 counts
+// as 1, a piece running past the end stops there, a length of 0 or less gives nothing.
+[[nodiscard]] std::string_view sample_piece(std::string_view text, long long a, long long b);
+
+// Sets the label of every table row r from 1 on (held at index r - 1) to r - 1, except row k + 1,
+// which keeps its label.
+void label_rows(std::vector<std::string>& row_labels, long long k);
+
+// The text of cell (col, row) once the rows carry the given labels: the corner blank and the
+// field numbers in row 0, the labels in column 0, the fields elsewhere; a cell outside the table
+// reads as empty.
+[[nodiscard]] std::string sample_cell(const sample_table& table, const std::vector<std::string>& row_labels,
+                                      long long col, long long row);
+
+// Relabels the rows and recomputes the six samples from the table and the boxes. The amount is
+// read and shown with the given decimal separator.
+[[nodiscard]] sample_update update_samples(const sample_table& table, const calibration_boxes& boxes,
+                                           const calibration_samples& previous, char decimal_separator);
+
+}  // namespace lumvex

@@ -1,0 +1,53 @@
+#pragma once
+// Helpers of the editor window tests: controls found by object name, the settings file's
+// sections, and a write failure that refuses every save while it lives.
+
+#include <QListWidget>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/locations.h"
+#include "settings/settings_file_helpers.h"
+#include "support/test_support.h"
+
+namespace lumvex::ui::testing {
+
+// The control of that object name; the test stops when the window has none.
+template <class T>
+T* control(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("no control named %s", name);
+    return found;
+}
+
+inline QStringList list_texts(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+inline std::string settings_text() { return lumvex::testing::read_file(settings_path()); }
+
+// The lines of one section of the settings file, or none when it is missing.
+inline std::vector<std::string> section_lines(const std::string& section) {
+    for (const auto& block : lumvex::testing::section_blocks(settings_text()))
+        if (block.name == section) return block.lines;
+    return {};
+}
+
+inline bool has_section(const std::string& section) {
+    for (const auto& block : lumvex::testing::section_blocks(settings_text()))
+        if (block.name == section) return true;
+    return false;
+}
+
+inline QStringList to_list(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const auto& line : lines) out << QString::fromStdString(line);
+    return out;
+}
+
+}  // namespace lumvex::ui::testing

@@ -1,0 +1,226 @@
+// The category editor driven through its controls and handlers.
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "editor_test_support.h"
+#include "scripted_dialogs.h"
+#include "settings/Category_manager.h"
+#include "ui/view_category_editor.h"
+
+using namespace lumvex;
+using namespace lumvex::ui;
+using namespace lumvex::ui::testing;
+
+class test_editor_category : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<lumvex::testing::temp_dir> dir;
+    std::unique_ptr<scripted_dialogs> dialogs;
+    std::unique_ptr<Tform_category_editor> editor;
+
+    QLineEdit* entry() { return control<QLineEdit>(*editor, "category"); }
+    QListWidget* list() { return control<QListWidget>(*editor, "categories"); }
+    void select(int row) {
+        list()->setCurrentRow(row);
+        editor->categoriesClick();
+    }
+    // Shows the editor as a modal showing does (its show event runs FormShow).
+    void open() {
+        editor->setResult(QDialog::Rejected);
+        editor->show();
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<lumvex::testing::temp_dir>();
+        dialogs = std::make_unique<scripted_dialogs>();
+        editor = std::make_unique<Tform_category_editor>(*dialogs);
+    }
+    void cleanup() {
+        editor.reset();
+        dialogs.reset();
+        dir.reset();
+    }
+
+    void window_is_as_specified() {
+        QCOMPARE(editor->windowTitle(), QString("Category Editor"));
+        QVERIFY(editor->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(editor->windowFlags() & Qt::WindowMaximizeButtonHint));
+        for (auto [name, caption] : {std::pair{"btn_add", "Add"}, {"btn_update", "Update"}, {"btn_remove", "Remove"},
+                                     {"btn_cancel", "Cancel"}, {"btn_ok", "Ok"}})
+            QCOMPARE(control<QPushButton>(*editor, name)->text(), QString(caption));
+        QVERIFY(control<QPushButton>(*editor, "btn_ok")->isDefault());
+        QVERIFY(!control<QPushButton>(*editor, "btn_add")->autoDefault());
+    }
+
+    void show_loads_the_list_and_keeps_the_entry() {
+        save_categories({"Food", "Rent"});
+        open();
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent"}));
+        QCOMPARE(editor->selected_row(), -1);
+        entry()->setText("typed");
+        editor->btn_addClick();
+        entry()->setText("left here");
+        editor->reject();
+        open();
+        // The working list comes from the file again; the entry text stays.
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent"}));
+        QCOMPARE(entry()->text(), QString("left here"));
+        QVERIFY(dialogs->shown.isEmpty());
+    }
+
+    void no_settings_file_shows_an_empty_list() {
+        open();
+        QCOMPARE(list()->count(), 0);
+        editor->reject();
+        QVERIFY(!lumvex::testing::exists(settings_path()));
+    }
+
+    void add_update_remove() {
+        save_categories({"Food", "Rent"});
+        open();
+        // Add takes whatever the entry holds, the empty text included.
+        editor->btn_addClick();
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent", ""}));
+        // Update without a selection changes nothing and keeps the entry.
+        entry()->setText("Fuel");
+        editor->btn_updateClick();
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent", ""}));
+        QCOMPARE(entry()->text(), QString("Fuel"));
+        // A click copies the row's name; Add then appends a copy.
+        select(0);
+        QCOMPARE(entry()->text(), QString("Food"));
+        editor->btn_addClick();
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent", "", "Food"}));
+        QCOMPARE(entry()->text(), QString());
+        // Update replaces the selected row and empties the entry.
+        select(1);
+        entry()->setText("Housing");
+        editor->btn_updateClick();
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Housing", "", "Food"}));
+        QCOMPARE(entry()->text(), QString());
+        // Remove deletes the selected row and leaves the entry alone.
+        select(2);
+        entry()->setText("keep me");
+        editor->btn_removeClick();
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Housing", "Food"}));
+        QCOMPARE(entry()->text(), QString("keep me"));
+        QCOMPARE(editor->selected_row(), -1);
+        editor->btn_removeClick();  // nothing selected: nothing happens
+        QCOMPARE(list()->count(), 3);
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        QVERIFY(!editor->isVisible());
+        // Nothing reached the file before Ok; Ok wrote every row in order.
+        QCOMPARE(to_list(section_lines("Categories")),
+                 QStringList({"category1=Food", "category2=Housing", "category3=Food"}));
+    }
+
+    void nothing_is_saved_before_ok() {
+        save_categories({"Food"});
+        const std::string before = settings_text();
+        open();
+        entry()->setText("Rent");
+        editor->btn_addClick();
+        select(0);
+        editor->btn_removeClick();
+        QCOMPARE(settings_text(), before);
+    }
+
+    void names_keep_only_plain_text_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("ampersand") << "Car & Transport" << "Car  Transport";
+        QTest::newRow("accent and punctuation") << "Café, Bar!" << "Caf Bar";
+        QTest::newRow("plain") << "Food 2" << "Food 2";
+        QTest::newRow("only punctuation") << "&%$" << "";
+    }
+    void names_keep_only_plain_text() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        save_categories({"Old"});
+        open();
+        entry()->setText(typed);
+        editor->btn_addClick();
+        select(0);
+        entry()->setText(typed);
+        editor->btn_updateClick();
+        QCOMPARE(list_texts(list()), QStringList({stored, stored}));
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        const auto names = load_categories();
+        QCOMPARE(names.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(names[0]), stored);
+        QCOMPARE(QString::fromStdString(names[1]), stored);
+    }
+
+    void ok_with_every_row_removed_drops_the_section() {
+        lumvex::testing::write_file(settings_path(), "[Categories]\ncategory1=Food\n[Currency]\ndefault=USD\n");
+        open();
+        select(0);
+        editor->btn_removeClick();
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        QVERIFY(!has_section("Categories"));
+        QCOMPARE(to_list(section_lines("Currency")), QStringList({"default=USD"}));
+    }
+
+    void cancel_escape_and_close_box_save_nothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel button") << "cancel";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+    void cancel_escape_and_close_box_save_nothing() {
+        QFETCH(QString, how);
+        save_categories({"Food"});
+        const std::string before = settings_text();
+        open();
+        entry()->setText("New");
+        editor->btn_addClick();
+        if (how == "cancel") control<QPushButton>(*editor, "btn_cancel")->click();
+        if (how == "escape") QTest::keyClick(editor.get(), Qt::Key_Escape);
+        if (how == "close") editor->close();
+        QCOMPARE(editor->result(), int(QDialog::Rejected));
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(settings_text(), before);
+        open();
+        QCOMPARE(list_texts(list()), QStringList({"Food"}));
+    }
+
+    void enter_is_ok() {
+        save_categories({"Food"});
+        open();
+        entry()->setText("Rent");
+        editor->btn_addClick();
+        QTest::keyClick(entry(), Qt::Key_Return);
+        QTRY_VERIFY(!editor->isVisible());
+        QCOMPARE(editor->result(), int(QDialog::Accepted));
+        QCOMPARE(to_list(section_lines("Categories")), QStringList({"category1=Food", "category2=Rent"}));
+    }
+
+    void refused_save_keeps_the_window_open() {
+        save_categories({"Food"});
+        const std::string before = settings_text();
+        open();
+        entry()->setText("Rent");
+        editor->btn_addClick();
+        {
+            lumvex::testing::write_fault fault(write_step::rename);
+            QCOMPARE(click_ok(*editor), int(QDialog::Rejected));
+        }
+        // Still open with its list; the error box showed the message; the file is as it was.
+        QVERIFY(editor->isVisible());
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent"}));
+        QCOMPARE(dialogs->texts("error"),
+                 QStringList({QString::fromStdString("Unable to write to " + settings_path() + ".")}));
+        QCOMPARE(settings_text(), before);
+        // The user tries again.
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        QCOMPARE(to_list(section_lines("Categories")), QStringList({"category1=Food", "category2=Rent"}));
+    }
+};
+
+QTEST_MAIN(test_editor_category)
+#include "test_editor_category.moc"

@@ -1,0 +1,130 @@
+// The currency selector driven through its controls and handlers.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "editor_test_support.h"
+#include "scripted_dialogs.h"
+#include "settings/Currency_manager.h"
+#include "ui/view_currency_selector.h"
+
+using namespace lumvex;
+using namespace lumvex::ui;
+using namespace lumvex::ui::testing;
+
+class test_editor_currency : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<lumvex::testing::temp_dir> dir;
+    std::unique_ptr<scripted_dialogs> dialogs;
+    std::unique_ptr<Tform_currency_selector> selector;
+
+    QLineEdit* currency() { return control<QLineEdit>(*selector, "currency"); }
+    void open() {
+        selector->setResult(QDialog::Rejected);
+        selector->show();
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<lumvex::testing::temp_dir>();
+        dialogs = std::make_unique<scripted_dialogs>();
+        selector = std::make_unique<Tform_currency_selector>(*dialogs);
+    }
+    void cleanup() {
+        selector.reset();
+        dialogs.reset();
+        dir.reset();
+    }
+
+    void window_is_as_specified() {
+        QCOMPARE(selector->windowTitle(), QString("Currency Selector"));
+        QCOMPARE(control<QPushButton>(*selector, "btn_ok")->text(), QString("Ok"));
+        QCOMPARE(control<QPushButton>(*selector, "btn_cancel")->text(), QString("Cancel"));
+        QVERIFY(control<QPushButton>(*selector, "btn_ok")->isDefault());
+        QCOMPARE(selector->minimumSize(), selector->maximumSize());
+    }
+
+    void ok_saves_the_text_unchanged_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown_next");
+        QTest::newRow("code") << "USD" << "default=USD" << "USD";
+        QTest::newRow("blanks kept") << " EUR " << "default= EUR " << " EUR ";
+        QTest::newRow("symbol") << "R$" << "default=R$" << "R$";
+        QTest::newRow("empty") << "" << "default=" << "ZAR ";
+    }
+    void ok_saves_the_text_unchanged() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown_next);
+        lumvex::testing::write_file(settings_path(), "[Categories]\ncategory1=Food\n");
+        open();
+        currency()->setText(typed);
+        QCOMPARE(click_ok(*selector), int(QDialog::Accepted));
+        QCOMPARE(to_list(section_lines("Currency")), QStringList({stored}));
+        QCOMPARE(to_list(section_lines("Categories")), QStringList({"category1=Food"}));
+        open();
+        QCOMPARE(currency()->text(), shown_next);
+    }
+
+    void without_a_settings_file_shows_the_default_and_ok_creates_it() {
+        open();
+        QCOMPARE(currency()->text(), QString("ZAR "));
+        QVERIFY(!lumvex::testing::exists(settings_path()));
+        QCOMPARE(click_ok(*selector), int(QDialog::Accepted));
+        QCOMPARE(to_list(section_lines("Currency")), QStringList({"default=ZAR "}));
+    }
+
+    void cancel_escape_and_close_box_save_nothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel button") << "cancel";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+    void cancel_escape_and_close_box_save_nothing() {
+        QFETCH(QString, how);
+        save_default_currency("USD");
+        const std::string before = settings_text();
+        open();
+        currency()->setText("EUR");
+        if (how == "cancel") control<QPushButton>(*selector, "btn_cancel")->click();
+        if (how == "escape") QTest::keyClick(selector.get(), Qt::Key_Escape);
+        if (how == "close") selector->close();
+        QCOMPARE(selector->result(), int(QDialog::Rejected));
+        QVERIFY(!selector->isVisible());
+        QCOMPARE(settings_text(), before);
+        open();
+        QCOMPARE(currency()->text(), QString("USD"));
+    }
+
+    void enter_is_ok() {
+        open();
+        currency()->setText("GBP");
+        QTest::keyClick(currency(), Qt::Key_Return);
+        QTRY_VERIFY(!selector->isVisible());
+        QCOMPARE(selector->result(), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(load_default_currency()), QString("GBP"));
+    }
+
+    void refused_save_keeps_the_window_open() {
+        save_default_currency("USD");
+        const std::string before = settings_text();
+        open();
+        currency()->setText("EUR");
+        {
+            lumvex::testing::write_fault fault(write_step::create_temp);
+            QCOMPARE(click_ok(*selector), int(QDialog::Rejected));
+        }
+        QVERIFY(selector->isVisible());
+        QCOMPARE(currency()->text(), QString("EUR"));
+        QCOMPARE(dialogs->texts("error"),
+                 QStringList({QString::fromStdString("Unable to write to " + settings_path() + ".")}));
+        QCOMPARE(settings_text(), before);
+    }
+};
+
+QTEST_MAIN(test_editor_currency)
+#include "test_editor_currency.moc"

@@ -1,0 +1,234 @@
+// The statement item editor driven through its controls and handlers.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "editor_test_support.h"
+#include "platform/dates.h"
+#include "scripted_dialogs.h"
+#include "settings/Category_manager.h"
+#include "ui/view_item_editor.h"
+
+using namespace lumvex;
+using namespace lumvex::ui;
+using namespace lumvex::ui::testing;
+
+class test_editor_item : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<lumvex::testing::temp_dir> dir;
+    std::unique_ptr<scripted_dialogs> dialogs;
+    std::unique_ptr<Tform_item_editor> editor;
+
+    QDateEdit* date() { return control<QDateEdit>(*editor, "date"); }
+    QLineEdit* description() { return control<QLineEdit>(*editor, "description"); }
+    QComboBox* category() { return control<QComboBox>(*editor, "category"); }
+    QLineEdit* amount() { return control<QLineEdit>(*editor, "amount"); }
+    void open() {
+        editor->setResult(QDialog::Rejected);
+        editor->show();
+    }
+    void set_line(double day, const char* text, const char* category_name, double value) {
+        editor->edited_line.set_date(day);
+        editor->edited_line.set_description(text);
+        editor->edited_line.line_category().set_name(category_name);
+        editor->edited_line.set_amount(value);
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<lumvex::testing::temp_dir>();
+        dialogs = std::make_unique<scripted_dialogs>();
+        editor = std::make_unique<Tform_item_editor>(*dialogs);
+    }
+    void cleanup() {
+        editor.reset();
+        dialogs.reset();
+        dir.reset();
+    }
+
+    void window_is_as_specified() {
+        QCOMPARE(editor->windowTitle(), QString("Statement Item Editor"));
+        QCOMPARE(editor->size(), QSize(765, 315));
+        QCOMPARE(editor->minimumSize(), editor->maximumSize());
+        QVERIFY(date()->calendarPopup());
+        QCOMPARE(date()->displayFormat(), QString("dd MMMM yyyy"));
+        QVERIFY(!category()->isEditable());
+        QCOMPARE(description()->width(), 609);
+        QCOMPARE(amount()->width(), 73);
+        QVERIFY(control<QPushButton>(*editor, "btn_ok")->isDefault());
+    }
+
+    void first_showing_shows_day_zero() {
+        open();
+        QCOMPARE(date()->date(), QDate(1899, 12, 30));
+        QCOMPARE(date()->text(), QString("30 December 1899"));
+        QCOMPARE(description()->text(), QString());
+        QCOMPARE(category()->currentIndex(), -1);
+        QCOMPARE(amount()->text(), QString("0.00"));
+    }
+
+    void show_fills_the_controls() {
+        save_categories({"Rent", "Food", "food"});
+        set_line(encode_date(2007, 2, 11), "pos purchase shop 12", "FOOD", -150.5);
+        open();
+        QCOMPARE(date()->text(), QString("11 February 2007"));
+        QCOMPARE(description()->text(), QString("pos purchase shop 12"));
+        QCOMPARE(category()->count(), 3);
+        QCOMPARE(category()->currentIndex(), 1);  // the first match, whatever its case
+        QCOMPARE(amount()->text(), QString("-150.50"));
+    }
+
+    void category_match_data() {
+        QTest::addColumn<QString>("line_category");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("lower case selects the list's spelling") << "food" << 1 << "Food";
+        QTest::newRow("exact") << "Rent" << 0 << "Rent";
+        QTest::newRow("undefined is in no list") << "undefined" << -1 << "";
+        QTest::newRow("empty name") << "" << -1 << "";
+        QTest::newRow("no longer in the list") << "Travel" << -1 << "";
+    }
+    void category_match() {
+        QFETCH(QString, line_category);
+        QFETCH(int, selected);
+        QFETCH(QString, stored);
+        save_categories({"Rent", "Food"});
+        set_line(encode_date(2007, 3, 15), "x", line_category.toStdString().c_str(), 1);
+        open();
+        QCOMPARE(category()->currentIndex(), selected);
+        if (selected < 0) QCOMPARE(category()->currentText(), QString());
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(editor->edited_line.line_category().name()), stored);
+    }
+
+    void ok_writes_the_line() {
+        save_categories({"Rent", "Food"});
+        set_line(encode_date(2007, 3, 15), "old", "Rent", 10);
+        editor->edited_line.set_comment("kept comment");
+        editor->edited_line.set_spare_text("kept spare");
+        open();
+        date()->setDate(QDate(2007, 4, 1));
+        description()->setText("Rent: May/June");
+        category()->setCurrentIndex(1);
+        amount()->setText(" -1.5e2 ");
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        const statement_line& line = editor->edited_line;
+        QCOMPARE(line.date(), encode_date(2007, 4, 1));
+        QCOMPARE(line.description(), std::string("Rent MayJune"));
+        QCOMPARE(line.line_category().name(), std::string("Food"));
+        QCOMPARE(line.amount(), -150.0);
+        QCOMPARE(line.comment(), std::string("kept comment"));
+        QCOMPARE(line.spare_text(), std::string("kept spare"));
+        QVERIFY(dialogs->shown.isEmpty());
+    }
+
+    void comma_separator_reads_only_commas_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<double>("value");
+        QTest::newRow("shown text with a point") << "-150.50" << false << 0.0;
+        QTest::newRow("comma") << "-150,50" << true << -150.5;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("grouping") << "1.234,50" << false << 0.0;
+    }
+    void comma_separator_reads_only_commas() {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(double, value);
+        lumvex::testing::regional_guard comma(',', "dd.MM.yyyy");
+        save_categories({"Food"});
+        set_line(encode_date(2007, 3, 15), "shop", "", -150.5);
+        open();
+        // Amounts are shown with a point whatever the regional settings.
+        QCOMPARE(amount()->text(), QString("-150.50"));
+        description()->setText("new shop");
+        category()->setCurrentIndex(0);
+        date()->setDate(QDate(2007, 3, 16));
+        amount()->setText(typed);
+        QCOMPARE(click_ok(*editor), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        // Date, description and category are written before the amount is read.
+        QCOMPARE(editor->edited_line.date(), encode_date(2007, 3, 16));
+        QCOMPARE(editor->edited_line.description(), std::string("new shop"));
+        QCOMPARE(editor->edited_line.line_category().name(), std::string("Food"));
+        if (accepted) {
+            QVERIFY(!editor->isVisible());
+            QCOMPARE(editor->edited_line.amount(), value);
+            QVERIFY(dialogs->texts("error").isEmpty());
+        } else {
+            QVERIFY(editor->isVisible());
+            QCOMPARE(editor->edited_line.amount(), -150.5);
+            QCOMPARE(amount()->text(), typed);
+            QCOMPARE(dialogs->texts("error"), QStringList({"'" + typed + "' is not a valid floating point value."}));
+        }
+    }
+
+    void cancel_leaves_the_line_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel button") << "cancel";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+    void cancel_leaves_the_line() {
+        QFETCH(QString, how);
+        set_line(encode_date(2007, 3, 15), "shop", "", 5);
+        open();
+        description()->setText("changed");
+        amount()->setText("7");
+        if (how == "cancel") control<QPushButton>(*editor, "btn_cancel")->click();
+        if (how == "escape") QTest::keyClick(editor.get(), Qt::Key_Escape);
+        if (how == "close") editor->close();
+        QCOMPARE(editor->result(), int(QDialog::Rejected));
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(editor->edited_line.description(), std::string("shop"));
+        QCOMPARE(editor->edited_line.amount(), 5.0);
+    }
+
+    void without_a_settings_file_the_category_is_empty() {
+        set_line(encode_date(2007, 3, 15), "shop", "Food", 5);
+        open();
+        QCOMPARE(category()->count(), 0);
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        QCOMPARE(editor->edited_line.line_category().name(), std::string());
+        QVERIFY(!lumvex::testing::exists(settings_path()));
+    }
+
+    void the_line_and_its_date_stay_between_showings() {
+        open();
+        date()->setDate(QDate(2010, 1, 2));
+        amount()->setText("1");
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        editor->edited_line.reset();  // as "Add..." does
+        open();
+        QCOMPARE(date()->date(), QDate(2010, 1, 2));
+        QCOMPARE(amount()->text(), QString("0.00"));
+    }
+
+    void a_date_the_picker_cannot_show_is_kept() {
+        const double year_7 = encode_date(7, 3, 15);
+        set_line(year_7, "old", "", 1);
+        open();
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        QCOMPARE(editor->edited_line.date(), year_7);
+        open();
+        date()->setDate(QDate(2007, 3, 15));
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        QCOMPARE(editor->edited_line.date(), encode_date(2007, 3, 15));
+    }
+
+    void enter_is_ok() {
+        open();
+        amount()->setText("12.25");
+        QTest::keyClick(amount(), Qt::Key_Return);
+        QTRY_VERIFY(!editor->isVisible());
+        QCOMPARE(editor->result(), int(QDialog::Accepted));
+        QCOMPARE(editor->edited_line.amount(), 12.25);
+    }
+};
+
+QTEST_MAIN(test_editor_item)
+#include "test_editor_item.moc"

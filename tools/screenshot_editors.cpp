@@ -1,0 +1,166 @@
+// Builds each editor window with sample data and saves a picture of it, for a person to look at
+// and for the README. Usage: screenshot_editors [output folder]   (default: docs)
+// Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/dates.h"
+#include "platform/locations.h"
+#include "platform/today.h"
+#include "settings/Category_manager.h"
+#include "settings/Currency_manager.h"
+#include "statement/custom_statement.h"
+#include "ui/user_dialogs.h"
+#include "ui/view_category_editor.h"
+#include "ui/view_currency_selector.h"
+#include "ui/view_custom_statement_configurator.h"
+#include "ui/view_financial_vehicles.h"
+#include "ui/view_item_editor.h"
+#include "vehicles/Investment_factory.h"
+#include "vehicles/Investment_manager.h"
+
+using namespace lumvex;
+using namespace lumvex::ui;
+
+namespace {
+
+void write_text(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+void add_vehicle(investment_manager& manager, int type, const char* name, double cost, double value, double date,
+                 double contribution, double dividends, double units, double dy, double interest) {
+    auto v = create_investment(type);
+    v->set_name(name);
+    v->set_original_cost(cost);
+    v->set_current_value(value);
+    v->set_purchase_date(date);
+    v->set_contribution(contribution);
+    v->set_dividends(dividends);
+    v->set_units(units);
+    v->set_dividend_yield(dy);
+    v->set_interest(interest);
+    manager.add(std::move(v));
+}
+
+// The sample settings: categories, currency, three vehicles and the example calibration.
+void write_sample_settings(const std::string& folder) {
+    write_text(settings_path(), "");
+    save_categories({"Food", "Rent", "Car  Transport", "Entertainment", "Salary", "Medical"});
+    save_default_currency("ZAR ");
+    investment_manager manager;
+    add_vehicle(manager, 0, "Flat in Durban", 800000, 1200000, encode_date(2004, 7, 1), 0.1, 0, 0, 0, 0);
+    add_vehicle(manager, 1, "Top 40 index fund", 25000, 31250.5, encode_date(2005, 2, 14), 0.2, 1200, 1500, 3.8, 0);
+    add_vehicle(manager, 2, "Money market", 10000, 10000, encode_date(2006, 11, 30), 0.125, 0, 0, 0, 7.25);
+    manager.save();
+    custom_statement calibration{std::string()};
+    calibration.set_line_start(1);
+    calibration.set_line_end(8);
+    calibration.set_date_col(0);
+    calibration.set_amount_col(2);
+    calibration.set_day_span(1, 2);
+    calibration.set_month_span(4, 5);
+    calibration.set_year_span(7, 10);
+    calibration.set_description_col(0, 1);
+    calibration.save_calibration();
+    write_text(folder + "/my_bank_march_2007.csv",
+               "Date,Description,Amount,Balance\n"
+               "15/03/2007,Groceries,-45.30,980.15\n"
+               "16/03/2007,Rent March,-500.00,480.15\n"
+               "18/03/2007,Fuel,-320.75,159.40\n"
+               "20/03/2007,Salary,8500.00,8659.40\n"
+               "22/03/2007,\"Cinema, Main St\",-85.00,8574.40\n"
+               "25/03/2007,Pharmacy,-120.40,8454.00\n"
+               "28/03/2007,Restaurant,-310.00,8144.00\n"
+               "30/03/2007,Bank charges,-35.50,8108.50\n");
+}
+
+// Lets the window system draw for a while.
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool save_picture(QWidget& window, const QString& path) {
+    window.show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    bool ok = window.grab().save(path);
+    std::printf("%s %s\n", ok ? "saved" : "FAILED", qPrintable(path));
+    // On a real display server the screen is captured as well, as the user would see it.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        settle(300);
+        QString screen_path = path;
+        screen_path.replace(QLatin1String(".png"), QLatin1String("_screen.png"));
+        const bool screen_ok = QGuiApplication::primaryScreen()->grabWindow(0).save(screen_path);
+        std::printf("%s %s\n", screen_ok ? "saved" : "FAILED", qPrintable(screen_path));
+        ok &= screen_ok;
+    }
+    window.hide();
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationDisplayName("Lumvex++");
+    const QString out_dir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs")).absolutePath();
+    QDir().mkpath(out_dir);
+
+    QTemporaryDir temp;
+    if (!temp.isValid()) return 1;
+    const std::string folder = temp.path().toStdString();
+    set_program_dir(folder);
+    set_working_dir(folder);
+    pin_today(encode_date(2007, 3, 31));
+    write_sample_settings(folder);
+
+    qt_user_dialogs dialogs;
+    bool ok = true;
+
+    Tform_category_editor categories(dialogs);
+    categories.findChild<QLineEdit*>("category")->setText("Car  Transport");
+    categories.show();
+    categories.findChild<QListWidget*>("categories")->setCurrentRow(2);
+    ok &= save_picture(categories, out_dir + "/category_editor.png");
+
+    Tform_financial_vehicles vehicles(dialogs);
+    vehicles.show();
+    vehicles.findChild<QListWidget*>("vehicles")->setCurrentRow(1);
+    ok &= save_picture(vehicles, out_dir + "/financial_vehicles.png");
+
+    Tform_currency_selector currency(dialogs);
+    ok &= save_picture(currency, out_dir + "/currency_selector.png");
+
+    Tform_custom_statement_configurator configurator(dialogs);
+    configurator.show();
+    // Relative to the sample folder, so the picture shows no temporary path.
+    QDir::setCurrent(temp.path());
+    configurator.findChild<QLineEdit*>("filename")->setText(QStringLiteral("my_bank_march_2007.csv"));
+    configurator.btn_viewClick();
+    ok &= save_picture(configurator, out_dir + "/configurator.png");
+
+    Tform_item_editor item(dialogs);
+    item.edited_line.set_date(encode_date(2007, 3, 15));
+    item.edited_line.set_description("groceries ");
+    item.edited_line.line_category().set_name("food");
+    item.edited_line.set_amount(-45.3);
+    ok &= save_picture(item, out_dir + "/item_editor.png");
+
+    return ok ? 0 : 1;
+}
