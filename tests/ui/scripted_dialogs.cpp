@@ -15,19 +15,24 @@ std::optional<T> take(std::deque<T>& queue) {
 }
 }  // namespace
 
+void scripted_dialogs::record(const shown_box& box) {
+    shown.append(box);
+    if (on_show) on_show(box);
+}
+
 void scripted_dialogs::message(QWidget*, const QString& text, const QString& title, message_icon icon) {
-    shown.append({"message", text, title, icon, {}});
+    record({"message", text, title, icon, {}});
 }
 
 bool scripted_dialogs::confirm(QWidget*, const QString& text, const QString& title) {
-    shown.append({"confirm", text, title, message_icon::question, {}});
+    record({"confirm", text, title, message_icon::question, {}});
     auto a = take(confirms);
     if (!a) unexpected.append("confirm: " + text);
     return a.value_or(false);
 }
 
 answer scripted_dialogs::ask_yes_no_cancel(QWidget*, const QString& text, const QString& title) {
-    shown.append({"yes_no_cancel", text, title, message_icon::question, {}});
+    record({"yes_no_cancel", text, title, message_icon::question, {}});
     auto a = take(yes_no_cancels);
     if (!a) unexpected.append("yes_no_cancel: " + text);
     return a.value_or(answer::cancel);
@@ -35,28 +40,28 @@ answer scripted_dialogs::ask_yes_no_cancel(QWidget*, const QString& text, const 
 
 std::optional<QString> scripted_dialogs::input(QWidget*, const QString& caption, const QString& prompt,
                                                const QString& initial) {
-    shown.append({"input", prompt + "|" + initial, caption, message_icon::question, {}});
+    record({"input", prompt + "|" + initial, caption, message_icon::question, {}});
     auto a = take(inputs);
     if (!a) unexpected.append("input: " + prompt);
     return a.value_or(std::nullopt);
 }
 
 std::optional<QString> scripted_dialogs::open_file(QWidget*, const file_request& request) {
-    shown.append({"open", request.initial_name, request.title, message_icon::question, request});
+    record({"open", request.initial_name, request.title, message_icon::question, request});
     auto a = take(opens);
     if (!a) unexpected.append("open: " + request.title);
     return a.value_or(std::nullopt);
 }
 
 std::optional<QString> scripted_dialogs::save_file(QWidget*, const file_request& request) {
-    shown.append({"save", request.initial_name, request.title, message_icon::question, request});
+    record({"save", request.initial_name, request.title, message_icon::question, request});
     auto a = take(saves);
     if (!a) unexpected.append("save: " + request.title);
     return a.value_or(std::nullopt);
 }
 
 int scripted_dialogs::show_modal(QDialog& dialog) {
-    shown.append({"modal", dialog.objectName(), dialog.windowTitle(), message_icon::information, {}});
+    record({"modal", dialog.objectName(), dialog.windowTitle(), message_icon::information, {}});
     auto script = take(modals);
     if (!script) {
         unexpected.append("modal: " + dialog.windowTitle());
@@ -71,12 +76,12 @@ int scripted_dialogs::show_modal(QDialog& dialog) {
 }
 
 void scripted_dialogs::show_error(QWidget*, const QString& message) {
-    shown.append({"error", QString::fromUtf8(error_box_text(message.toUtf8().toStdString())), "Lumvex++",
+    record({"error", QString::fromUtf8(error_box_text(message.toUtf8().toStdString())), "Lumvex++",
                   message_icon::error, {}});
 }
 
 void scripted_dialogs::about(QWidget*, const QString& title, const QString& text) {
-    shown.append({"about", text, title, message_icon::information, {}});
+    record({"about", text, title, message_icon::information, {}});
 }
 
 shown_box scripted_dialogs::last(const QString& kind) const {

@@ -46,6 +46,9 @@ public:
     std::deque<std::function<int(QDialog&)>> modals;
 
     QList<shown_box> shown;       // everything in the order it was opened
+    // Called with each box as it opens, while the program waits for it (to look at the window
+    // at that moment, say).
+    std::function<void(const shown_box&)> on_show;
     QList<QString> unexpected;    // calls that found no answer queued
 
     // The last box of a kind, or an empty one.
@@ -53,6 +56,9 @@ public:
     // The texts of every box of a kind, in order.
     [[nodiscard]] QStringList texts(const QString& kind) const;
     void reset();
+
+private:
+    void record(const shown_box& box);
 };
 
 // Runs the dialog's Ok path as the user's click would and returns the dialog's result: Accepted

@@ -1,0 +1,25 @@
+#include "ui/category_menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace lumvex::ui {
+
+void fill_category_menu(QMenu& menu, const std::vector<std::string>& names) {
+    menu.clear();
+    for (const std::string& name : names) {
+        const QString caption = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        QString shown = caption;
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* item = new QAction(shown, &menu);
+        item->setData(caption);
+        item->setStatusTip(caption);
+        item->setToolTip(caption);
+        menu.addAction(item);
+    }
+}
+
+QString menu_item_caption(const QAction& item) { return item.data().toString(); }
+QString menu_item_hint(const QAction& item) { return item.statusTip(); }
+
+}  // namespace lumvex::ui

@@ -1,0 +1,156 @@
+#pragma once
+// The main window "Tivolan": the statement tree, the advice box and the two charts, the menus, and
+// every command that works on the loaded statement or opens an editor window.
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "analysis/statement_workspace.h"
+#include "ui/qt_ports.h"
+#include "ui/user_dialogs.h"
+
+class QAction;
+class QChart;
+class QChartView;
+class QMenu;
+class QPlainTextEdit;
+class QTreeView;
+
+namespace lumvex {
+class bank_statement;
+class statement_line;
+}  // namespace lumvex
+
+namespace lumvex::ui {
+
+class Tform_category_editor;
+class Tform_custom_statement_configurator;
+class Tform_currency_selector;
+class Tform_financial_vehicles;
+class Tform_item_editor;
+class header_strip;
+class link_label;
+class statement_tree_model;
+
+// The editor windows the main window opens; created once at start-up and kept between showings.
+struct editor_windows {
+    Tform_category_editor* category_editor = nullptr;
+    Tform_financial_vehicles* financial_vehicles = nullptr;
+    Tform_custom_statement_configurator* configurator = nullptr;
+    Tform_currency_selector* currency_selector = nullptr;
+    Tform_item_editor* item_editor = nullptr;
+};
+
+class Tform_main : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Tform_main(user_dialogs& dialogs, QWidget* parent = nullptr);
+    ~Tform_main() override;
+
+    void set_editors(const editor_windows& editors) { editors_ = editors; }
+
+    // Operations of the window.
+    void rebuild_statement_tree();
+    void update_views();
+    void build_category_menus();
+    void FormShow();
+    void FormClose();
+    // Makes the statement the loaded one with fresh utilities on the window's outputs; the tree
+    // lets go of the old statement first. Returns the statement, still to be filled.
+    bank_statement& replace_statement(std::unique_ptr<bank_statement> statement);
+
+    // Commands. Each shows an error it meets in the error box and leaves the window usable.
+    void Loadoriginalstatement1Click();
+    void Loadcustomstatement1Click();
+    void Loadbinarystatement1Click();
+    void Saveasbinary1Click();
+    void category_itemClick(QAction* item);
+    void exclude_itemClick(QAction* item);
+    void make_commentClick();
+    void select_next_undefined_linkClick();
+    void save_advice_linkClick();
+    void Remove1Click();
+    void Clear1Click();
+    void Customstatementconfigurator1Click();
+    void Categoryeditor1Click();
+    void Financialvehicles1Click();
+    void Currencyselector1Click();
+    void Add1Click();
+    void Edit1Click();
+    void About1Click();
+    void Exit1Click();
+
+    // State for the commands and for tests.
+    [[nodiscard]] statement_workspace& workspace() { return workspace_; }
+    // The line of the selected leaf; none when no node or a date or category node is selected.
+    [[nodiscard]] statement_line* selected_line() const;
+    [[nodiscard]] std::optional<int> selected_line_index() const;
+    // Selects the root, or its category child, or that child's leaf; false when there is none.
+    bool select_node(int root, int category = -1, int leaf = -1);
+    [[nodiscard]] QString selected_text() const;
+    // Every node's text in tree order, indented by two blanks per level.
+    [[nodiscard]] QStringList tree_lines() const;
+    // Changes to the lines since the last load or save.
+    [[nodiscard]] bool has_unsaved_changes() const { return unsaved_; }
+
+    [[nodiscard]] QTreeView* statement_tree() const { return tree_; }
+    [[nodiscard]] statement_tree_model* tree_model() const { return model_; }
+    [[nodiscard]] QPlainTextEdit* memo() const { return memo_; }
+    [[nodiscard]] QChart* budget_chart() const { return budget_chart_; }
+    [[nodiscard]] QChart* projector_chart() const { return projector_chart_; }
+    [[nodiscard]] qt_chart_port& budget_port() { return *budget_port_; }
+    [[nodiscard]] qt_chart_port& projector_port() { return *projector_port_; }
+    [[nodiscard]] qt_text_port& advice_port() { return *advice_port_; }
+    [[nodiscard]] QMenu* statement_editor() const { return statement_editor_; }
+    [[nodiscard]] QMenu* categories_menu() const { return categories_menu_; }
+    [[nodiscard]] QMenu* projection_menu() const { return projection_menu_; }
+    [[nodiscard]] QMenu* projection_inclusions() const { return projection_inclusions_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_layout();
+    void build_menus();
+    QAction* add_command(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                         void (Tform_main::*handler)());
+    void load_comma_separated(const file_request& request, bool custom);
+    // Fills the statement just made the loaded one; on success shows the message. Either way
+    // the views show what was read.
+    void fill_statement(bank_statement& statement, void (*fill)(bank_statement&), const QString& success);
+    void flush_outputs();
+    // The close question: true when the window may close.
+    bool may_close();
+
+    user_dialogs& dialogs_;
+    editor_windows editors_;
+
+    QTreeView* tree_ = nullptr;
+    statement_tree_model* model_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
+    QChart* budget_chart_ = nullptr;
+    QChart* projector_chart_ = nullptr;
+    QChartView* budget_view_ = nullptr;
+    QChartView* projector_view_ = nullptr;
+    link_label* select_next_undefined_link_ = nullptr;
+    link_label* save_advice_link_ = nullptr;
+    QMenu* statement_editor_ = nullptr;
+    QMenu* categories_menu_ = nullptr;
+    QMenu* projection_menu_ = nullptr;
+    QMenu* projection_inclusions_ = nullptr;
+
+    // The ports outlive the workspace, whose utilities write into them.
+    std::unique_ptr<qt_chart_port> budget_port_;
+    std::unique_ptr<qt_chart_port> projector_port_;
+    std::unique_ptr<qt_text_port> advice_port_;
+    statement_workspace workspace_;
+
+    bool unsaved_ = false;
+    bool shown_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace lumvex::ui

@@ -1,0 +1,127 @@
+#pragma once
+// Helpers of the main window tests: a window with its five editor windows, scripted dialogs and a
+// temporary settings folder; Standard Bank files; lines put straight into the window's statement.
+
+#include <QAction>
+#include <QMenu>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dates.h"
+#include "scripted_dialogs.h"
+#include "settings/Category_manager.h"
+#include "settings/Currency_manager.h"
+#include "statement/standard_statement.h"
+#include "statement/statement_line.h"
+#include "support/test_support.h"
+#include "ui/category_menu.h"
+#include "ui/view_category_editor.h"
+#include "ui/view_currency_selector.h"
+#include "ui/view_custom_statement_configurator.h"
+#include "ui/view_financial_vehicles.h"
+#include "ui/view_item_editor.h"
+#include "ui/view_main.h"
+
+namespace lumvex::ui::testing {
+
+// A Standard Bank file: three heading rows, the transaction rows, a closing row.
+inline std::string standard_bank_file(const std::vector<std::string>& transactions) {
+    std::string text = "ACC-NO,123456\r\nOPEN,20070101,0,1000.00\r\nHEADING,DATE,X,AMOUNT,DESCRIPTION\r\n";
+    for (const auto& t : transactions) text += t + "\r\n";
+    text += "CLOSE,20070331,0,0\r\n";
+    return text;
+}
+
+// One transaction row: date as eight digits, signed amount, the two parts of the description.
+inline std::string transaction(const std::string& date8, const std::string& amount, const std::string& first,
+                               const std::string& second) {
+    return "HIST," + date8 + ",0," + amount + "," + first + "," + second;
+}
+
+inline statement_line make_line(int year, int month, int day, double amount, const std::string& description,
+                                const std::string& category, const std::string& comment = {}) {
+    statement_line line;
+    line.set_date(encode_date(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                              static_cast<std::uint16_t>(day)));
+    line.set_amount(amount);
+    line.set_description(description);
+    line.line_category().set_name(category);
+    line.set_comment(comment);
+    return line;
+}
+
+// The items of a menu by their captions (the category names they stand for).
+inline QStringList captions(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions()) out << menu_item_caption(*a);
+    return out;
+}
+
+inline QAction* item_named(const QMenu* menu, const QString& caption) {
+    for (QAction* a : menu->actions())
+        if (menu_item_caption(*a) == caption) return a;
+    qFatal("no menu item %s", qPrintable(caption));
+    return nullptr;
+}
+
+inline QStringList checked_items(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        if (a->isChecked()) out << menu_item_caption(*a);
+    return out;
+}
+
+// The main window as the program builds it, on a temporary settings folder, with the point as
+// decimal separator and the short date format yyyy/MM/dd.
+struct main_fixture {
+    lumvex::testing::temp_dir dir;
+    lumvex::testing::regional_guard regional{'.', "yyyy/MM/dd"};
+    scripted_dialogs dialogs;
+    std::unique_ptr<Tform_main> window;
+    Tform_category_editor* category_editor;
+    Tform_financial_vehicles* financial_vehicles;
+    Tform_custom_statement_configurator* configurator;
+    Tform_currency_selector* currency_selector;
+    Tform_item_editor* item_editor;
+
+    explicit main_fixture(const std::vector<std::string>& categories = {}) {
+        if (!categories.empty()) save_categories(categories);
+        window = std::make_unique<Tform_main>(dialogs);
+        category_editor = new Tform_category_editor(dialogs, window.get());
+        financial_vehicles = new Tform_financial_vehicles(dialogs, window.get());
+        configurator = new Tform_custom_statement_configurator(dialogs, window.get());
+        currency_selector = new Tform_currency_selector(dialogs, window.get());
+        item_editor = new Tform_item_editor(dialogs, window.get());
+        window->set_editors({category_editor, financial_vehicles, configurator, currency_selector, item_editor});
+        window->FormShow();
+    }
+    ~main_fixture() {
+        // Nothing may be asked on the way out of a test.
+        window->FormClose();
+    }
+
+    [[nodiscard]] std::string file(const std::string& name) const { return dir.file(name); }
+    [[nodiscard]] QString qfile(const std::string& name) const { return QString::fromStdString(dir.file(name)); }
+
+    // Makes a statement named after the file and holding the lines the loaded one, then shows it.
+    void show_lines(const std::vector<statement_line>& lines, const std::string& name = "statement.csv") {
+        bank_statement& statement = window->replace_statement(create_standard_statement(file(name)));
+        for (const auto& l : lines) statement.add_line(l);
+        window->update_views();
+    }
+
+    // Loads a Standard Bank file through the command, its dialog answered with the path.
+    void load_standard(const std::string& content, const std::string& name = "statement.csv") {
+        lumvex::testing::write_file(file(name), content);
+        dialogs.opens.push_back(qfile(name));
+        window->Loadoriginalstatement1Click();
+    }
+
+    [[nodiscard]] bank_statement& statement() const { return *window->workspace().statement(); }
+};
+
+}  // namespace lumvex::ui::testing

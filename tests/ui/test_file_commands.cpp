@@ -1,0 +1,274 @@
+// The main window's file commands: loading a Standard Bank, a custom and a categorised statement,
+// saving the categorised statement, and what each does when a file cannot be read or written.
+
+#include <QChart>
+#include <QDir>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <filesystem>
+#include <unistd.h>
+
+#include "main_window_support.h"
+#include "platform/safe_file.h"
+#include "statement/custom_statement.h"
+
+using namespace lumvex;
+using namespace lumvex::ui;
+using namespace lumvex::ui::testing;
+
+namespace {
+
+const std::string good_row = transaction("20070211", "-150.50", "WOOLWORTHS", "CAPE TOWN");
+
+struct write_fault {
+    explicit write_fault(write_step failing) {
+        set_write_fault_hook([failing](write_step step) { return step == failing; });
+    }
+    ~write_fault() { set_write_fault_hook({}); }
+};
+
+// The calibration of a file of rows like 15/03/2007,Groceries,-45.30 after one heading row.
+void save_calibration(int line_end) {
+    auto c = create_custom_statement("calibration");
+    c->set_line_start(1);
+    c->set_line_end(line_end);
+    c->set_date_col(0);
+    c->set_day_span(1, 2);
+    c->set_month_span(4, 5);
+    c->set_year_span(7, 10);
+    c->set_amount_col(2);
+    c->set_description_col(0, 1);
+    c->save_calibration();
+}
+
+const std::string custom_file = "Date,Description,Amount\n15/03/2007,Groceries,-45.30\n16/03/2007,Fuel,-300.00\n";
+
+}  // namespace
+
+class test_file_commands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void load_standard_statement() {
+        main_fixture f;
+        f.show_lines({make_line(2001, 1, 1, 5, "old", "Old")});
+        QStringList tree_at_message;
+        f.dialogs.on_show = [&](const shown_box& box) {
+            if (box.kind == "message") tree_at_message = f.window->tree_lines();
+        };
+        f.load_standard(standard_bank_file({good_row, transaction("20070212", "1000", "SALARY", "ACME")}));
+        const shown_box dialog = f.dialogs.last("open");
+        QCOMPARE(dialog.title, QString("Load bank statement"));
+        QCOMPARE(dialog.request.filter, QString("Comma Seperated File (*.csv)"));
+        QCOMPARE(dialog.request.default_extension, QString("csv"));
+        QCOMPARE(dialog.request.initial_name, QString());
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Uncatogorised statement has been loaded"}));
+        QCOMPARE(f.dialogs.last("message").title, QString("Information"));
+        // The message comes before the tree is rebuilt, and the tree no longer shows the old lines.
+        QVERIFY(tree_at_message.isEmpty());
+        QCOMPARE(f.window->tree_lines(), QStringList({"2007/02/11", "  undefined", "    ZAR  -150.50 :woolworths cape town",
+                                                      "2007/02/12", "  undefined", "    ZAR  1000.00 :salary acme"}));
+        QCOMPARE(f.statement().file_name(), f.file("statement.csv"));
+        QCOMPARE(f.window->workspace().utility_count(), 3);
+        QVERIFY(f.window->memo()->toPlainText().contains("monthly profit of ZAR  849.50"));
+        QVERIFY(!f.window->has_unsaved_changes());
+    }
+
+    void cancelled_load_changes_nothing() {
+        main_fixture f;
+        f.show_lines({make_line(2001, 1, 1, 5, "old", "Old")});
+        const QStringList before = f.window->tree_lines();
+        f.dialogs.opens.push_back(std::nullopt);
+        f.window->Loadoriginalstatement1Click();
+        f.dialogs.opens.push_back(std::nullopt);
+        f.window->Loadcustomstatement1Click();
+        f.dialogs.opens.push_back(std::nullopt);
+        f.window->Loadbinarystatement1Click();
+        QCOMPARE(f.window->tree_lines(), before);
+        QCOMPARE(f.dialogs.texts("open").size(), 3);
+        QVERIFY(f.dialogs.texts("message").isEmpty());
+    }
+
+    void missing_file_gives_an_empty_statement() {
+        main_fixture f;
+        f.dialogs.opens.push_back(f.qfile("nowhere.csv"));
+        f.window->Loadoriginalstatement1Click();
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Uncatogorised statement has been loaded"}));
+        QCOMPARE(f.statement().line_count(), 0);
+        QVERIFY(f.dialogs.texts("error").isEmpty());
+    }
+
+    void conversion_failing_part_way_data() {
+        QTest::addColumn<QString>("second_row");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("amount") << QString::fromStdString(transaction("20070212", "abc", "X", "Y"))
+                                << "'abc' is not a valid floating point value.";
+        QTest::newRow("short row") << "HIST,20070212,0,-5.00,ONLY" << "List index out of bounds (5)";
+        QTest::newRow("no such day") << QString::fromStdString(transaction("20070231", "-5", "X", "Y"))
+                                     << "Invalid argument to date encode.";
+    }
+
+    void conversion_failing_part_way() {
+        QFETCH(QString, second_row);
+        QFETCH(QString, error);
+        main_fixture f;
+        f.show_lines({make_line(2001, 1, 1, 5, "old", "Old")});
+        f.load_standard(standard_bank_file({good_row, second_row.toStdString(), good_row}));
+        QCOMPARE(f.dialogs.texts("error"), QStringList({error}));
+        QVERIFY(f.dialogs.texts("message").isEmpty());
+        // The views show what was read, not the destroyed statement.
+        QCOMPARE(f.statement().line_count(), 1);
+        QCOMPARE(f.window->tree_lines(),
+                 QStringList({"2007/02/11", "  undefined", "    ZAR  -150.50 :woolworths cape town"}));
+        QVERIFY(f.window->memo()->toPlainText().contains("monthly loss of ZAR  150.50"));
+        auto* projection = static_cast<QLineSeries*>(f.window->projector_chart()->series().front());
+        QCOMPARE(projection->at(0).y(), -150.5);
+        // The window goes on: the lines can be categorised.
+        QVERIFY(f.window->select_node(0, 0, 0));
+        QVERIFY(f.window->selected_line() == &f.statement().line_at(0));
+    }
+
+    void unreadable_file_data() {
+        QTest::addColumn<int>("command");  // 0 standard, 1 custom, 2 categorised
+        QTest::newRow("standard") << 0;
+        QTest::newRow("custom") << 1;
+        QTest::newRow("categorised") << 2;
+    }
+
+    void unreadable_file() {
+        QFETCH(int, command);
+        main_fixture f;
+        f.show_lines({make_line(2001, 1, 1, 5, "old", "Old")});
+        const QStringList before = f.window->tree_lines();
+        std::vector<std::string> unreadable = {"folder.tvln"};
+        std::filesystem::create_directory(f.file("folder.tvln"));
+        if (geteuid() != 0) {  // the superuser reads a file whatever its mode
+            lumvex::testing::write_file(f.file("locked.tvln"), "x");
+            std::filesystem::permissions(f.file("locked.tvln"), std::filesystem::perms::none);
+            unreadable.push_back("locked.tvln");
+        }
+        for (const auto& name : unreadable) {
+            f.dialogs.reset();
+            f.dialogs.opens.push_back(f.qfile(name));
+            if (command == 0) f.window->Loadoriginalstatement1Click();
+            if (command == 1) f.window->Loadcustomstatement1Click();
+            if (command == 2) f.window->Loadbinarystatement1Click();
+            QCOMPARE(f.dialogs.texts("error"), QStringList({"Unable to open " + f.qfile(name) + "."}));
+            QVERIFY(f.dialogs.texts("message").isEmpty());
+            // Nothing was replaced.
+            QCOMPARE(f.window->tree_lines(), before);
+            QCOMPARE(f.statement().line_at(0).description(), std::string("old"));
+        }
+    }
+
+    void load_custom_statement() {
+        main_fixture f;
+        save_calibration(2);
+        lumvex::testing::write_file(f.file("other.csv"), custom_file);
+        f.dialogs.opens.push_back(f.qfile("other.csv"));
+        f.window->Loadcustomstatement1Click();
+        const shown_box dialog = f.dialogs.last("open");
+        QCOMPARE(dialog.title, QString("Load custom bank statement"));
+        QCOMPARE(dialog.request.filter, QString("Comma Seperated File (*.csv)"));
+        QCOMPARE(dialog.request.default_extension, QString("csv"));
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Uncatogorised statement has been loaded"}));
+        QCOMPARE(f.window->tree_lines(), QStringList({"2007/03/15", "  undefined", "    ZAR  -45.30 :groceries ",
+                                                      "2007/03/16", "  undefined", "    ZAR  -300.00 :fuel "}));
+        // A calibration saved later leaves the loaded statement as it is.
+        save_calibration(1);
+        f.window->update_views();
+        QCOMPARE(f.statement().line_count(), 2);
+    }
+
+    void custom_conversion_failing_part_way() {
+        main_fixture f;
+        save_calibration(3);  // one row beyond the file
+        lumvex::testing::write_file(f.file("other.csv"), custom_file);
+        f.dialogs.opens.push_back(f.qfile("other.csv"));
+        f.window->Loadcustomstatement1Click();
+        QCOMPARE(f.dialogs.texts("error").size(), 1);
+        QVERIFY(f.dialogs.texts("message").isEmpty());
+        QCOMPARE(f.window->tree_lines().size(), 6);
+    }
+
+    void save_and_reload_categorised() {
+        main_fixture f({"Food"});
+        f.load_standard(standard_bank_file({good_row, transaction("20070212", "1000", "SALARY", "ACME")}), "may.csv");
+        QVERIFY(f.window->select_node(0, 0, 0));
+        item_named(f.window->categories_menu(), "Food")->trigger();
+        QVERIFY(f.window->select_node(1, 0, 0));
+        f.dialogs.inputs.push_back(QString("pay, at last"));
+        f.window->make_commentClick();
+        const QStringList categorised = f.window->tree_lines();
+        QVERIFY(f.window->has_unsaved_changes());
+
+        f.dialogs.reset();
+        f.window->Saveasbinary1Click();
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Binary statement was saved"}));
+        QVERIFY(f.dialogs.texts("save").isEmpty());  // no dialog, despite the dots
+        QVERIFY(lumvex::testing::exists(f.file("may.csv.tvln")));
+        QVERIFY(!f.window->has_unsaved_changes());
+
+        f.show_lines({});
+        f.dialogs.reset();
+        f.dialogs.opens.push_back(f.qfile("may.csv.tvln"));
+        f.window->Loadbinarystatement1Click();
+        const shown_box dialog = f.dialogs.last("open");
+        QCOMPARE(dialog.title, QString("Load cash flow file"));
+        QCOMPARE(dialog.request.filter, QString("Cash Flow File (*.tvln)"));
+        QCOMPARE(dialog.request.default_extension, QString("tvln"));
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Binary statement has been loaded"}));
+        QCOMPARE(f.window->tree_lines(), categorised);
+        QCOMPARE(f.statement().file_name(), f.file("may.csv.tvln"));
+
+        // Saved again, it goes back into the same file.
+        f.statement().line_at(0).set_comment("again");
+        f.window->Saveasbinary1Click();
+        QVERIFY(!lumvex::testing::exists(f.file("may.csv.tvln.tvln")));
+        auto reread = create_standard_statement(f.file("may.csv.tvln"));
+        reread->load_categorised();
+        QCOMPARE(reread->line_at(0).comment(), std::string("again"));
+    }
+
+    void categorised_file_failing_part_way() {
+        main_fixture f;
+        std::string bytes = encode_categorised({make_line(2007, 2, 11, -1, "a", "Food"), make_line(2007, 2, 12, -2, "b", "Rent")});
+        bytes[0] = 3;  // one record more than the file holds
+        lumvex::testing::write_file(f.file("cut.tvln"), bytes);
+        f.dialogs.opens.push_back(f.qfile("cut.tvln"));
+        f.window->Loadbinarystatement1Click();
+        QCOMPARE(f.dialogs.texts("error"), QStringList({"Invalid argument to date encode."}));
+        QVERIFY(f.dialogs.texts("message").isEmpty());
+        QCOMPARE(f.window->tree_lines(), QStringList({"2007/02/11", "  Food", "    ZAR  -1.00 :a", "2007/02/12", "  Rent",
+                                                      "    ZAR  -2.00 :b"}));
+    }
+
+    void categorised_file_of_another_name() {
+        main_fixture f;
+        lumvex::testing::write_file(f.file("notes.dat"), "not read");
+        f.dialogs.opens.push_back(f.qfile("notes.dat"));
+        f.window->Loadbinarystatement1Click();
+        // notes.dat.tvln is looked for; there is none, so the statement is empty.
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Binary statement has been loaded"}));
+        QCOMPARE(f.statement().line_count(), 0);
+        QCOMPARE(f.statement().categorised_path(), f.file("notes.dat.tvln"));
+    }
+
+    void categorised_file_that_cannot_be_written() {
+        main_fixture f;
+        f.load_standard(standard_bank_file({good_row}), "may.csv");
+        lumvex::testing::write_file(f.file("may.csv.tvln"), "previous");
+        f.dialogs.reset();
+        {
+            write_fault fault(write_step::rename);
+            f.window->Saveasbinary1Click();
+        }
+        QCOMPARE(f.dialogs.texts("error"), QStringList({"Unable to write to " + f.qfile("may.csv.tvln") + "."}));
+        QVERIFY(f.dialogs.texts("message").isEmpty());
+        QCOMPARE(lumvex::testing::read_file(f.file("may.csv.tvln")), std::string("previous"));
+    }
+};
+
+QTEST_MAIN(test_file_commands)
+#include "test_file_commands.moc"

@@ -1,0 +1,288 @@
+// The main window's commands that open an editor window: the message after Ok and after Cancel,
+// what each refreshes, and adding and editing a line through the item editor.
+
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "analysis/projector.h"
+#include "main_window_support.h"
+
+using namespace lumvex;
+using namespace lumvex::ui;
+using namespace lumvex::ui::testing;
+
+namespace {
+
+enum command { configurator, category_editor, financial_vehicles, currency_selector };
+
+std::function<int(QDialog&)> answer_with(int result, std::function<void()> act = {}) {
+    return [result, act](QDialog&) {
+        if (act) act();
+        return result;
+    };
+}
+
+QStringList bar_labels(QChart* chart) {
+    auto* axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).front());
+    QStringList out;
+    for (QString l : axis->categories()) out << l.remove(QChar(0x200B));
+    return out;
+}
+
+const std::vector<statement_line> lines = {
+    make_line(2007, 2, 11, -150.5, "woolworths", "Food"),
+    make_line(2007, 2, 12, 1000, "salary", "Income"),
+};
+
+}  // namespace
+
+class test_main_editor_commands : public QObject {
+    Q_OBJECT
+
+    static void run(main_fixture& f, int which) {
+        switch (which) {
+        case configurator: f.window->Customstatementconfigurator1Click(); break;
+        case category_editor: f.window->Categoryeditor1Click(); break;
+        case financial_vehicles: f.window->Financialvehicles1Click(); break;
+        case currency_selector: f.window->Currencyselector1Click(); break;
+        }
+    }
+    static QDialog* window_of(main_fixture& f, int which) {
+        switch (which) {
+        case configurator: return f.configurator;
+        case category_editor: return f.category_editor;
+        case financial_vehicles: return f.financial_vehicles;
+        default: return f.currency_selector;
+        }
+    }
+
+private slots:
+    void editor_messages_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        const int info = static_cast<int>(message_icon::information);
+        const int warn = static_cast<int>(message_icon::warning);
+        QTest::newRow("configurator ok") << int(configurator) << 1
+                                         << "Custom statement calibration set for the selected statement"
+                                         << "Information" << info;
+        QTest::newRow("configurator cancel") << int(configurator) << 0
+                                             << "Custom statement calibration was cancelled by user" << "Information"
+                                             << info;
+        QTest::newRow("category ok") << int(category_editor) << 1 << "Categories were saved. New categories were loaded"
+                                     << "Information" << info;
+        QTest::newRow("category cancel") << int(category_editor) << 0 << "Category editing was cancelled by the user"
+                                         << "Warning" << warn;
+        QTest::newRow("vehicles ok") << int(financial_vehicles) << 1 << "Financial vehicles were saved"
+                                     << "Information" << info;
+        QTest::newRow("vehicles cancel") << int(financial_vehicles) << 0
+                                         << "Financial vehicle editing was cancelled by user" << "Warning" << warn;
+        QTest::newRow("vehicles other result") << int(financial_vehicles) << 2
+                                               << "Financial vehicle editing was cancelled by user" << "Warning"
+                                               << warn;
+        QTest::newRow("currency ok") << int(currency_selector) << 1 << "Default currency has been updated"
+                                     << "Information" << info;
+        QTest::newRow("currency cancel") << int(currency_selector) << 0 << "No change was made to the default currency"
+                                         << "Information" << info;
+    }
+
+    void editor_messages() {
+        QFETCH(int, which);
+        QFETCH(int, result);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        main_fixture f({"Food"});
+        f.show_lines(lines);
+        f.dialogs.modals.push_back(answer_with(result));
+        run(f, which);
+        QCOMPARE(f.dialogs.shown.size(), 2);
+        QCOMPARE(f.dialogs.shown[0].kind, QString("modal"));
+        QCOMPARE(f.dialogs.shown[0].text, window_of(f, which)->objectName());
+        QCOMPARE(f.dialogs.shown[1].kind, QString("message"));
+        QCOMPARE(f.dialogs.shown[1].text, text);
+        QCOMPARE(f.dialogs.shown[1].title, title);
+        QCOMPARE(static_cast<int>(f.dialogs.shown[1].icon), icon);
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+    }
+
+    void category_editor_ok() {
+        main_fixture f({"Food", "Income"});
+        f.show_lines(lines);
+        item_named(f.window->projection_inclusions(), "Food")->trigger();
+        QVERIFY(f.window->select_node(1, 0, 0));
+        // The editor stores a new list on Ok.
+        f.dialogs.modals.push_back(answer_with(1, [] { save_categories({"Income", "Car"}); }));
+        f.window->Categoryeditor1Click();
+        QCOMPARE(captions(f.window->categories_menu()), QStringList({"Income", "Car"}));
+        QCOMPARE(captions(f.window->projection_inclusions()), QStringList({"Income", "Car"}));
+        QVERIFY(checked_items(f.window->projection_inclusions()).isEmpty());
+        QVERIFY(f.window->workspace().the_projector().exclusions().empty());
+        // Refreshed with the new list; the tree is left as it was.
+        QCOMPARE(bar_labels(f.window->budget_chart()), QStringList({"Income", "Car", "Profit"}));
+        QVERIFY(!f.window->memo()->toPlainText().contains("excluding the following"));
+        QVERIFY(f.window->selected_line() == &f.statement().line_at(1));
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Categories were saved. New categories were loaded"}));
+        // The new items work.
+        item_named(f.window->categories_menu(), "Car")->trigger();
+        QCOMPARE(f.statement().line_at(1).line_category().name(), std::string("Car"));
+    }
+
+    void category_editor_ok_without_statement() {
+        main_fixture f({"Food"});
+        f.dialogs.modals.push_back(answer_with(1, [] { save_categories({"Rent"}); }));
+        f.window->Categoryeditor1Click();
+        QCOMPARE(captions(f.window->categories_menu()), QStringList({"Rent"}));
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Categories were saved. New categories were loaded"}));
+        QVERIFY(f.dialogs.texts("error").isEmpty());
+        QVERIFY(!f.window->workspace().statement());
+    }
+
+    void category_editor_cancel_keeps_the_menus() {
+        main_fixture f({"Food"});
+        f.show_lines(lines);
+        item_named(f.window->projection_inclusions(), "Food")->trigger();
+        f.dialogs.modals.push_back(answer_with(0, [] { save_categories({"Rent"}); }));
+        f.window->Categoryeditor1Click();
+        QCOMPARE(checked_items(f.window->projection_inclusions()), QStringList({"Food"}));
+        QCOMPARE(f.window->workspace().the_projector().exclusions(), std::vector<std::string>({"Food"}));
+    }
+
+    void vehicles_ok_refreshes_after_the_message() {
+        main_fixture f;
+        f.show_lines(lines);
+        QString advice_at_message;
+        f.dialogs.on_show = [&](const shown_box& box) {
+            if (box.kind == "message") advice_at_message = f.window->memo()->toPlainText();
+        };
+        f.dialogs.modals.push_back(answer_with(1, [] { save_default_currency("USD"); }));
+        f.window->Financialvehicles1Click();
+        QVERIFY(advice_at_message.contains("ZAR  849.50"));
+        QVERIFY(f.window->memo()->toPlainText().contains("USD 849.50"));
+        // Only the outputs: the tree keeps its labels until it is rebuilt.
+        QCOMPARE(f.window->tree_lines().at(2), QString("    ZAR  -150.50 :woolworths"));
+    }
+
+    void currency_ok_refreshes_nothing() {
+        main_fixture f;
+        f.show_lines(lines);
+        f.dialogs.modals.push_back(answer_with(1, [] { save_default_currency("USD"); }));
+        f.window->Currencyselector1Click();
+        QCOMPARE(f.window->tree_lines().at(2), QString("    ZAR  -150.50 :woolworths"));
+        QVERIFY(f.window->memo()->toPlainText().contains("ZAR  849.50"));
+        f.window->update_views();
+        QCOMPARE(f.window->tree_lines().at(2), QString("    USD -150.50 :woolworths"));
+    }
+
+    void configurator_ok_leaves_the_statement() {
+        main_fixture f;
+        f.show_lines(lines);
+        const QStringList before = f.window->tree_lines();
+        f.dialogs.modals.push_back(answer_with(1));
+        f.window->Customstatementconfigurator1Click();
+        QCOMPARE(f.window->tree_lines(), before);
+        QCOMPARE(f.statement().line_count(), 2);
+    }
+
+    void add_lines() {
+        main_fixture f({"Food"});
+        f.show_lines(lines);
+        Tform_item_editor& editor = *f.item_editor;
+        // Whatever the window holds beside its date goes at the start of an Add.
+        editor.edited_line.set_description("left over");
+        editor.edited_line.set_comment("note");
+        editor.edited_line.line_category().set_name("Food");
+        editor.edited_line.set_amount(5);
+        double date_at_show = -1;
+        std::string texts_at_show = "x";
+        double amount_at_show = -1;
+        auto look = [&] {
+            date_at_show = editor.edited_line.date();
+            texts_at_show = editor.edited_line.description() + editor.edited_line.comment() +
+                            editor.edited_line.spare_text() + editor.edited_line.line_category().name();
+            amount_at_show = editor.edited_line.amount();
+        };
+        // The first Add after start-up starts at day 0, with empty texts and amount 0.
+        f.dialogs.modals.push_back(answer_with(1, [&] {
+            look();
+            editor.edited_line = make_line(2007, 2, 13, -9.99, "corner cafe", "Food");
+        }));
+        f.window->Add1Click();
+        QCOMPARE(date_at_show, 0.0);
+        QCOMPARE(texts_at_show, std::string());
+        QCOMPARE(amount_at_show, 0.0);
+        QCOMPARE(f.statement().line_count(), 3);
+        QCOMPARE(f.statement().line_at(2).description(), std::string("corner cafe"));
+        QCOMPARE(f.window->tree_lines().mid(6), QStringList({"2007/02/13", "  Food", "    ZAR  -9.99 :corner cafe"}));
+        QVERIFY(f.window->has_unsaved_changes());
+        QVERIFY(f.dialogs.texts("message").isEmpty());
+
+        // The next one starts from the last date; cancelled, it adds nothing.
+        f.dialogs.modals.push_back(answer_with(0, look));
+        f.window->Add1Click();
+        QCOMPARE(date_at_show, encode_date(2007, 2, 13));
+        QCOMPARE(texts_at_show, std::string());
+        QCOMPARE(f.statement().line_count(), 3);
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Adding cancelled by user"}));
+        QCOMPARE(f.dialogs.last("message").title, QString("Information"));
+    }
+
+    void edit_line() {
+        main_fixture f({"Food"});
+        statement_line original = make_line(2007, 2, 11, -150.5, "woolworths", "Food", "groceries");
+        original.set_spare_text("spare");
+        f.show_lines({original, lines[1]});
+        QVERIFY(f.window->select_node(0, 0, 0));
+        statement_line at_show;
+        f.dialogs.modals.push_back(answer_with(1, [&] {
+            at_show = f.item_editor->edited_line;
+            // The editor changes what it shows; comment and spare text pass through.
+            f.item_editor->edited_line.set_description("woolies");
+            f.item_editor->edited_line.set_amount(-151);
+            f.item_editor->edited_line.set_date(encode_date(2007, 2, 14));
+        }));
+        f.window->Edit1Click();
+        QCOMPARE(at_show.description(), std::string("woolworths"));
+        QCOMPARE(at_show.comment(), std::string("groceries"));
+        QCOMPARE(at_show.spare_text(), std::string("spare"));
+        QCOMPARE(at_show.line_category().name(), std::string("Food"));
+        QCOMPARE(at_show.amount(), -150.5);
+        QCOMPARE(at_show.date(), original.date());
+        const statement_line& edited = f.statement().line_at(0);  // keeps its place
+        QCOMPARE(edited.description(), std::string("woolies"));
+        QCOMPARE(edited.comment(), std::string("groceries"));
+        QCOMPARE(edited.spare_text(), std::string("spare"));
+        QCOMPARE(edited.amount(), -151.0);
+        QCOMPARE(f.window->tree_lines().first(), QString("2007/02/14"));
+        QVERIFY(f.dialogs.texts("message").isEmpty());
+
+        // An Add after the Edit starts from the edited line's date.
+        double date_at_add = -1;
+        f.dialogs.modals.push_back(answer_with(0, [&] { date_at_add = f.item_editor->edited_line.date(); }));
+        f.window->Add1Click();
+        QCOMPARE(date_at_add, encode_date(2007, 2, 14));
+    }
+
+    void edit_cancelled() {
+        main_fixture f;
+        f.show_lines(lines);
+        QVERIFY(f.window->select_node(1, 0, 0));
+        f.dialogs.modals.push_back(answer_with(0, [&] { f.item_editor->edited_line.set_amount(1); }));
+        f.window->Edit1Click();
+        QCOMPARE(f.statement().line_at(1).amount(), 1000.0);
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Editing cancelled by user"}));
+        QVERIFY(!f.window->has_unsaved_changes());
+        // Without a selected line nothing opens.
+        f.dialogs.reset();
+        QVERIFY(f.window->select_node(1));
+        f.window->Edit1Click();
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(test_main_editor_commands)
+#include "test_main_editor_commands.moc"
