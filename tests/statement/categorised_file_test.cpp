@@ -304,14 +304,14 @@ TEST(categorised_file, truncated_at_every_offset) {
         std::string error;
     };
     const auto line_of = [&](int r, int texts_kept, bool amount_kept) {
-        const auto& spec = records[r];
+        const auto& record = records[r];
         statement_line line;
-        line.set_date(encode_date(spec.y, spec.m, spec.d));
-        line.set_spare_text(texts_kept > 0 ? spec.texts[0] : "");
-        line.set_description(texts_kept > 1 ? spec.texts[1] : "");
-        line.set_comment(texts_kept > 2 ? spec.texts[2] : "");
-        line.line_category().set_name(texts_kept > 3 ? spec.texts[3] : "");
-        line.set_amount(amount_kept ? spec.amount : 0.0);
+        line.set_date(encode_date(record.y, record.m, record.d));
+        line.set_spare_text(texts_kept > 0 ? record.texts[0] : "");
+        line.set_description(texts_kept > 1 ? record.texts[1] : "");
+        line.set_comment(texts_kept > 2 ? record.texts[2] : "");
+        line.line_category().set_name(texts_kept > 3 ? record.texts[3] : "");
+        line.set_amount(amount_kept ? record.amount : 0.0);
         return line;
     };
     const auto expected = [&](std::size_t k) {
