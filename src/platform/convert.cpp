@@ -28,9 +28,52 @@ const char* special_text(double value) {
     return nullptr;
 }
 
+// An optional sign, then at most 15 digits with at most one separator, nothing else: the
+// usual amount. The digits as a whole number and the power of ten are both exact doubles, so
+// their quotient is the correctly rounded value, the same that from_chars gives below.
+std::optional<double> try_parse_simple_decimal(std::string_view text, char decimal_separator) {
+    static constexpr double powers_of_ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // Only the usual separators: one that is also a blank, a sign or a digit has rules of its own.
+    if (decimal_separator != '.' && decimal_separator != ',') return std::nullopt;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::int64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool seen_separator = false;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (is_digit(c)) {
+            if (++digits > 15) return std::nullopt;
+            mantissa = mantissa * 10 + (c - '0');
+            if (seen_separator) ++decimals;
+        } else if (c == decimal_separator && !seen_separator) {
+            seen_separator = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    const double value = static_cast<double>(mantissa) / powers_of_ten[decimals];
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<int> try_parse_int(std::string_view text) {
+    // Up to nine decimal digits and nothing else, the usual case: the value the rules below give.
+    if (!text.empty() && text.size() <= 9) {
+        int value = 0;
+        std::size_t d = 0;
+        for (; d < text.size() && is_digit(text[d]); ++d) value = value * 10 + (text[d] - '0');
+        if (d == text.size()) return value;
+    }
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
@@ -70,6 +113,7 @@ int parse_int(std::string_view text) {
 }
 
 std::optional<double> try_parse_float(std::string_view text, char decimal_separator) {
+    if (const std::optional<double> simple = try_parse_simple_decimal(text, decimal_separator)) return simple;
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;

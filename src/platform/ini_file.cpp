@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <unordered_map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,24 +97,29 @@ ini_file ini_file::open(const std::string& path) {
 ini_file ini_file::parse(std::string path, std::string_view text) {
     ini_file doc(std::move(path));
     section* current = nullptr;
+    // Sections by their lower-case name, so that a file of many sections parses in linear time.
+    std::unordered_map<std::string, std::size_t> index;
+    std::string key;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // Every carriage return before the line feed ends the line, so that "\r\r\n" (a file
+        // converted twice) reads the same after it has been written back with plain line feeds.
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
         const std::string_view trimmed = trim(line);
         if (!trimmed.empty() && trimmed.front() == '[') {
             const auto close = trimmed.rfind(']');
             if (close != std::string_view::npos) {
                 const std::string_view name = trim(trimmed.substr(1, close - 1));
-                current = doc.find_section(name);
-                if (!current) {
-                    doc.sections_.push_back({std::string(name), {}});
-                    current = &doc.sections_.back();
-                }
+                key.assign(name);
+                for (char& c : key) c = lower(c);
+                const auto [at, added] = index.try_emplace(key, doc.sections_.size());
+                if (added) doc.sections_.push_back({std::string(name), {}});
+                current = &doc.sections_[at->second];
                 continue;
             }
         }

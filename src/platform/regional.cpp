@@ -156,10 +156,27 @@ std::string widen_year(std::string_view format) {
     return out;
 }
 
+namespace {
+
+// The tokens of the format used last: the tree writes thousands of dates in one format.
+const std::vector<token>& tokens_of(std::string_view format) {
+    thread_local std::string last_format;
+    thread_local std::vector<token> last_tokens;
+    thread_local bool has_last = false;
+    if (!has_last || format != last_format) {
+        last_tokens = tokenize(format);
+        last_format.assign(format);
+        has_last = true;
+    }
+    return last_tokens;
+}
+
+}  // namespace
+
 std::string format_date(double day_number, std::string_view format) {
     const civil_date date = decode_date(day_number);
     std::string out;
-    for (const token& t : tokenize(format)) {
+    for (const token& t : tokens_of(format)) {
         switch (t.kind) {
         case field::literal:
             out += t.text;

@@ -5,11 +5,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <limits>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/dates.h"
 #include "platform/errors.h"
@@ -25,11 +30,7 @@ std::vector<std::string> split_fields(std::string_view text) {
     return fields;
 }
 
-std::string_view row::field(int index) const {
-    if (index < 0 || index >= count_) throw list_index_error(index);
-    const std::uint32_t b = index == 0 ? begin_ : ends_[index - 1];
-    return std::string_view(*text_).substr(b, ends_[index] - b);
-}
+void row::fail_index(int index) { throw list_index_error(index); }
 
 std::vector<std::string> row::fields() const {
     std::vector<std::string> out;
@@ -45,25 +46,138 @@ bank_statement::bank_statement(std::string file_name) : file_name_(std::move(fil
 bank_statement::~bank_statement() = default;
 
 void bank_statement::read_rows() {
+    clear_rows();
     std::string data;
     if (!read_whole_file(file_name_, data)) data.clear();  // an unreadable file reads as no data
-    read_rows_from(data);
+    split_rows(std::move(data));
 }
 
 void bank_statement::read_rows_from(std::string_view data) {
     clear_rows();
+    split_rows(std::string(data));
+}
+
+namespace {
+
+// Bytes that end the plain run of a field: the comma, the double quote and the zero byte.
+constexpr std::array<bool, 256> make_field_stops() {
+    std::array<bool, 256> stops{};
+    stops[static_cast<unsigned char>(',')] = true;
+    stops[static_cast<unsigned char>('"')] = true;
+    stops[0] = true;
+    return stops;
+}
+constexpr std::array<bool, 256> field_stops = make_field_stops();
+
+bool is_blank_byte(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// In blocks of 255 bytes with byte-sized counts, so that the compiler counts many bytes at a time.
+void count_line_feeds_and_commas(std::string_view data, std::size_t& line_feeds, std::size_t& commas) {
+    std::size_t feeds = 0;
+    std::size_t found = 0;
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const std::size_t block = std::min<std::size_t>(left, 255);
+        std::uint8_t block_feeds = 0;
+        std::uint8_t block_commas = 0;
+        for (std::size_t i = 0; i < block; ++i) {
+            block_feeds = static_cast<std::uint8_t>(block_feeds + (p[i] == '\n' ? 1 : 0));
+            block_commas = static_cast<std::uint8_t>(block_commas + (p[i] == ',' ? 1 : 0));
+        }
+        feeds += block_feeds;
+        found += block_commas;
+        p += block;
+        left -= block;
+    }
+    line_feeds = feeds;
+    commas = found;
+}
+
+// Copies the bytes from p up to the first stop byte or end to w, sixteen at a time where the
+// processor allows (SSE2 is part of every x86-64). w never passes p; a block is stored only where
+// it overwrites nothing still to be read.
+inline void copy_plain_run(const char*& p, const char* end, char*& w) {
+#if defined(__SSE2__)
+    while (end - p >= 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(',')),
+                                                        _mm_cmpeq_epi8(x, _mm_set1_epi8('"'))),
+                                           _mm_cmpeq_epi8(x, _mm_setzero_si128()));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
+        if (mask == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);  // [p, p + 16) is read already
+            p += 16;
+            w += 16;
+            continue;
+        }
+        const auto plain = static_cast<std::size_t>(std::countr_zero(mask));
+        if (p - w >= 16) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
+        } else {
+            for (std::size_t i = 0; i < plain; ++i) w[i] = p[i];
+        }
+        p += plain;
+        w += plain;
+        return;
+    }
+#endif
+    while (p < end && !field_stops[static_cast<unsigned char>(*p)]) *w++ = *p++;
+}
+
+}  // namespace
+
+// The rows as for_each_physical_line and for_each_field split them, in one pass. A field is never
+// longer than the bytes it comes from, so the fields are packed into the data's own buffer, the
+// write position never passing the read position: no second copy of the file is ever held.
+void bank_statement::split_rows(std::string data) {
     // Offsets into the packed rows are 32-bit; no statement comes near that size.
     if (data.size() > std::numeric_limits<std::uint32_t>::max())
         throw error("'" + file_name_ + "' is too large to be read as a statement");
-    row_text_.reserve(data.size());
-    row_first_.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
-    for_each_physical_line(data, [&](std::string_view text) {
+    std::size_t line_feeds = 0;
+    std::size_t commas = 0;
+    count_line_feeds_and_commas(data, line_feeds, commas);
+    // Every row holds at most one field more than it has commas.
+    row_first_.reserve(line_feeds + 1);
+    field_ends_.reserve(commas + line_feeds + 1);
+
+    char* const base = data.data();
+    const char* read = base;
+    const char* const end = base + data.size();
+    char* write = base;
+    while (read < end) {
+        const char* const feed = static_cast<const char*>(std::memchr(read, '\n', static_cast<std::size_t>(end - read)));
+        const char* text_end = feed ? feed : end;
+        if (feed && text_end > read && text_end[-1] == '\r') --text_end;
+        const char* p = read;
+        read = feed ? feed + 1 : end;
+        if (p == text_end || *p == '\0') continue;  // an empty text makes no row
+
         row_first_.push_back(static_cast<std::uint32_t>(field_ends_.size()));
-        for_each_field(text, [&](std::string_view field) {
-            row_text_.append(field);
-            field_ends_.push_back(static_cast<std::uint32_t>(row_text_.size()));
-        });
-    });
+        while (p < text_end) {
+            while (p < text_end && is_blank_byte(*p) && *p != '\0') ++p;
+            char* const field = write;
+            int quotes = 0;
+            for (;;) {
+                copy_plain_run(p, text_end, write);
+                if (p == text_end) break;
+                const char c = *p;
+                if (c == '\0') {
+                    text_end = p;  // the text ends at its first zero byte
+                    break;
+                }
+                if (c == ',' && quotes != 1) break;
+                if (c == '"') ++quotes;
+                *write++ = c;
+                ++p;
+            }
+            while (write > field && is_blank_byte(write[-1])) --write;
+            if (write > field) field_ends_.push_back(static_cast<std::uint32_t>(write - base));
+            if (p < text_end) ++p;  // the comma
+        }
+    }
+    data.resize(static_cast<std::size_t>(write - base));
+    row_text_ = std::move(data);
 }
 
 void bank_statement::add_row(const std::vector<std::string>& fields) {
@@ -161,45 +275,32 @@ void bank_statement::load_categorised() {
 
 namespace {
 
-void put_u16(std::string& out, std::uint16_t v) {
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>(v >> 8));
-}
-
-void put_u32(std::string& out, std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
-}
-
-void put_u64(std::string& out, std::uint64_t v) {
-    for (int shift = 0; shift < 64; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
-}
-
-void put_text(std::string& out, const std::string& text) {
-    put_u32(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(text.size())));
-    out.append(text);
-}
-
 // Reads the file the way the loader's stream does: a read that finds fewer bytes than it needs
 // fails, leaves its value as it started and leaves nothing more to read.
 class record_reader {
 public:
     record_reader(std::string_view data, const std::string& path) : data_(data), path_(path) {}
 
-    std::uint64_t read_le(std::size_t size) {
-        if (data_.size() - pos_ < size) {
+    template <class Unsigned>
+    Unsigned read_le() {
+        if (data_.size() - pos_ < sizeof(Unsigned)) {
             pos_ = data_.size();
             return 0;
         }
-        std::uint64_t v = 0;
-        for (std::size_t i = 0; i < size; ++i)
-            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(data_[pos_ + i])) << (8 * i);
-        pos_ += size;
+        Unsigned v = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, data_.data() + pos_, sizeof v);
+        } else {
+            for (std::size_t i = 0; i < sizeof v; ++i)
+                v = static_cast<Unsigned>(v | static_cast<Unsigned>(static_cast<unsigned char>(data_[pos_ + i])) << (8 * i));
+        }
+        pos_ += sizeof v;
         return v;
     }
 
-    std::uint16_t read_u16() { return static_cast<std::uint16_t>(read_le(2)); }
-    std::int32_t read_i32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(read_le(4))); }
-    double read_double() { return std::bit_cast<double>(read_le(8)); }
+    std::uint16_t read_u16() { return read_le<std::uint16_t>(); }
+    std::int32_t read_i32() { return static_cast<std::int32_t>(read_le<std::uint32_t>()); }
+    double read_double() { return std::bit_cast<double>(read_le<std::uint64_t>()); }
 
     // A text record; the text ends at its first zero byte. A length that the rest of the file
     // cannot hold means the file is no categorised statement.
@@ -226,6 +327,50 @@ constexpr std::size_t smallest_record = 6 + 4 * 4 + 8;
 
 }  // namespace
 
+namespace {
+
+// Gathers the small pieces of the records in a block of its own and hands them to the text a block
+// at a time, so that the large text is written once and without a call per byte.
+class block_writer {
+public:
+    explicit block_writer(std::string& out) : out_(out) {}
+    block_writer(const block_writer&) = delete;
+    block_writer& operator=(const block_writer&) = delete;
+
+    void put(const char* bytes, std::size_t n) {
+        if (n > sizeof block_ - used_) {
+            flush();
+            if (n > sizeof block_) {
+                out_.append(bytes, n);
+                return;
+            }
+        }
+        std::memcpy(block_ + used_, bytes, n);
+        used_ += n;
+    }
+    template <class Unsigned>
+    void put_le(Unsigned v) {
+        char bytes[sizeof v];
+        for (std::size_t i = 0; i < sizeof v; ++i) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        put(bytes, sizeof v);
+    }
+    void put_text(const std::string& text) {
+        put_le(static_cast<std::uint32_t>(static_cast<std::int32_t>(text.size())));
+        put(text.data(), text.size());
+    }
+    void flush() {
+        out_.append(block_, used_);
+        used_ = 0;
+    }
+
+private:
+    std::string& out_;
+    char block_[16384];
+    std::size_t used_ = 0;
+};
+
+}  // namespace
+
 std::string encode_categorised(const std::vector<statement_line>& lines) {
     std::size_t size = 4;
     for (const auto& line : lines)
@@ -233,18 +378,26 @@ std::string encode_categorised(const std::vector<statement_line>& lines) {
                 line.line_category().name().size();
     std::string out;
     out.reserve(size);
-    put_u32(out, static_cast<std::uint32_t>(static_cast<std::int32_t>(lines.size())));
+    block_writer writer(out);
+    writer.put_le(static_cast<std::uint32_t>(static_cast<std::int32_t>(lines.size())));
+    // Consecutive lines mostly share their day.
+    double last_day = 0;
+    civil_date date = decode_date(last_day);
     for (const auto& line : lines) {
-        const civil_date date = decode_date(line.date());
-        put_u16(out, date.year);
-        put_u16(out, date.month);
-        put_u16(out, date.day);
-        put_text(out, line.spare_text());
-        put_text(out, line.description());
-        put_text(out, line.comment());
-        put_text(out, line.line_category().name());
-        put_u64(out, std::bit_cast<std::uint64_t>(line.amount()));
+        if (line.date() != last_day) {
+            last_day = line.date();
+            date = decode_date(last_day);
+        }
+        writer.put_le(date.year);
+        writer.put_le(date.month);
+        writer.put_le(date.day);
+        writer.put_text(line.spare_text());
+        writer.put_text(line.description());
+        writer.put_text(line.comment());
+        writer.put_text(line.line_category().name());
+        writer.put_le(std::bit_cast<std::uint64_t>(line.amount()));
     }
+    writer.flush();
     return out;
 }
 
@@ -255,18 +408,29 @@ void decode_categorised(std::string_view data, const std::string& path, bank_sta
     // The count may promise far more than the file holds; never reserve beyond what fits.
     into.reserve_lines(static_cast<std::size_t>(into.line_count()) +
                        std::min<std::size_t>(static_cast<std::size_t>(count), in.remaining() / smallest_record + 1));
+    // Consecutive lines mostly share their day.
+    civil_date last{0, 0, 0};
+    double last_day = 0;
     for (std::int32_t r = 0; r < count; ++r) {
-        statement_line line;
-        const std::uint16_t year = in.read_u16();
-        const std::uint16_t month = in.read_u16();
-        const std::uint16_t day = in.read_u16();
-        line.set_date(encode_date(year, month, day));
-        line.set_spare_text(in.read_text());
-        line.set_description(in.read_text());
-        line.set_comment(in.read_text());
-        line.line_category().set_name(in.read_text());
-        line.set_amount(in.read_double());
-        into.add_line(std::move(line));
+        const civil_date stored{in.read_u16(), in.read_u16(), in.read_u16()};
+        if (r == 0 || !(stored == last)) {
+            last_day = encode_date(stored.year, stored.month, stored.day);
+            last = stored;
+        }
+        const double date = last_day;
+        const std::string_view spare_text = in.read_text();
+        const std::string_view description = in.read_text();
+        const std::string_view comment = in.read_text();
+        const std::string_view name = in.read_text();
+        const double amount = in.read_double();
+        // Nothing fails from here on, so the line is made in its place.
+        statement_line& line = into.append_line();
+        line.set_date(date);
+        if (!spare_text.empty()) line.set_spare_text(spare_text);
+        line.set_description(description);
+        if (!comment.empty()) line.set_comment(comment);
+        line.line_category().set_name(name);
+        line.set_amount(amount);
     }
 }
 
@@ -279,13 +443,18 @@ bool read_whole_file(const std::string& path, std::string& out) {
         ::close(fd);
         return false;
     }
-    // One read of the known size; the loop also takes what a growing or special file adds.
-    std::size_t capacity = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 65536;
-    out.resize(capacity);
-    std::size_t used = 0;
+    // Room for the known size at once; blocks are read into a small buffer and appended, so the
+    // large text is written once instead of being cleared first. Whatever a growing or special
+    // file adds is taken too.
+    // The block is never larger than the file it reads.
+    std::size_t block_size = 1 << 16;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        out.reserve(static_cast<std::size_t>(st.st_size));
+        block_size = std::min(block_size, static_cast<std::size_t>(st.st_size) + 1);
+    }
+    const std::unique_ptr<char[]> block(new char[block_size]);
     for (;;) {
-        if (used == out.size()) out.resize(out.size() * 2);
-        const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
+        const ssize_t got = ::read(fd, block.get(), block_size);
         if (got < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
@@ -293,10 +462,9 @@ bool read_whole_file(const std::string& path, std::string& out) {
             return false;
         }
         if (got == 0) break;
-        used += static_cast<std::size_t>(got);
+        out.append(block.get(), static_cast<std::size_t>(got));
     }
     ::close(fd);
-    out.resize(used);
     return true;
 }
 

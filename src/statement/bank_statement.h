@@ -33,10 +33,16 @@ public:
     row(const std::string* text, const std::uint32_t* ends, std::uint32_t begin, int count)
         : text_(text), ends_(ends), begin_(begin), count_(count) {}
     [[nodiscard]] int count() const { return count_; }
-    [[nodiscard]] std::string_view field(int index) const;
+    [[nodiscard]] std::string_view field(int index) const {
+        if (index < 0 || index >= count_) fail_index(index);
+        const std::uint32_t b = index == 0 ? begin_ : ends_[index - 1];
+        return {text_->data() + b, ends_[index] - b};
+    }
     [[nodiscard]] std::vector<std::string> fields() const;
 
 private:
+    [[noreturn]] static void fail_index(int index);
+
     const std::string* text_;
     const std::uint32_t* ends_;  // end offset of each field in *text_, fields back to back
     std::uint32_t begin_;        // start offset of the row's first field
@@ -94,8 +100,14 @@ public:
 protected:
     void clear_rows();
     void read_rows_from(std::string_view data);
+    // A new empty line at the end, for a reader to fill in place once nothing can fail any more.
+    statement_line& append_line() { return lines_.emplace_back(); }
+    friend void decode_categorised(std::string_view data, const std::string& path, bank_statement& into);
 
 private:
+    // Splits the bytes of a file into the rows, keeping the buffer for them.
+    void split_rows(std::string data);
+
     std::string file_name_;
     std::vector<statement_line> lines_;
     // Raw rows, packed: every field's bytes back to back in row_text_, the end of each field in

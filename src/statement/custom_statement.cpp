@@ -83,7 +83,9 @@ void custom_statement::convert_rows() {
     if (last >= first && first >= 0 && first < row_count())
         reserve_lines(static_cast<std::size_t>(std::min<long long>(last, row_count() - 1) - first + 1));
     const char separator = regional().decimal_separator;
-    std::string description;
+    category undefined;
+    undefined.set_name("undefined");
+    std::string description;  // room for the longest description so far
     for (long long i = first; i <= last; ++i) {
         if (i < 0 || i >= row_count()) throw list_index_error(i);
         const row r = row_at(static_cast<int>(i));
@@ -98,23 +100,29 @@ void custom_statement::convert_rows() {
             day = try_parse_int(date_part(t, day_begin_, day_end_)).value_or(31);
         }
 
-        statement_line line;
-        line.set_date(encode_date(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                                  static_cast<std::uint16_t>(day)));
-        line.set_amount(names_field(amount_col_, r) ? parse_float(r.field(amount_col_), separator) : 0.0);
-        line.line_category().set_name("undefined");
+        const double date = encode_date(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                                        static_cast<std::uint16_t>(day));
+        const double amount = names_field(amount_col_, r) ? parse_float(r.field(amount_col_), separator) : 0.0;
 
-        // Every present field but the fifth entry's is followed by a space.
-        description.clear();
+        // Every present field but the fifth entry's is followed by a space. Filtered, lower case
+        // and filtered again, in one pass.
+        std::size_t room = 0;
+        for (const int col : description_col_)
+            if (names_field(col, r)) room += r.field(col).size() + 1;
+        if (description.size() < room) description.resize(room);
+        char* end = description.data();
         for (std::size_t k = 0; k < description_col_.size(); ++k) {
             if (!names_field(description_col_[k], r)) continue;
-            description.append(r.field(description_col_[k]));
-            if (k < 4) description.push_back(' ');
+            end = copy_plain_lower(r.field(description_col_[k]), end);
+            if (k < 4) *end++ = ' ';
         }
-        line.set_description(description);
-        line.set_comment({});
-        line.set_description(ansi_lower(filter_plain_text(line.description())));
-        add_line(std::move(line));
+
+        // Nothing fails from here on, so the line is made in its place.
+        statement_line& line = append_line();
+        line.set_date(date);
+        line.set_amount(amount);
+        line.line_category() = undefined;
+        line.set_description(std::string_view(description.data(), static_cast<std::size_t>(end - description.data())));
     }
 }
 

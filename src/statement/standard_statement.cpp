@@ -16,11 +16,20 @@ std::string_view part(std::string_view text, std::size_t begin, std::size_t coun
     return text.substr(begin, count);
 }
 
-// The text without its double quotes, into out.
-void drop_quotes(std::string_view text, std::string& out) {
-    out.clear();
-    for (const char c : text)
-        if (c != '"') out.push_back(c);
+// The usual date field: eight digits, whose parts are then the numbers they spell. Anything else
+// goes through the full integer rules and their message.
+bool eight_digits(std::string_view text, int& year, int& month, int& day) {
+    if (text.size() < 8) return false;
+    int digits[8];
+    for (int k = 0; k < 8; ++k) {
+        const char c = text[static_cast<std::size_t>(k)];
+        if (c < '0' || c > '9') return false;
+        digits[k] = c - '0';
+    }
+    year = ((digits[0] * 10 + digits[1]) * 10 + digits[2]) * 10 + digits[3];
+    month = digits[4] * 10 + digits[5];
+    day = digits[6] * 10 + digits[7];
+    return true;
 }
 
 }  // namespace
@@ -31,31 +40,49 @@ void standard_statement::convert_rows() {
     // Three heading rows and one closing row are never converted.
     if (n >= 5) reserve_lines(static_cast<std::size_t>(n - 4));
     const char separator = regional().decimal_separator;
-    std::string description;
-    std::string unquoted;
+    category undefined;
+    undefined.set_name("undefined");
+    std::string description;  // room for the longest description so far
+    civil_date last_parts;
+    double last_date = 0;
+    bool has_last = false;
     for (int i = 3; i < n - 1; ++i) {
         const row r = row_at(i);
         const std::string_view date_text = r.field(1);
-        const int year = parse_int(part(date_text, 0, 4));
-        const int month = parse_int(part(date_text, 4, 2));
-        const int day = parse_int(part(date_text, 6, 2));
-
-        statement_line line;
-        line.set_amount(parse_float(r.field(3), separator));
-        line.line_category().set_name("undefined");
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        if (!eight_digits(date_text, year, month, day)) {
+            year = parse_int(part(date_text, 0, 4));
+            month = parse_int(part(date_text, 4, 2));
+            day = parse_int(part(date_text, 6, 2));
+        }
+        const double amount = parse_float(r.field(3), separator);
         // Field 5 first, so that a row of five fields fails on index 5.
         const std::string_view second = r.field(5);
         const std::string_view first = r.field(4);
-        description.assign(first);
-        description.push_back(' ');
-        description.append(second);
-        line.set_description(description);
-        line.set_date(encode_date(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                                  static_cast<std::uint16_t>(day)));
-        line.set_comment({});
-        drop_quotes(line.description(), unquoted);
-        line.set_description(ansi_lower(unquoted));
-        add_line(std::move(line));
+        const civil_date parts{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                               static_cast<std::uint16_t>(day)};
+        if (!(parts == last_parts) || !has_last) {  // consecutive rows mostly share their day
+            last_date = encode_date(parts.year, parts.month, parts.day);
+            last_parts = parts;
+            has_last = true;
+        }
+        const double date = last_date;
+        // Filtered, then without double quotes (the filter has dropped them already), lower case
+        // and filtered again: one pass gives the same text.
+        const std::size_t room = first.size() + 1 + second.size();
+        if (description.size() < room) description.resize(room);
+        char* end = copy_plain_lower(first, description.data());
+        *end++ = ' ';
+        end = copy_plain_lower(second, end);
+
+        // Nothing fails from here on, so the line is made in its place.
+        statement_line& line = append_line();
+        line.set_amount(amount);
+        line.line_category() = undefined;
+        line.set_description(std::string_view(description.data(), static_cast<std::size_t>(end - description.data())));
+        line.set_date(date);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lumvex {
 namespace {
 
@@ -21,7 +25,35 @@ constexpr std::array<bool, 256> plain_table = make_plain_table();
 
 bool is_plain_text_byte(unsigned char byte) { return plain_table[byte]; }
 
+#if defined(__SSE2__)
+// The bytes of v that are at most k, compared without sign.
+__m128i at_most(__m128i v, char k) { return _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(k)), v); }
+#endif
+
+// Sixteen bytes at a time where the processor allows (SSE2 is part of every x86-64): texts are
+// short and mostly plain.
+bool all_plain(std::string_view text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+#if defined(__SSE2__)
+    for (; left >= 16; p += 16, left -= 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i digit = at_most(_mm_sub_epi8(x, _mm_set1_epi8('0')), 9);
+        const __m128i letter = at_most(_mm_sub_epi8(_mm_or_si128(x, _mm_set1_epi8(0x20)), _mm_set1_epi8('a')), 25);
+        const __m128i control = at_most(_mm_sub_epi8(x, _mm_set1_epi8(9)), 4);
+        const __m128i blank = _mm_cmpeq_epi8(x, _mm_set1_epi8(' '));
+        const __m128i plain = _mm_or_si128(_mm_or_si128(digit, letter), _mm_or_si128(control, blank));
+        if (_mm_movemask_epi8(plain) != 0xFFFF) return false;
+    }
+#endif
+    bool plain = true;
+    for (; left > 0; ++p, --left) plain &= plain_table[static_cast<unsigned char>(*p)];
+    return plain;
+}
+
 std::string filter_plain_text(std::string_view text) {
+    // Texts read back from the program's own files are mostly plain already.
+    if (all_plain(text)) return std::string(text);
     std::string out(text.size(), '\0');
     char* w = out.data();
     for (const char c : text) {
@@ -32,10 +64,42 @@ std::string filter_plain_text(std::string_view text) {
     return out;
 }
 
+char* copy_plain_lower(std::string_view text, char* out) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+#if defined(__SSE2__)
+    // Sixteen plain bytes at a time, A-Z lowered by adding 32 where the byte is a capital.
+    for (; left >= 16; p += 16, left -= 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i capital = at_most(_mm_sub_epi8(x, _mm_set1_epi8('A')), 25);
+        const __m128i digit = at_most(_mm_sub_epi8(x, _mm_set1_epi8('0')), 9);
+        const __m128i letter = at_most(_mm_sub_epi8(_mm_or_si128(x, _mm_set1_epi8(0x20)), _mm_set1_epi8('a')), 25);
+        const __m128i control = at_most(_mm_sub_epi8(x, _mm_set1_epi8(9)), 4);
+        const __m128i blank = _mm_cmpeq_epi8(x, _mm_set1_epi8(' '));
+        const __m128i plain = _mm_or_si128(_mm_or_si128(digit, letter), _mm_or_si128(control, blank));
+        if (_mm_movemask_epi8(plain) != 0xFFFF) break;  // something to drop: byte by byte from here
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_add_epi8(x, _mm_and_si128(capital, _mm_set1_epi8(0x20))));
+        out += 16;
+    }
+#endif
+    for (; left > 0; ++p, --left) {
+        const auto byte = static_cast<unsigned char>(*p);
+        *out = static_cast<char>(static_cast<unsigned char>(byte - 'A') < 26 ? byte + ('a' - 'A') : byte);
+        out += plain_table[byte] ? 1 : 0;  // branch-free keep or drop
+    }
+    return out;
+}
+
+const std::string& rare_text::empty_text() {
+    static const std::string empty;
+    return empty;
+}
+
 void statement_line::reset() {
-    spare_text_.clear();
+    spare_text_.assign({});
     description_.clear();
-    comment_.clear();
+    comment_.assign({});
     category_.set_name({});
     amount_ = 0;
 }

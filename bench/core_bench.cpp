@@ -1,0 +1,325 @@
+// Benchmarks of the core's hot paths: reading the two kinds of CSV statement beside a plain newline
+// count of the same file, the categorised file both ways, the workspace's refresh, and the memory
+// a loaded statement holds. Ends with the table of targets.
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <benchmark/benchmark.h>
+
+#include "analysis/output_ports.h"
+#include "analysis/projector.h"
+#include "analysis/statement_workspace.h"
+#include "bench_files.h"
+#include "generate.h"
+#include "statement/custom_statement.h"
+#include "statement/standard_statement.h"
+#include "targets.h"
+
+namespace lumvex::bench {
+namespace {
+
+// Gives the memory of the last iteration back to the system, so that every iteration reads into
+// fresh memory as the first load of a statement does; otherwise small statements would reuse the
+// allocator's pages and large ones (beyond its mapping threshold) would not, and the sizes would
+// not compare.
+void release_freed_memory() { malloc_trim(0); }
+
+void set_throughput(benchmark::State& state, std::uintmax_t bytes, int lines) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * lines);
+    state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+// The floor: the same file read the same way, then only its line feeds counted.
+void BM_newline_count(benchmark::State& state) {
+    const statement_files& files = files_for(static_cast<int>(state.range(0)));
+    std::size_t count = 0;
+    for (auto _ : state) {
+        std::string data;
+        time_iteration(state, [&] {
+            if (!read_whole_file(files.standard_csv, data)) state.SkipWithError("cannot read the statement");
+            count = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n'));
+        });
+        benchmark::DoNotOptimize(count);
+        data = std::string();
+        release_freed_memory();
+    }
+    set_throughput(state, files.standard_size, files.lines);
+}
+
+void BM_standard_read_convert(benchmark::State& state) {
+    const statement_files& files = files_for(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto statement = create_standard_statement(files.standard_csv);
+        time_iteration(state, [&] {
+            statement->read_rows();
+            statement->convert_rows();
+        });
+        if (statement->line_count() != files.lines) state.SkipWithError("wrong number of lines");
+        statement.reset();
+        release_freed_memory();
+    }
+    set_throughput(state, files.standard_size, files.lines);
+}
+
+void BM_custom_read_convert(benchmark::State& state) {
+    const statement_files& files = files_for(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto statement = create_custom_statement(files.custom_csv);
+        time_iteration(state, [&] {
+            statement->read_rows();
+            statement->convert_rows();
+        });
+        if (statement->line_count() != files.lines) state.SkipWithError("wrong number of lines");
+        statement.reset();
+        release_freed_memory();
+    }
+    set_throughput(state, files.custom_size, files.lines);
+}
+
+std::unique_ptr<bank_statement> categorised_statement(const statement_files& files) {
+    auto statement = create_standard_statement(files.categorised);
+    statement->set_file_name(files.categorised);
+    return statement;
+}
+
+void BM_categorised_load(benchmark::State& state) {
+    const statement_files& files = files_for(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto statement = categorised_statement(files);
+        time_iteration(state, [&] { statement->load_categorised(); });
+        if (statement->line_count() != files.lines) state.SkipWithError("wrong number of lines");
+        statement.reset();
+        release_freed_memory();
+    }
+    set_throughput(state, files.categorised_size, files.lines);
+}
+
+// Saving with its safe replacement: a temporary file, synced, renamed over the old one.
+void BM_categorised_save(benchmark::State& state) {
+    const statement_files& files = files_for(static_cast<int>(state.range(0)));
+    auto statement = categorised_statement(files);
+    statement->load_categorised();
+    statement->set_file_name(files.save_target);
+    for (auto _ : state) {
+        time_iteration(state, [&] { statement->save_categorised(); });
+        release_freed_memory();
+    }
+    set_throughput(state, files.categorised_size, files.lines);
+}
+
+// Budget chart, projection and advice of a categorised statement, 30 categories, two of them
+// excluded, two vehicles in the settings.
+void BM_refresh(benchmark::State& state) {
+    const statement_files& files = files_for(static_cast<int>(state.range(0)));
+    recording_chart budget;
+    recording_chart projection;
+    recording_text advice;
+    statement_workspace workspace;
+    workspace.replace_statement(categorised_statement(files), budget, projection, advice);
+    workspace.statement()->load_categorised();
+    for (const auto& name : excluded_categories()) workspace.the_projector().add_exclusion(name);
+    for (auto _ : state) time_iteration(state, [&] { workspace.refresh(); });
+
+    // The figures only count if the whole advice was written, vehicles and budget included.
+    const auto& lines = advice.recorded();
+    const bool vehicles = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("Invest your profit in the following financial vehicles");
+    });
+    if (!vehicles || budget.first()->points.size() != category_names().size() + 1)
+        state.SkipWithError("the refresh did not write the whole advice");
+    state.counters["advice_lines"] = static_cast<double>(lines.size());
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * files.lines);
+}
+
+// ---- memory of a loaded statement, measured in a process of its own --------------------------
+
+constexpr const char* memory_child_flag = "--loaded-memory-child";
+
+std::size_t heap_in_use() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A "Vm...:" figure of /proc/self/status in bytes.
+std::size_t status_bytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (!line.starts_with(key)) continue;
+        std::string_view rest = std::string_view(line).substr(key.size());
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+        std::size_t kb = 0;
+        std::from_chars(rest.data(), rest.data() + rest.size(), kb);
+        return kb * 1024;
+    }
+    return 0;
+}
+
+void append_figure(std::string& out, std::size_t value) {
+    char buffer[24];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;
+    out.append(buffer, end);
+    out.push_back(' ');
+}
+
+// Loads the statement as the window does and prints the heap it holds afterwards and the peak
+// growth of the resident set while loading, in bytes, then the line and row counts.
+int memory_child(const char* path) {
+    {
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5";  // resets the peak resident set to the current one
+    }
+    const std::size_t resident_before = status_bytes("VmRSS:");
+    const std::size_t heap_before = heap_in_use();
+    auto statement = create_standard_statement(path);
+    statement->read_rows();
+    statement->convert_rows();
+    const std::size_t heap_after = heap_in_use();
+    const std::size_t peak = status_bytes("VmHWM:");
+    std::string out;
+    append_figure(out, heap_after - heap_before);
+    append_figure(out, peak > resident_before ? peak - resident_before : 0);
+    append_figure(out, static_cast<std::size_t>(statement->line_count()));
+    append_figure(out, static_cast<std::size_t>(statement->row_count()));
+    out.push_back('\n');
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
+
+// Runs memory_child on the file in a fresh copy of this program; false when that fails.
+bool measure_in_child(const std::string& path, std::size_t (&figures)[4]) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return false;
+    const pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        ::dup2(pipe_fds[1], STDOUT_FILENO);
+        ::close(pipe_fds[0]);
+        ::close(pipe_fds[1]);
+        ::execl("/proc/self/exe", "lumvex_bench", memory_child_flag, path.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipe_fds[1]);
+    std::string out;
+    char buffer[256];
+    ssize_t got;
+    while ((got = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipe_fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    const char* p = out.data();
+    const char* const end = out.data() + out.size();
+    for (auto& f : figures) {
+        while (p < end && *p == ' ') ++p;
+        const auto [next, ec] = std::from_chars(p, end, f);
+        if (ec != std::errc()) return false;
+        p = next;
+    }
+    return true;
+}
+
+void BM_loaded_memory(benchmark::State& state) {
+    const statement_files& files = files_for(static_cast<int>(state.range(0)));
+    std::size_t figures[4] = {};
+    for (auto _ : state) {
+        if (!measure_in_child(files.standard_csv, figures)) state.SkipWithError("the measuring process failed");
+    }
+    if (figures[2] != static_cast<std::size_t>(files.lines)) state.SkipWithError("wrong number of lines");
+    const auto size = static_cast<double>(files.standard_size);
+    constexpr double mb = 1e6;
+    state.counters["file_MB"] = size / mb;
+    state.counters["held_MB"] = static_cast<double>(figures[0]) / mb;
+    state.counters["peak_MB"] = static_cast<double>(figures[1]) / mb;
+    state.counters["held_per_file"] = static_cast<double>(figures[0]) / size;
+    state.counters["peak_per_file"] = static_cast<double>(figures[1]) / size;
+}
+
+void sizes_of(benchmark::internal::Benchmark* b) {
+    for (const int n : sizes) b->Arg(n);
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_newline_count)->Apply(sizes_of);
+BENCHMARK(BM_standard_read_convert)->Apply(sizes_of);
+BENCHMARK(BM_custom_read_convert)->Apply(sizes_of);
+BENCHMARK(BM_categorised_load)->Apply(sizes_of);
+BENCHMARK(BM_categorised_save)->Apply(sizes_of);
+BENCHMARK(BM_refresh)->Apply(sizes_of);
+BENCHMARK(BM_loaded_memory)->Arg(1'000'000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+
+std::optional<double> seconds_of(const collecting_reporter& results, const std::string& name) {
+    const auto f = results.find(name);
+    if (!f) return std::nullopt;
+    return f->seconds;
+}
+
+std::optional<double> ratio(std::optional<double> a, std::optional<double> b) {
+    if (!a || !b || *b <= 0) return std::nullopt;
+    return *a / *b;
+}
+
+bool check_targets(const collecting_reporter& results) {
+    target_table table;
+    for (const int n : sizes) {
+        const std::string arg = std::string("/").append(std::to_string(n));
+        const auto csv = seconds_of(results, "BM_standard_read_convert" + arg);
+        const auto newline = seconds_of(results, "BM_newline_count" + arg);
+        const auto measured = results.find("BM_standard_read_convert" + arg);
+        const double mb = measured && measured->counters.contains("file_MB") ? measured->counters.at("file_MB") : 0;
+        const auto rate = [&](std::optional<double> s) -> std::optional<double> {
+            if (!s || *s <= 0 || mb <= 0) return std::nullopt;
+            return mb / *s;
+        };
+        const std::string lines = std::to_string(n) + " lines";
+        table.at_least("Standard Bank read+convert, " + lines, rate(csv), 200, "MB/s");
+        std::string floor = "  against newline count (";
+        floor += rate(newline) ? std::to_string(static_cast<long>(*rate(newline))) : std::string("?");
+        floor += " MB/s)";
+        table.at_least(floor, ratio(rate(csv), rate(newline)), 0.1, "x");
+        const auto load = seconds_of(results, "BM_categorised_load" + arg);
+        table.at_least("categorised load speed-up over CSV, " + lines, ratio(csv, load), 5, "x");
+        table.at_most("categorised save / load, " + lines, ratio(seconds_of(results, "BM_categorised_save" + arg), load),
+                      2, "x");
+    }
+    table.at_most("refresh, 1000000 lines", seconds_of(results, "BM_refresh/1000000"), 0.3, "s");
+    const auto memory = results.find("BM_loaded_memory/1000000");
+    const auto counter = [&](const char* key) -> std::optional<double> {
+        if (!memory || !memory->counters.contains(key)) return std::nullopt;
+        return memory->counters.at(key);
+    };
+    table.at_most("memory held by a loaded 1000000-line statement / file", counter("held_per_file"), 5, "x");
+    table.at_most("  peak while loading / file", counter("peak_per_file"), 5, "x");
+    table.growth(results);
+    return table.print();
+}
+
+}  // namespace
+}  // namespace lumvex::bench
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], lumvex::bench::memory_child_flag) == 0)
+        return lumvex::bench::memory_child(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    lumvex::bench::collecting_reporter reporter;
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    // A partial run (a filter) shows only the targets it measured.
+    const bool met = ran == 0 || lumvex::bench::check_targets(reporter);
+    return met ? 0 : 1;
+}

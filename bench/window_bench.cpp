@@ -1,0 +1,183 @@
+// Benchmarks of the main window, offscreen: update_views of a loaded categorised statement, and
+// the click a user repeats hundreds of times, giving the selected line a category. Ends with the
+// table of targets.
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTreeView>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "analysis/projector.h"
+#include "bench_files.h"
+#include "generate.h"
+#include "statement/bank_statement.h"
+#include "targets.h"
+#include "ui/category_menu.h"
+#include "ui/statement_tree_model.h"
+#include "ui/user_dialogs.h"
+#include "ui/view_main.h"
+
+namespace lumvex::bench {
+namespace {
+
+// Answers the open dialog with the file queued and takes every box as read; an error box makes
+// the benchmark fail, since its figures would not be those of the work asked for.
+class bench_dialogs : public ui::user_dialogs {
+public:
+    void message(QWidget*, const QString&, const QString&, ui::message_icon) override {}
+    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    ui::answer ask_yes_no_cancel(QWidget*, const QString&, const QString&) override { return ui::answer::no; }
+    std::optional<QString> input(QWidget*, const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> open_file(QWidget*, const ui::file_request&) override { return std::exchange(open, {}); }
+    std::optional<QString> save_file(QWidget*, const ui::file_request&) override { return std::nullopt; }
+    int show_modal(QDialog&) override { return QDialog::Rejected; }
+    void show_error(QWidget*, const QString& message) override { error = message.isEmpty() ? "error" : message; }
+    void about(QWidget*, const QString&, const QString&) override {}
+
+    std::optional<QString> open;
+    QString error;
+};
+
+// Lets the window lay itself out and paint what the last command changed.
+void settle() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// The shown main window with the categorised statement of that many lines loaded through its
+// command, and the two exclusions of the refresh benchmark.
+struct loaded_window {
+    bench_dialogs dialogs;
+    std::unique_ptr<ui::Tform_main> window;
+
+    explicit loaded_window(int lines) {
+        const statement_files& files = files_for(lines);
+        window = std::make_unique<ui::Tform_main>(dialogs);
+        window->show();
+        window->FormShow();
+        dialogs.open = QString::fromStdString(files.categorised);
+        window->Loadbinarystatement1Click();
+        for (const auto& name : excluded_categories()) window->workspace().the_projector().add_exclusion(name);
+        window->update_views();
+        settle();
+    }
+    ~loaded_window() { window->FormClose(); }
+
+    [[nodiscard]] bool ok(int lines) const {
+        const bank_statement* statement = window->workspace().statement();
+        return dialogs.error.isEmpty() && statement && statement->line_count() == lines;
+    }
+};
+
+// The call alone: tree model, charts and advice box handed their new content.
+void BM_update_views(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    loaded_window w(lines);
+    if (!w.ok(lines)) state.SkipWithError("the statement did not load");
+    for (auto _ : state) {
+        time_iteration(state, [&] { w.window->update_views(); });
+        settle();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * lines);
+}
+
+// What the user waits for: the call and the layout and painting it causes.
+void BM_update_views_painted(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    loaded_window w(lines);
+    if (!w.ok(lines)) state.SkipWithError("the statement did not load");
+    for (auto _ : state) {
+        time_iteration(state, [&] {
+            w.window->update_views();
+            settle();
+        });
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * lines);
+}
+
+// A leaf half-way down the tree is selected, then a category chosen from its pop-up menu; the
+// figure covers the handler and the repaint. Each click gives the line another category.
+void BM_category_click(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    loaded_window w(lines);
+    if (!w.ok(lines)) state.SkipWithError("the statement did not load");
+    const QList<QAction*> items = w.window->categories_menu()->actions();
+    if (items.size() != static_cast<qsizetype>(category_names().size())) state.SkipWithError("no category menu");
+    const int root = w.window->tree_model()->root_count() / 2;
+    qsizetype next = 0;
+    for (auto _ : state) {
+        if (!w.window->select_node(root, 0, 0)) {
+            state.SkipWithError("no leaf to select");
+            break;
+        }
+        settle();
+        const std::optional<int> index = w.window->selected_line_index();
+        QAction* item = items[next++ % items.size()];
+        time_iteration(state, [&] {
+            w.window->category_itemClick(item);
+            settle();
+        });
+        const std::string chosen = ui::menu_item_caption(*item).toStdString();
+        if (!index || w.window->workspace().statement()->line_at(*index).line_category().name() != chosen) {
+            state.SkipWithError("the click did not categorise the line");
+            break;
+        }
+    }
+}
+
+void window_sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_update_views)->Apply(window_sizes);
+BENCHMARK(BM_update_views_painted)->Apply(window_sizes);
+BENCHMARK(BM_category_click)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+std::optional<double> seconds_of(const collecting_reporter& results, const std::string& name) {
+    const auto f = results.find(name);
+    if (!f) return std::nullopt;
+    return f->seconds;
+}
+
+bool check_targets(const collecting_reporter& results) {
+    target_table table;
+    table.at_most("update_views, 10000 lines", seconds_of(results, "BM_update_views/10000"), 0.05, "s");
+    table.at_most("  with layout and painting", seconds_of(results, "BM_update_views_painted/10000"), 0.05, "s");
+    table.at_most("update_views, 100000 lines", seconds_of(results, "BM_update_views/100000"), 0.5, "s");
+    table.at_most("  with layout and painting", seconds_of(results, "BM_update_views_painted/100000"), 0.5, "s");
+    table.at_most("categorising one line of 10000", seconds_of(results, "BM_category_click/10000"), 0.05, "s");
+    return table.print();
+}
+
+}  // namespace
+}  // namespace lumvex::bench
+
+namespace {
+
+// The offscreen platform says for every window that it cannot pass size hints on; nothing else
+// is dropped.
+QtMessageHandler default_handler = nullptr;
+void quiet_handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QStringLiteral("does not support propagateSizeHints"))) return;
+    if (default_handler) default_handler(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    default_handler = qInstallMessageHandler(quiet_handler);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    lumvex::bench::collecting_reporter reporter;
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const bool met = ran == 0 || lumvex::bench::check_targets(reporter);
+    return met ? 0 : 1;
+}
