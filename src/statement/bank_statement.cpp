@@ -1,5 +1,7 @@
 #include "statement/bank_statement.h"
 
+#include "platform/memory_hint.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +46,11 @@ std::vector<std::string> row::fields() const {
 bank_statement::bank_statement(std::string file_name) : file_name_(std::move(file_name)) {}
 
 bank_statement::~bank_statement() = default;
+
+void bank_statement::reserve_lines(std::size_t count) {
+    lines_.reserve(count);
+    advise_huge_pages(lines_.data(), lines_.capacity() * sizeof(statement_line));
+}
 
 void bank_statement::read_rows() {
     clear_rows();
@@ -140,6 +147,8 @@ void bank_statement::split_rows(std::string data) {
     // Every row holds at most one field more than it has commas.
     row_first_.reserve(line_feeds + 1);
     field_ends_.reserve(commas + line_feeds + 1);
+    advise_huge_pages(row_first_.data(), row_first_.capacity() * sizeof(row_first_[0]));
+    advise_huge_pages(field_ends_.data(), field_ends_.capacity() * sizeof(field_ends_[0]));
 
     char* const base = data.data();
     const char* read = base;
@@ -450,6 +459,7 @@ bool read_whole_file(const std::string& path, std::string& out) {
     std::size_t block_size = 1 << 16;
     if (S_ISREG(st.st_mode) && st.st_size > 0) {
         out.reserve(static_cast<std::size_t>(st.st_size));
+        advise_huge_pages(out.data(), out.capacity());
         block_size = std::min(block_size, static_cast<std::size_t>(st.st_size) + 1);
     }
     const std::unique_ptr<char[]> block(new char[block_size]);

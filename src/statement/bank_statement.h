@@ -88,7 +88,8 @@ public:
     void remove_line(const statement_line& line);
     void clear_lines();
     void release_contents();
-    void reserve_lines(std::size_t count) { lines_.reserve(count); }
+    // Room for count lines at once (a reader knows how many rows it converts).
+    void reserve_lines(std::size_t count);
 
     // The categorised file: file_name, with ".tvln" appended unless it already ends so.
     [[nodiscard]] std::string categorised_path() const;
