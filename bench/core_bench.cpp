@@ -59,10 +59,13 @@ void BM_newline_count(benchmark::State& state) {
     set_throughput(state, files.standard_size, files.lines);
 }
 
-void BM_standard_read_convert(benchmark::State& state) {
+// Reading and converting one kind of statement, made afresh for every iteration.
+template <class Create>
+void read_convert(benchmark::State& state, Create create, std::string statement_files::*path,
+                  std::uintmax_t statement_files::*size) {
     const statement_files& files = files_for(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto statement = create_standard_statement(files.standard_csv);
+        auto statement = create(files.*path);
         time_iteration(state, [&] {
             statement->read_rows();
             statement->convert_rows();
@@ -71,22 +74,15 @@ void BM_standard_read_convert(benchmark::State& state) {
         statement.reset();
         release_freed_memory();
     }
-    set_throughput(state, files.standard_size, files.lines);
+    set_throughput(state, files.*size, files.lines);
+}
+
+void BM_standard_read_convert(benchmark::State& state) {
+    read_convert(state, create_standard_statement, &statement_files::standard_csv, &statement_files::standard_size);
 }
 
 void BM_custom_read_convert(benchmark::State& state) {
-    const statement_files& files = files_for(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        auto statement = create_custom_statement(files.custom_csv);
-        time_iteration(state, [&] {
-            statement->read_rows();
-            statement->convert_rows();
-        });
-        if (statement->line_count() != files.lines) state.SkipWithError("wrong number of lines");
-        statement.reset();
-        release_freed_memory();
-    }
-    set_throughput(state, files.custom_size, files.lines);
+    read_convert(state, create_custom_statement, &statement_files::custom_csv, &statement_files::custom_size);
 }
 
 std::unique_ptr<bank_statement> categorised_statement(const statement_files& files) {
