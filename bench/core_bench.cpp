@@ -47,13 +47,13 @@ void BM_newline_count(benchmark::State& state) {
     const statement_files& files = files_for(static_cast<int>(state.range(0)));
     std::size_t count = 0;
     for (auto _ : state) {
-        std::string data;
+        byte_buffer data;
         time_iteration(state, [&] {
             if (!read_whole_file(files.standard_csv, data)) state.SkipWithError("cannot read the statement");
             count = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n'));
         });
         benchmark::DoNotOptimize(count);
-        data = std::string();
+        data = byte_buffer();
         release_freed_memory();
     }
     set_throughput(state, files.standard_size, files.lines);

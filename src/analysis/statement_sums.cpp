@@ -54,7 +54,7 @@ statement_sums::statement_sums(const bank_statement& statement, bool with_catego
     for (const statement_line& line : lines) {
         const double amount = line.amount();
         net_ += amount;
-        const std::string& name = line.line_category().name();
+        const std::string_view name = line.line_category().name();
         if (last < 0 || name != last_name) {
             last_name = name;
             last = index_of(name);

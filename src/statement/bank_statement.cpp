@@ -1,7 +1,5 @@
 #include "statement/bank_statement.h"
 
-#include "platform/memory_hint.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,27 +39,60 @@ std::vector<std::string> row::fields() const {
     return out;
 }
 
+// ---- the text store --------------------------------------------------------------------------
+
+char* text_store::room(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - next_) >= n) return next_;
+    // The first block takes what was announced, or just what is asked for; later ones double, up to
+    // 8 MiB, unless one text needs more.
+    constexpr std::size_t largest = std::size_t{1} << 23;
+    std::size_t size = expected_;
+    if (size == 0 && !blocks_.empty()) size = std::min(blocks_.back().size() * 2, largest);
+    expected_ = 0;
+    size = std::max(size, n);
+    blocks_.emplace_back(size);
+    next_ = blocks_.back().data();
+    end_ = next_ + blocks_.back().size();
+    return next_;
+}
+
+std::string_view text_store::keep(std::size_t n) {
+    const std::string_view kept(next_, n);
+    next_ += n;
+    return kept;
+}
+
+std::string_view text_store::keep_buffer(byte_buffer buffer) {
+    buffers_.push_back(std::move(buffer));  // a moved vector keeps its bytes where they are
+    return {buffers_.back().data(), buffers_.back().size()};
+}
+
+void text_store::clear() {
+    blocks_.clear();
+    buffers_.clear();
+    next_ = nullptr;
+    end_ = nullptr;
+    expected_ = 0;
+}
+
 // ---- bank_statement --------------------------------------------------------------------------
 
 bank_statement::bank_statement(std::string file_name) : file_name_(std::move(file_name)) {}
 
 bank_statement::~bank_statement() = default;
 
-void bank_statement::reserve_lines(std::size_t count) {
-    lines_.reserve(count);
-    advise_huge_pages(lines_.data(), lines_.capacity() * sizeof(statement_line));
-}
+void bank_statement::reserve_lines(std::size_t count) { lines_.reserve(count); }
 
 void bank_statement::read_rows() {
     clear_rows();
-    std::string data;
+    byte_buffer data;
     if (!read_whole_file(file_name_, data)) data.clear();  // an unreadable file reads as no data
     split_rows(std::move(data));
 }
 
 void bank_statement::read_rows_from(std::string_view data) {
     clear_rows();
-    split_rows(std::string(data));
+    split_rows(byte_buffer(data.begin(), data.end()));
 }
 
 namespace {
@@ -79,7 +110,7 @@ constexpr std::array<bool, 256> field_stops = make_field_stops();
 bool is_blank_byte(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // In blocks of 255 bytes with byte-sized counts, so that the compiler counts many bytes at a time.
-void count_line_feeds_and_commas(std::string_view data, std::size_t& line_feeds, std::size_t& commas) {
+void count_line_feeds_and_commas(const byte_buffer& data, std::size_t& line_feeds, std::size_t& commas) {
     std::size_t feeds = 0;
     std::size_t found = 0;
     const char* p = data.data();
@@ -137,7 +168,7 @@ inline void copy_plain_run(const char*& p, const char* end, char*& w) {
 // The rows as for_each_physical_line and for_each_field split them, in one pass. A field is never
 // longer than the bytes it comes from, so the fields are packed into the data's own buffer, the
 // write position never passing the read position: no second copy of the file is ever held.
-void bank_statement::split_rows(std::string data) {
+void bank_statement::split_rows(byte_buffer data) {
     // Offsets into the packed rows are 32-bit; no statement comes near that size.
     if (data.size() > std::numeric_limits<std::uint32_t>::max())
         throw error("'" + file_name_ + "' is too large to be read as a statement");
@@ -147,8 +178,6 @@ void bank_statement::split_rows(std::string data) {
     // Every row holds at most one field more than it has commas.
     row_first_.reserve(line_feeds + 1);
     field_ends_.reserve(commas + line_feeds + 1);
-    advise_huge_pages(row_first_.data(), row_first_.capacity() * sizeof(row_first_[0]));
-    advise_huge_pages(field_ends_.data(), field_ends_.capacity() * sizeof(field_ends_[0]));
 
     char* const base = data.data();
     const char* read = base;
@@ -196,7 +225,7 @@ void bank_statement::add_row(const std::vector<std::string>& fields) {
         throw error("'" + file_name_ + "' is too large to be read as a statement");
     row_first_.push_back(static_cast<std::uint32_t>(field_ends_.size()));
     for (const auto& f : fields) {
-        row_text_.append(f);
+        row_text_.insert(row_text_.end(), f.begin(), f.end());
         field_ends_.push_back(static_cast<std::uint32_t>(row_text_.size()));
     }
 }
@@ -208,7 +237,7 @@ row bank_statement::row_at(int index) const {
     const std::uint32_t next = i + 1 < row_first_.size() ? row_first_[i + 1]
                                                          : static_cast<std::uint32_t>(field_ends_.size());
     const std::uint32_t begin = first == 0 ? 0 : field_ends_[first - 1];
-    return row(&row_text_, field_ends_.data() + first, begin, static_cast<int>(next - first));
+    return row(row_text_.data(), field_ends_.data() + first, begin, static_cast<int>(next - first));
 }
 
 void bank_statement::clear_rows() {
@@ -242,7 +271,12 @@ double bank_statement::expense_total() const {
 }
 
 void bank_statement::add_line(const statement_line& line) { lines_.push_back(line); }
-void bank_statement::add_line(statement_line&& line) { lines_.push_back(std::move(line)); }
+
+void bank_statement::add_line(statement_line&& line) {
+    // A description kept by another statement's store gets a block of its own.
+    if (line.description_.in_store()) line.description_.assign(line.description_.view());
+    lines_.push_back(std::move(line));
+}
 
 void bank_statement::remove_line(const statement_line& line) {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -253,13 +287,17 @@ void bank_statement::remove_line(const statement_line& line) {
     }
 }
 
-void bank_statement::clear_lines() { lines_.clear(); }
+void bank_statement::clear_lines() {
+    lines_.clear();
+    texts_.clear();  // no line refers to it any more
+}
 
 void bank_statement::release_contents() {
-    std::vector<statement_line>().swap(lines_);
-    std::string().swap(row_text_);
-    std::vector<std::uint32_t>().swap(field_ends_);
-    std::vector<std::uint32_t>().swap(row_first_);
+    line_list().swap(lines_);
+    texts_.clear();
+    byte_buffer().swap(row_text_);
+    decltype(field_ends_)().swap(field_ends_);
+    decltype(row_first_)().swap(row_first_);
 }
 
 // ---- the categorised file --------------------------------------------------------------------
@@ -277,9 +315,9 @@ void bank_statement::save_categorised() const { replace_file(categorised_path(),
 void bank_statement::load_categorised() {
     clear_lines();
     const std::string path = categorised_path();
-    std::string data;
+    byte_buffer data;
     if (!read_whole_file(path, data)) return;  // no file: no lines, no message
-    decode_categorised(data, path, *this);
+    decode_categorised(std::move(data), path, *this);
 }
 
 namespace {
@@ -311,18 +349,18 @@ public:
     std::int32_t read_i32() { return static_cast<std::int32_t>(read_le<std::uint32_t>()); }
     double read_double() { return std::bit_cast<double>(read_le<std::uint64_t>()); }
 
-    // A text record; the text ends at its first zero byte. A length that the rest of the file
-    // cannot hold means the file is no categorised statement.
+    // A text record as it lies in the file. A length that the rest of the file cannot hold means
+    // the file is no categorised statement.
     std::string_view read_text() {
         const std::int32_t length = read_i32();
         if (length < 0 || static_cast<std::size_t>(length) > remaining())
             throw error("'" + path_ + "' is not a valid categorised statement file");
         std::string_view text = data_.substr(pos_, static_cast<std::size_t>(length));
         pos_ += static_cast<std::size_t>(length);
-        const auto zero = text.find('\0');
-        return zero == std::string_view::npos ? text : text.substr(0, zero);
+        return text;
     }
 
+    [[nodiscard]] const char* end() const { return data_.data() + data_.size(); }
     [[nodiscard]] std::size_t remaining() const { return data_.size() - pos_; }
 
 private:
@@ -363,7 +401,7 @@ public:
         for (std::size_t i = 0; i < sizeof v; ++i) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
         put(bytes, sizeof v);
     }
-    void put_text(const std::string& text) {
+    void put_text(std::string_view text) {
         put_le(static_cast<std::uint32_t>(static_cast<std::int32_t>(text.size())));
         put(text.data(), text.size());
     }
@@ -380,7 +418,7 @@ private:
 
 }  // namespace
 
-std::string encode_categorised(const std::vector<statement_line>& lines) {
+std::string encode_categorised(std::span<const statement_line> lines) {
     std::size_t size = 4;
     for (const auto& line : lines)
         size += smallest_record + line.spare_text().size() + line.description().size() + line.comment().size() +
@@ -410,8 +448,33 @@ std::string encode_categorised(const std::vector<statement_line>& lines) {
     return out;
 }
 
+namespace {
+
+// A text of the file ends at its first zero byte.
+std::string_view until_zero(std::string_view text) {
+    const auto zero = text.find('\0');
+    return zero == std::string_view::npos ? text : text.substr(0, zero);
+}
+
+// A text of the file as the setters would keep it: the program saves its texts filtered, so they
+// are mostly used where they lie (a plain text holds no zero byte); any other is filtered into the
+// store.
+std::string_view plain_in_store(std::string_view text, const char* readable_end, text_store& store) {
+    if (all_plain(text, readable_end)) return text;
+    text = until_zero(text);
+    char* const room = store.room(text.size());
+    return store.keep(static_cast<std::size_t>(copy_plain(text, room) - room));
+}
+
+}  // namespace
+
 void decode_categorised(std::string_view data, const std::string& path, bank_statement& into) {
-    record_reader in(data, path);
+    decode_categorised(byte_buffer(data.begin(), data.end()), path, into);
+}
+
+void decode_categorised(byte_buffer&& data, const std::string& path, bank_statement& into) {
+    text_store& store = into.texts();
+    record_reader in(store.keep_buffer(std::move(data)), path);
     const std::int32_t count = in.read_i32();
     if (count <= 0) return;
     // The count may promise far more than the file holds; never reserve beyond what fits.
@@ -435,15 +498,20 @@ void decode_categorised(std::string_view data, const std::string& path, bank_sta
         // Nothing fails from here on, so the line is made in its place.
         statement_line& line = into.append_line();
         line.set_date(date);
-        if (!spare_text.empty()) line.set_spare_text(spare_text);
-        line.set_description(description);
-        if (!comment.empty()) line.set_comment(comment);
-        line.line_category().set_name(name);
+        if (!spare_text.empty()) line.set_spare_text(until_zero(spare_text));
+        bank_statement::set_stored_description(line, plain_in_store(description, in.end(), store));
+        if (!comment.empty()) line.set_comment(until_zero(comment));
+        bank_statement::set_stored_category(line, plain_in_store(name, in.end(), store));
         line.set_amount(amount);
     }
 }
 
-bool read_whole_file(const std::string& path, std::string& out) {
+namespace {
+
+// Reads straight into out: room for the known size at once, more for a file that grows or tells
+// no size.
+template <class Buffer>
+bool read_file_into(const std::string& path, Buffer& out) {
     out.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -452,19 +520,14 @@ bool read_whole_file(const std::string& path, std::string& out) {
         ::close(fd);
         return false;
     }
-    // Room for the known size at once; blocks are read into a small buffer and appended, so the
-    // large text is written once instead of being cleared first. Whatever a growing or special
-    // file adds is taken too.
-    // The block is never larger than the file it reads.
-    std::size_t block_size = 1 << 16;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) {
-        out.reserve(static_cast<std::size_t>(st.st_size));
-        advise_huge_pages(out.data(), out.capacity());
-        block_size = std::min(block_size, static_cast<std::size_t>(st.st_size) + 1);
-    }
-    const std::unique_ptr<char[]> block(new char[block_size]);
+    std::size_t room = 1 << 16;
+    // One byte more than the size, so that the end of the file is seen without growing.
+    if (S_ISREG(st.st_mode) && st.st_size > 0) room = static_cast<std::size_t>(st.st_size) + 1;
+    std::size_t used = 0;
+    out.resize(room);
     for (;;) {
-        const ssize_t got = ::read(fd, block.get(), block_size);
+        if (used == out.size()) out.resize(out.size() * 2);
+        const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
         if (got < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
@@ -472,10 +535,17 @@ bool read_whole_file(const std::string& path, std::string& out) {
             return false;
         }
         if (got == 0) break;
-        out.append(block.get(), static_cast<std::size_t>(got));
+        used += static_cast<std::size_t>(got);
     }
     ::close(fd);
+    out.resize(used);
     return true;
 }
+
+}  // namespace
+
+bool read_whole_file(const std::string& path, std::string& out) { return read_file_into(path, out); }
+
+bool read_whole_file(const std::string& path, byte_buffer& out) { return read_file_into(path, out); }
 
 }  // namespace lumvex

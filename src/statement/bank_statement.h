@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/bulk_memory.h"
 #include "statement/statement_line.h"
 
 namespace lumvex {
@@ -30,24 +32,48 @@ void for_each_physical_line(std::string_view data, Line&& line);
 // "List index out of bounds (%d)".
 class row {
 public:
-    row(const std::string* text, const std::uint32_t* ends, std::uint32_t begin, int count)
+    row(const char* text, const std::uint32_t* ends, std::uint32_t begin, int count)
         : text_(text), ends_(ends), begin_(begin), count_(count) {}
     [[nodiscard]] int count() const { return count_; }
     [[nodiscard]] std::string_view field(int index) const {
         if (index < 0 || index >= count_) fail_index(index);
         const std::uint32_t b = index == 0 ? begin_ : ends_[index - 1];
-        return {text_->data() + b, ends_[index] - b};
+        return {text_ + b, ends_[index] - b};
     }
     [[nodiscard]] std::vector<std::string> fields() const;
 
 private:
     [[noreturn]] static void fail_index(int index);
 
-    const std::string* text_;
-    const std::uint32_t* ends_;  // end offset of each field in *text_, fields back to back
+    const char* text_;
+    const std::uint32_t* ends_;  // end offset of each field in text_, fields back to back
     std::uint32_t begin_;        // start offset of the row's first field
     int count_;
 };
+
+// The bytes that the lines of one statement refer to: blocks filled one after another, and whole
+// file buffers kept as they were read. Nothing is freed before the store is cleared.
+class text_store {
+public:
+    // Room for n bytes at the end of the store, valid until the next call.
+    char* room(std::size_t n);
+    // Keeps the first n bytes of the last room and returns them.
+    std::string_view keep(std::size_t n);
+    // Keeps a whole buffer; its bytes stay where they are.
+    std::string_view keep_buffer(byte_buffer buffer);
+    // A hint of how many bytes are coming, so that the first block is the right size.
+    void expect(std::size_t bytes) { expected_ = bytes; }
+    void clear();
+
+private:
+    std::vector<bulk_block> blocks_;
+    std::vector<byte_buffer> buffers_;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+    std::size_t expected_ = 0;
+};
+
+using line_list = std::vector<statement_line, bulk_allocator<statement_line>>;
 
 class bank_statement {
 public:
@@ -68,7 +94,7 @@ public:
     // Fails with an out-of-range error for an index not below line_count.
     [[nodiscard]] statement_line& line_at(int index);
     [[nodiscard]] const statement_line& line_at(int index) const;
-    [[nodiscard]] const std::vector<statement_line>& lines() const { return lines_; }
+    [[nodiscard]] const line_list& lines() const { return lines_; }
 
     [[nodiscard]] int row_count() const { return static_cast<int>(row_first_.size()); }
     // Fails with an out-of-range error for an index not below row_count.
@@ -103,28 +129,45 @@ protected:
     void read_rows_from(std::string_view data);
     // A new empty line at the end, for a reader to fill in place once nothing can fail any more.
     statement_line& append_line() { return lines_.emplace_back(); }
+    [[nodiscard]] std::size_t row_text_size() const { return row_text_.size(); }
+    // The bytes that the readers' lines refer to (see set_stored_description).
+    text_store& texts() { return texts_; }
+    // Sets the description of a line of this statement to bytes that texts() keeps and that are
+    // plain text already.
+    static void set_stored_description(statement_line& line, std::string_view stored) {
+        line.description_.refer_to(stored);
+    }
+    // The same for the name of the line's category; stored may also be text of static storage.
+    static void set_stored_category(statement_line& line, std::string_view stored) {
+        line.category_.name_.refer_to(stored);
+    }
     friend void decode_categorised(std::string_view data, const std::string& path, bank_statement& into);
+    friend void decode_categorised(byte_buffer&& data, const std::string& path, bank_statement& into);
 
 private:
     // Splits the bytes of a file into the rows, keeping the buffer for them.
-    void split_rows(std::string data);
+    void split_rows(byte_buffer data);
 
     std::string file_name_;
-    std::vector<statement_line> lines_;
+    line_list lines_;
+    text_store texts_;
     // Raw rows, packed: every field's bytes back to back in row_text_, the end of each field in
     // field_ends_, and the index of each row's first field in row_first_.
-    std::string row_text_;
-    std::vector<std::uint32_t> field_ends_;
-    std::vector<std::uint32_t> row_first_;
+    byte_buffer row_text_;
+    std::vector<std::uint32_t, bulk_allocator<std::uint32_t>> field_ends_;
+    std::vector<std::uint32_t, bulk_allocator<std::uint32_t>> row_first_;
 };
 
 // The categorised file's bytes for a list of lines, and the lines of such bytes (path names the
 // file in messages). Loading appends to lines and stops with an error as the loader does.
-[[nodiscard]] std::string encode_categorised(const std::vector<statement_line>& lines);
+[[nodiscard]] std::string encode_categorised(std::span<const statement_line> lines);
 void decode_categorised(std::string_view data, const std::string& path, bank_statement& into);
+// The same for bytes the statement may keep: its lines then refer to the descriptions in them.
+void decode_categorised(byte_buffer&& data, const std::string& path, bank_statement& into);
 
 // Reads a whole file; false when it cannot be opened or read.
 [[nodiscard]] bool read_whole_file(const std::string& path, std::string& out);
+[[nodiscard]] bool read_whole_file(const std::string& path, byte_buffer& out);
 
 }  // namespace lumvex
 

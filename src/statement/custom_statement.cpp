@@ -83,9 +83,8 @@ void custom_statement::convert_rows() {
     if (last >= first && first >= 0 && first < row_count())
         reserve_lines(static_cast<std::size_t>(std::min<long long>(last, row_count() - 1) - first + 1));
     const char separator = regional().decimal_separator;
-    category undefined;
-    undefined.set_name("undefined");
-    std::string description;  // room for the longest description so far
+    text_store& store = texts();
+    store.expect(row_text_size() + static_cast<std::size_t>(row_count()));
     for (long long i = first; i <= last; ++i) {
         if (i < 0 || i >= row_count()) throw list_index_error(i);
         const row r = row_at(static_cast<int>(i));
@@ -109,8 +108,8 @@ void custom_statement::convert_rows() {
         std::size_t room = 0;
         for (const int col : description_col_)
             if (names_field(col, r)) room += r.field(col).size() + 1;
-        if (description.size() < room) description.resize(room);
-        char* end = description.data();
+        char* const start = store.room(room);
+        char* end = start;
         for (std::size_t k = 0; k < description_col_.size(); ++k) {
             if (!names_field(description_col_[k], r)) continue;
             end = copy_plain_lower(r.field(description_col_[k]), end);
@@ -121,8 +120,8 @@ void custom_statement::convert_rows() {
         statement_line& line = append_line();
         line.set_date(date);
         line.set_amount(amount);
-        line.line_category() = undefined;
-        line.set_description(std::string_view(description.data(), static_cast<std::size_t>(end - description.data())));
+        set_stored_category(line, "undefined");
+        set_stored_description(line, store.keep(static_cast<std::size_t>(end - start)));
     }
 }
 

@@ -40,9 +40,9 @@ void standard_statement::convert_rows() {
     // Three heading rows and one closing row are never converted.
     if (n >= 5) reserve_lines(static_cast<std::size_t>(n - 4));
     const char separator = regional().decimal_separator;
-    category undefined;
-    undefined.set_name("undefined");
-    std::string description;  // room for the longest description so far
+    // Every description is at most its two fields and a space.
+    text_store& store = texts();
+    store.expect(row_text_size() + static_cast<std::size_t>(n));
     civil_date last_parts;
     double last_date = 0;
     bool has_last = false;
@@ -71,17 +71,16 @@ void standard_statement::convert_rows() {
         const double date = last_date;
         // Filtered, then without double quotes (the filter has dropped them already), lower case
         // and filtered again: one pass gives the same text.
-        const std::size_t room = first.size() + 1 + second.size();
-        if (description.size() < room) description.resize(room);
-        char* end = copy_plain_lower(first, description.data());
+        char* const room = store.room(first.size() + 1 + second.size());
+        char* end = copy_plain_lower(first, room);
         *end++ = ' ';
         end = copy_plain_lower(second, end);
 
         // Nothing fails from here on, so the line is made in its place.
         statement_line& line = append_line();
         line.set_amount(amount);
-        line.line_category() = undefined;
-        line.set_description(std::string_view(description.data(), static_cast<std::size_t>(end - description.data())));
+        set_stored_category(line, "undefined");
+        set_stored_description(line, store.keep(static_cast<std::size_t>(end - room)));
         line.set_date(date);
     }
 }

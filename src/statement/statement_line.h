@@ -1,6 +1,7 @@
 #pragma once
 // One entry of a bank statement and the name of its budget category.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,18 +11,82 @@ namespace lumvex {
 // Keeps only ASCII letters, digits and the six white-space bytes (9-13, 32), in their order.
 [[nodiscard]] std::string filter_plain_text(std::string_view text);
 [[nodiscard]] bool is_plain_text_byte(unsigned char byte);
+// Whether filter_plain_text would keep every byte of text.
+[[nodiscard]] bool all_plain(std::string_view text);
+// The same, reading ahead as far as readable_end (not before the text's end) where that is quicker.
+[[nodiscard]] bool all_plain(std::string_view text, const char* readable_end);
 // Writes the bytes of text that pass the filter to out, with A-Z lowered to a-z: the readers'
 // filter, ANSI lower case and filter again, in one pass. out has room for text.size() bytes;
 // returns the end of what was written.
 char* copy_plain_lower(std::string_view text, char* out);
+// The same without lowering: the filter alone.
+char* copy_plain(std::string_view text, char* out);
+
+// A text of a line (its description, its category's name): in a block of its own, or in the text
+// store of the statement that holds the line, where a reader keeps the texts of a whole file
+// together (a few blocks instead of a million small ones). A copy always gets a block of its own,
+// so it may outlive the statement; a move keeps the text where it is, which lets the statement's
+// own list of lines grow and shrink.
+class line_text {
+public:
+    line_text() = default;
+    line_text(const line_text& other) { assign(other.view()); }
+    line_text& operator=(const line_text& other) {
+        if (this != &other) assign(other.view());
+        return *this;
+    }
+    line_text(line_text&& other) noexcept : data_(other.data_), size_(other.size_), owned_(other.owned_) {
+        other.forget();
+    }
+    line_text& operator=(line_text&& other) noexcept {
+        if (this != &other) {
+            release();
+            data_ = other.data_;
+            size_ = other.size_;
+            owned_ = other.owned_;
+            other.forget();
+        }
+        return *this;
+    }
+    ~line_text() { release(); }
+
+    [[nodiscard]] std::string_view view() const { return {data_ ? data_ : "", size_}; }
+    // Copies text into a block of its own.
+    void assign(std::string_view text);
+    // Refers to text, which whoever holds the line keeps unchanged for as long as the line refers
+    // to it. Texts are below 4 GiB: the statement's file is.
+    void refer_to(std::string_view text) {
+        release();
+        data_ = text.empty() ? nullptr : text.data();
+        size_ = static_cast<std::uint32_t>(text.size());
+        owned_ = false;
+    }
+    [[nodiscard]] bool in_store() const { return data_ && !owned_; }
+
+private:
+    void release() {
+        if (owned_) delete[] data_;
+    }
+    void forget() {
+        data_ = nullptr;
+        size_ = 0;
+        owned_ = false;
+    }
+
+    const char* data_ = nullptr;
+    std::uint32_t size_ = 0;
+    bool owned_ = false;
+};
 
 class category {
 public:
-    [[nodiscard]] const std::string& name() const { return name_; }
-    void set_name(std::string_view text) { name_ = filter_plain_text(text); }
+    [[nodiscard]] std::string_view name() const { return name_.view(); }
+    void set_name(std::string_view text);
 
 private:
-    std::string name_;
+    friend class bank_statement;  // its readers place names in its text store
+
+    line_text name_;
 };
 
 // A text that most lines leave empty: it takes one pointer until it holds something, which keeps
@@ -59,8 +124,8 @@ public:
     void set_date(double value) { date_ = value; }
     [[nodiscard]] const std::string& spare_text() const { return spare_text_.get(); }
     void set_spare_text(std::string_view text) { spare_text_.assign(text); }
-    [[nodiscard]] const std::string& description() const { return description_; }
-    void set_description(std::string_view text) { description_ = filter_plain_text(text); }
+    [[nodiscard]] std::string_view description() const { return description_.view(); }
+    void set_description(std::string_view text);
     [[nodiscard]] const std::string& comment() const { return comment_.get(); }
     void set_comment(std::string_view text) { comment_.assign(text); }
     [[nodiscard]] category& line_category() { return category_; }
@@ -72,9 +137,11 @@ public:
     void reset();
 
 private:
+    friend class bank_statement;  // its readers place descriptions in its text store
+
     double date_ = 0;
     double amount_ = 0;
-    std::string description_;
+    line_text description_;
     category category_;
     rare_text spare_text_;
     rare_text comment_;

@@ -53,7 +53,7 @@ statement_line line_of(int day, std::string_view description, double amount) {
     return line;
 }
 
-std::string categorised_before() { return encode_categorised({line_of(15, "atm", -20)}); }
+std::string categorised_before() { return encode_categorised(std::vector<statement_line>{line_of(15, "atm", -20)}); }
 
 // One writer of the program: the file it replaces, what stands there before, and one save that
 // changes it.

@@ -59,7 +59,7 @@ const std::string invalid_date = "Invalid argument to date encode";
 std::string not_valid(const std::string& path) { return "'" + path + "' is not a valid categorised statement file"; }
 
 struct loaded {
-    std::vector<statement_line> lines;
+    line_list lines;
     std::string error;
 };
 

@@ -177,7 +177,7 @@ public:
 };
 
 struct converted {
-    std::vector<statement_line> lines;
+    line_list lines;
     std::string error;
 };
 
@@ -368,7 +368,7 @@ TEST(custom_convert, row_range) {
         const converted out = convert(s, data);
         EXPECT_EQ(out.error, c.error);
         std::vector<std::string> descriptions;
-        for (const auto& line : out.lines) descriptions.push_back(line.description());
+        for (const auto& line : out.lines) descriptions.emplace_back(line.description());
         EXPECT_EQ(descriptions, c.descriptions);
     }
 }

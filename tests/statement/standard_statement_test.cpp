@@ -26,7 +26,7 @@ const std::string example_row = "X,20070315,0,-150.00,POS PURCHASE,SHOP 12\n";
 
 // Converts the transaction rows between the three headings and the closing row.
 struct converted {
-    std::vector<statement_line> lines;
+    line_list lines;
     std::string error;
 };
 converted convert(const std::string& transactions) {

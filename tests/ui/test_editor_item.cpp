@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(category()->currentIndex(), selected);
         if (selected < 0) QCOMPARE(category()->currentText(), QString());
         QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
-        QCOMPARE(QString::fromStdString(editor->edited_line.line_category().name()), stored);
+        QCOMPARE(QString::fromStdString(std::string(editor->edited_line.line_category().name())), stored);
     }
 
     void ok_writes_the_line() {

@@ -233,7 +233,7 @@ private slots:
 
     void categorised_file_failing_part_way() {
         main_fixture f;
-        std::string bytes = encode_categorised({make_line(2007, 2, 11, -1, "a", "Food"), make_line(2007, 2, 12, -2, "b", "Rent")});
+        std::string bytes = encode_categorised(std::vector<statement_line>{make_line(2007, 2, 11, -1, "a", "Food"), make_line(2007, 2, 12, -2, "b", "Rent")});
         bytes[0] = 3;  // one record more than the file holds
         lumvex::testing::write_file(f.file("cut.tvln"), bytes);
         f.dialogs.opens.push_back(f.qfile("cut.tvln"));

@@ -202,8 +202,8 @@ private slots:
         double amount_at_show = -1;
         auto look = [&] {
             date_at_show = editor.edited_line.date();
-            texts_at_show = editor.edited_line.description() + editor.edited_line.comment() +
-                            editor.edited_line.spare_text() + editor.edited_line.line_category().name();
+            texts_at_show = std::string(editor.edited_line.description()) + editor.edited_line.comment() +
+                            editor.edited_line.spare_text() + std::string(editor.edited_line.line_category().name());
             amount_at_show = editor.edited_line.amount();
         };
         // The first Add after start-up starts at day 0, with empty texts and amount 0.

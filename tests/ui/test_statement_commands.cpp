@@ -74,7 +74,7 @@ private slots:
         f.show_lines(two_dates);
         QVERIFY(f.window->select_node(1, 0, 0));  // rent, undefined, second date
         item_named(f.window->categories_menu(), caption)->trigger();
-        QCOMPARE(QString::fromStdString(f.statement().line_at(2).line_category().name()), stored);
+        QCOMPARE(QString::fromStdString(std::string(f.statement().line_at(2).line_category().name())), stored);
         QCOMPARE(f.window->tree_lines().mid(5, 2), QStringList({"2007/02/12", "  " + stored}));
         // The new tree selects its first date, not the line just changed.
         QCOMPARE(f.window->selected_text(), QString("2007/02/11"));
