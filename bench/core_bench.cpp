@@ -144,11 +144,6 @@ void BM_refresh(benchmark::State& state) {
 
 constexpr const char* memory_child_flag = "--loaded-memory-child";
 
-std::size_t heap_in_use() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 // A "Vm...:" figure of /proc/self/status in bytes.
 std::size_t status_bytes(std::string_view key) {
     std::ifstream status("/proc/self/status");
@@ -172,22 +167,23 @@ void append_figure(std::string& out, std::size_t value) {
     out.push_back(' ');
 }
 
-// Loads the statement as the window does and prints the heap it holds afterwards and the peak
-// growth of the resident set while loading, in bytes, then the line and row counts.
+// Loads the statement as the window does and prints the growth of the resident set it leaves
+// (what the statement holds: its large buffers are mapped apart from the heap, so the heap's own
+// figures would miss them) and the peak growth while loading, in bytes, then the line and row
+// counts.
 int memory_child(const char* path) {
     {
         std::ofstream reset("/proc/self/clear_refs");
         reset << "5";  // resets the peak resident set to the current one
     }
     const std::size_t resident_before = status_bytes("VmRSS:");
-    const std::size_t heap_before = heap_in_use();
     auto statement = create_standard_statement(path);
     statement->read_rows();
     statement->convert_rows();
-    const std::size_t heap_after = heap_in_use();
+    const std::size_t resident_after = status_bytes("VmRSS:");
     const std::size_t peak = status_bytes("VmHWM:");
     std::string out;
-    append_figure(out, heap_after - heap_before);
+    append_figure(out, resident_after > resident_before ? resident_after - resident_before : 0);
     append_figure(out, peak > resident_before ? peak - resident_before : 0);
     append_figure(out, static_cast<std::size_t>(statement->line_count()));
     append_figure(out, static_cast<std::size_t>(statement->row_count()));

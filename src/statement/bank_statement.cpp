@@ -19,6 +19,7 @@
 #include "platform/dates.h"
 #include "platform/errors.h"
 #include "platform/safe_file.h"
+#include "statement/plain_bytes.h"
 
 namespace lumvex {
 
@@ -273,8 +274,9 @@ double bank_statement::expense_total() const {
 void bank_statement::add_line(const statement_line& line) { lines_.push_back(line); }
 
 void bank_statement::add_line(statement_line&& line) {
-    // A description kept by another statement's store gets a block of its own.
-    if (line.description_.in_store()) line.description_.assign(line.description_.view());
+    // Texts kept by another statement's store get blocks of their own.
+    for (line_text* text : {&line.description_, &line.category_.name_})
+        if (text->in_store()) text->assign(text->view());
     lines_.push_back(std::move(line));
 }
 
@@ -326,22 +328,23 @@ namespace {
 // fails, leaves its value as it started and leaves nothing more to read.
 class record_reader {
 public:
-    record_reader(std::string_view data, const std::string& path) : data_(data), path_(path) {}
+    record_reader(std::string_view data, const std::string& path)
+        : at_(data.data()), end_(data.data() + data.size()), path_(path) {}
 
     template <class Unsigned>
     Unsigned read_le() {
-        if (data_.size() - pos_ < sizeof(Unsigned)) {
-            pos_ = data_.size();
+        if (static_cast<std::size_t>(end_ - at_) < sizeof(Unsigned)) {
+            at_ = end_;
             return 0;
         }
         Unsigned v = 0;
         if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(&v, data_.data() + pos_, sizeof v);
+            std::memcpy(&v, at_, sizeof v);
         } else {
             for (std::size_t i = 0; i < sizeof v; ++i)
-                v = static_cast<Unsigned>(v | static_cast<Unsigned>(static_cast<unsigned char>(data_[pos_ + i])) << (8 * i));
+                v = static_cast<Unsigned>(v | static_cast<Unsigned>(static_cast<unsigned char>(at_[i])) << (8 * i));
         }
-        pos_ += sizeof v;
+        at_ += sizeof v;
         return v;
     }
 
@@ -353,20 +356,21 @@ public:
     // the file is no categorised statement.
     std::string_view read_text() {
         const std::int32_t length = read_i32();
-        if (length < 0 || static_cast<std::size_t>(length) > remaining())
-            throw error("'" + path_ + "' is not a valid categorised statement file");
-        std::string_view text = data_.substr(pos_, static_cast<std::size_t>(length));
-        pos_ += static_cast<std::size_t>(length);
+        if (length < 0 || static_cast<std::size_t>(length) > remaining()) fail();
+        const std::string_view text(at_, static_cast<std::size_t>(length));
+        at_ += length;
         return text;
     }
 
-    [[nodiscard]] const char* end() const { return data_.data() + data_.size(); }
-    [[nodiscard]] std::size_t remaining() const { return data_.size() - pos_; }
+    [[nodiscard]] std::size_t remaining() const { return static_cast<std::size_t>(end_ - at_); }
+    [[nodiscard]] const char* end() const { return end_; }
 
 private:
-    std::string_view data_;
+    [[noreturn]] void fail() const { throw error("'" + path_ + "' is not a valid categorised statement file"); }
+
+    const char* at_;
+    const char* end_;
     const std::string& path_;
-    std::size_t pos_ = 0;
 };
 
 // Date, four empty text records and the amount.
@@ -459,11 +463,14 @@ std::string_view until_zero(std::string_view text) {
 // A text of the file as the setters would keep it: the program saves its texts filtered, so they
 // are mostly used where they lie (a plain text holds no zero byte); any other is filtered into the
 // store.
-std::string_view plain_in_store(std::string_view text, const char* readable_end, text_store& store) {
-    if (all_plain(text, readable_end)) return text;
+[[gnu::noinline]] std::string_view filtered_into_store(std::string_view text, text_store& store) {
     text = until_zero(text);
     char* const room = store.room(text.size());
     return store.keep(static_cast<std::size_t>(copy_plain(text, room) - room));
+}
+
+inline std::string_view plain_in_store(std::string_view text, const char* readable_end, text_store& store) {
+    return all_plain_inline(text, readable_end) ? text : filtered_into_store(text, store);
 }
 
 }  // namespace
@@ -496,13 +503,10 @@ void decode_categorised(byte_buffer&& data, const std::string& path, bank_statem
         const std::string_view name = in.read_text();
         const double amount = in.read_double();
         // Nothing fails from here on, so the line is made in its place.
-        statement_line& line = into.append_line();
-        line.set_date(date);
+        statement_line& line = into.append_stored_line(date, amount, plain_in_store(description, in.end(), store),
+                                                       plain_in_store(name, in.end(), store));
         if (!spare_text.empty()) line.set_spare_text(until_zero(spare_text));
-        bank_statement::set_stored_description(line, plain_in_store(description, in.end(), store));
         if (!comment.empty()) line.set_comment(until_zero(comment));
-        bank_statement::set_stored_category(line, plain_in_store(name, in.end(), store));
-        line.set_amount(amount);
     }
 }
 

@@ -127,19 +127,16 @@ public:
 protected:
     void clear_rows();
     void read_rows_from(std::string_view data);
-    // A new empty line at the end, for a reader to fill in place once nothing can fail any more.
-    statement_line& append_line() { return lines_.emplace_back(); }
     [[nodiscard]] std::size_t row_text_size() const { return row_text_.size(); }
-    // The bytes that the readers' lines refer to (see set_stored_description).
+    // The bytes that the readers' lines refer to (see append_stored_line).
     text_store& texts() { return texts_; }
-    // Sets the description of a line of this statement to bytes that texts() keeps and that are
-    // plain text already.
-    static void set_stored_description(statement_line& line, std::string_view stored) {
-        line.description_.refer_to(stored);
-    }
-    // The same for the name of the line's category; stored may also be text of static storage.
-    static void set_stored_category(statement_line& line, std::string_view stored) {
-        line.category_.name_.refer_to(stored);
+    // The category of every line a reader makes; its name is of static storage.
+    static constexpr std::string_view undefined_name = "undefined";
+    // A new line at the end, for a reader once nothing can fail any more. Its description and
+    // category name are bytes that texts() keeps (or of static storage) and plain text already.
+    statement_line& append_stored_line(double date, double amount, std::string_view description,
+                                       std::string_view category_name) {
+        return lines_.emplace_back(statement_line::stored_texts{}, date, amount, description, category_name);
     }
     friend void decode_categorised(std::string_view data, const std::string& path, bank_statement& into);
     friend void decode_categorised(byte_buffer&& data, const std::string& path, bank_statement& into);

@@ -117,11 +117,7 @@ void custom_statement::convert_rows() {
         }
 
         // Nothing fails from here on, so the line is made in its place.
-        statement_line& line = append_line();
-        line.set_date(date);
-        line.set_amount(amount);
-        set_stored_category(line, "undefined");
-        set_stored_description(line, store.keep(static_cast<std::size_t>(end - start)));
+        append_stored_line(date, amount, store.keep(static_cast<std::size_t>(end - start)), undefined_name);
     }
 }
 

@@ -77,11 +77,7 @@ void standard_statement::convert_rows() {
         end = copy_plain_lower(second, end);
 
         // Nothing fails from here on, so the line is made in its place.
-        statement_line& line = append_line();
-        line.set_amount(amount);
-        set_stored_category(line, "undefined");
-        set_stored_description(line, store.keep(static_cast<std::size_t>(end - room)));
-        line.set_date(date);
+        append_stored_line(date, amount, store.keep(static_cast<std::size_t>(end - room)), undefined_name);
     }
 }
 

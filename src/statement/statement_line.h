@@ -29,7 +29,13 @@ char* copy_plain(std::string_view text, char* out);
 // own list of lines grow and shrink.
 class line_text {
 public:
+    static constexpr struct stored_t {
+    } stored{};
+
     line_text() = default;
+    // Refers to text, as refer_to does.
+    line_text(stored_t, std::string_view text)
+        : data_(text.empty() ? nullptr : text.data()), size_(static_cast<std::uint32_t>(text.size())) {}
     line_text(const line_text& other) { assign(other.view()); }
     line_text& operator=(const line_text& other) {
         if (this != &other) assign(other.view());
@@ -85,6 +91,7 @@ public:
 
 private:
     friend class bank_statement;  // its readers place names in its text store
+    friend class statement_line;
 
     line_text name_;
 };
@@ -120,6 +127,20 @@ private:
 
 class statement_line {
 public:
+    // The key to the constructor below, which only a statement can make.
+    class stored_texts {
+        friend class bank_statement;
+        stored_texts() = default;
+    };
+
+    statement_line() = default;
+    // A line whose texts are bytes in its statement's store (see line_text).
+    statement_line(stored_texts, double date, double amount, std::string_view description,
+                   std::string_view category_name)
+        : date_(date), amount_(amount), description_(line_text::stored, description) {
+        category_.name_ = line_text(line_text::stored, category_name);
+    }
+
     [[nodiscard]] double date() const { return date_; }
     void set_date(double value) { date_ = value; }
     [[nodiscard]] const std::string& spare_text() const { return spare_text_.get(); }

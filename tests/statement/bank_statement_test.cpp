@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "statement/bank_statement.h"
@@ -111,22 +117,51 @@ TEST(read_rows, a_file_that_cannot_be_read_gives_no_rows) {
     }
 }
 
-TEST(read_whole_file, reads_every_byte) {
+// Both kinds of buffer are read the same way: the settings' text and a statement's bulk memory.
+template <class Buffer>
+class read_whole_file_test : public ::testing::Test {};
+using buffer_kinds = ::testing::Types<std::string, byte_buffer>;
+TYPED_TEST_SUITE(read_whole_file_test, buffer_kinds);
+
+TYPED_TEST(read_whole_file_test, reads_every_byte) {
     testing::temp_dir dir;
     const std::string path = dir.file("data.bin");
     std::string content;
     for (int i = 0; i < 3'000'000; ++i) content.push_back(static_cast<char>((i * 7919) & 0xFF));
     testing::write_file(path, content);
-    std::string out = "stale";
+    TypeParam out(5, 'x');
     ASSERT_TRUE(read_whole_file(path, out));
-    EXPECT_TRUE(out == content);
+    EXPECT_TRUE(std::string_view(out.data(), out.size()) == content);
 
     testing::write_file(path, "");
     ASSERT_TRUE(read_whole_file(path, out));
-    EXPECT_EQ(out, "");
+    EXPECT_EQ(out.size(), 0U);
 
     EXPECT_FALSE(read_whole_file(dir.file("missing"), out));
     EXPECT_FALSE(read_whole_file(dir.path(), out));
+}
+
+// A file that tells no size (a pipe here) is read to its end all the same, however long.
+TYPED_TEST(read_whole_file_test, reads_a_file_that_tells_no_size) {
+    testing::temp_dir dir;
+    const std::string path = dir.file("pipe");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    std::string content;
+    for (int i = 0; i < 300'000; ++i) content.push_back(static_cast<char>('a' + i % 26));
+    std::thread writer([&] {
+        const int fd = ::open(path.c_str(), O_WRONLY);
+        for (std::size_t done = 0; fd >= 0 && done < content.size();) {
+            const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        if (fd >= 0) ::close(fd);
+    });
+    TypeParam out;
+    const bool read = read_whole_file(path, out);
+    writer.join();
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(std::string_view(out.data(), out.size()) == content);
 }
 
 // ---- rows and lines by index -----------------------------------------------------------------
