@@ -82,6 +82,10 @@ bool sync_fd(int fd) {
 void set_write_fault_hook(std::function<bool(write_step)> hook) { fault_hook = std::move(hook); }
 
 void replace_file(const std::string& path, std::string_view content) {
+    replace_file(path, [content](const block_sink& write) { write(content); });
+}
+
+void replace_file(const std::string& path, const std::function<void(const block_sink& write)>& fill) {
     const auto slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -104,7 +108,19 @@ void replace_file(const std::string& path, std::string_view content) {
     const mode_t mode = target_exists ? (target.st_mode & 07777) : (0666 & ~current_umask());
     if (::fchmod(fd, mode) != 0) throw write_error(path);
 
-    if (!write_all(fd, content)) throw write_error(path);
+    off_t written = 0;
+    fill([&](std::string_view block) {
+        if (!write_all(fd, block)) throw write_error(path);
+        written += static_cast<off_t>(block.size());
+#ifdef SYNC_FILE_RANGE_WRITE
+        // A large file starts going to the disk while the next blocks are made, so that the sync
+        // below waits for little more than the last of them. Only a hint: the sync is what counts.
+        constexpr off_t early_writing_from = off_t{1} << 20;
+        if (written >= early_writing_from)
+            ::sync_file_range(fd, written - static_cast<off_t>(block.size()), static_cast<off_t>(block.size()),
+                              SYNC_FILE_RANGE_WRITE);
+#endif
+    });
     // Writes go straight to the descriptor; there is no user-space buffer to flush.
     if (fault(write_step::flush)) throw write_error(path);
     if (fault(write_step::sync) || !sync_fd(fd)) throw write_error(path);

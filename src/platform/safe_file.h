@@ -12,6 +12,11 @@ namespace lumvex {
 
 void replace_file(const std::string& path, std::string_view content);
 
+// The same for content made a block at a time: fill calls write once for each block, in order,
+// so that a large file is never held whole in memory.
+using block_sink = std::function<void(std::string_view block)>;
+void replace_file(const std::string& path, const std::function<void(const block_sink& write)>& fill);
+
 // Steps of a replacement, for injecting failures in tests.
 enum class write_step { create_temp, write, flush, sync, rename, sync_dir };
 // A hook called before each step; returning true makes that step fail. Empty by default.

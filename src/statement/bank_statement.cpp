@@ -312,8 +312,6 @@ std::string bank_statement::categorised_path() const {
     return file_name_ + std::string(extension);
 }
 
-void bank_statement::save_categorised() const { replace_file(categorised_path(), encode_categorised(lines_)); }
-
 void bank_statement::load_categorised() {
     clear_lines();
     const std::string path = categorised_path();
@@ -380,57 +378,76 @@ constexpr std::size_t smallest_record = 6 + 4 * 4 + 8;
 
 namespace {
 
-// Gathers the small pieces of the records in a block of its own and hands them to the text a block
-// at a time, so that the large text is written once and without a call per byte.
-class block_writer {
-public:
-    explicit block_writer(std::string& out) : out_(out) {}
-    block_writer(const block_writer&) = delete;
-    block_writer& operator=(const block_writer&) = delete;
+template <class Unsigned>
+char* store_le(char* at, Unsigned v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &v, sizeof v);
+    } else {
+        for (std::size_t i = 0; i < sizeof v; ++i) at[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    }
+    return at + sizeof v;
+}
 
-    void put(const char* bytes, std::size_t n) {
-        if (n > sizeof block_ - used_) {
-            flush();
-            if (n > sizeof block_) {
-                out_.append(bytes, n);
-                return;
-            }
+// Texts are short: up to sixteen bytes are copied as two overlapping words, without a call.
+inline void copy_text(char* to, const char* from, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+        std::uint64_t head;
+        std::uint64_t tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t head;
+        std::uint32_t tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
+char* store_text(char* at, std::string_view text) {
+    at = store_le(at, static_cast<std::uint32_t>(static_cast<std::int32_t>(text.size())));
+    copy_text(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// The categorised file's bytes for lines, handed to emit(std::string_view) a block at a time.
+// A record that fits the rest of the block is written straight into it; a larger one goes in
+// pieces.
+template <class Emit>
+void encode_blocks(std::span<const statement_line> lines, Emit&& emit) {
+    constexpr std::size_t block_size = std::size_t{1} << 18;
+    const std::unique_ptr<char[]> block(new char[block_size]);
+    char* const begin = block.get();
+    char* const end = begin + block_size;
+    char* w = begin;
+    const auto flush = [&] {
+        if (w > begin) emit(std::string_view(begin, static_cast<std::size_t>(w - begin)));
+        w = begin;
+    };
+    const auto put = [&](std::string_view bytes) {
+        while (!bytes.empty()) {
+            if (w == end) flush();
+            const std::size_t n = std::min(bytes.size(), static_cast<std::size_t>(end - w));
+            std::memcpy(w, bytes.data(), n);
+            w += n;
+            bytes.remove_prefix(n);
         }
-        std::memcpy(block_ + used_, bytes, n);
-        used_ += n;
-    }
-    template <class Unsigned>
-    void put_le(Unsigned v) {
-        char bytes[sizeof v];
-        for (std::size_t i = 0; i < sizeof v; ++i) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-        put(bytes, sizeof v);
-    }
-    void put_text(std::string_view text) {
-        put_le(static_cast<std::uint32_t>(static_cast<std::int32_t>(text.size())));
-        put(text.data(), text.size());
-    }
-    void flush() {
-        out_.append(block_, used_);
-        used_ = 0;
-    }
+    };
+    const auto put_text = [&](std::string_view text) {
+        char length[4];
+        store_le(length, static_cast<std::uint32_t>(static_cast<std::int32_t>(text.size())));
+        put(std::string_view(length, sizeof length));
+        put(text);
+    };
 
-private:
-    std::string& out_;
-    char block_[16384];
-    std::size_t used_ = 0;
-};
-
-}  // namespace
-
-std::string encode_categorised(std::span<const statement_line> lines) {
-    std::size_t size = 4;
-    for (const auto& line : lines)
-        size += smallest_record + line.spare_text().size() + line.description().size() + line.comment().size() +
-                line.line_category().name().size();
-    std::string out;
-    out.reserve(size);
-    block_writer writer(out);
-    writer.put_le(static_cast<std::uint32_t>(static_cast<std::int32_t>(lines.size())));
+    w = store_le(w, static_cast<std::uint32_t>(static_cast<std::int32_t>(lines.size())));
     // Consecutive lines mostly share their day.
     double last_day = 0;
     civil_date date = decode_date(last_day);
@@ -439,17 +456,53 @@ std::string encode_categorised(std::span<const statement_line> lines) {
             last_day = line.date();
             date = decode_date(last_day);
         }
-        writer.put_le(date.year);
-        writer.put_le(date.month);
-        writer.put_le(date.day);
-        writer.put_text(line.spare_text());
-        writer.put_text(line.description());
-        writer.put_text(line.comment());
-        writer.put_text(line.line_category().name());
-        writer.put_le(std::bit_cast<std::uint64_t>(line.amount()));
+        const std::string_view spare = line.spare_text_view();
+        const std::string_view description = line.description();
+        const std::string_view comment = line.comment_view();
+        const std::string_view name = line.line_category().name();
+        const std::size_t size = smallest_record + spare.size() + description.size() + comment.size() + name.size();
+        if (size > static_cast<std::size_t>(end - w)) flush();
+        if (size <= static_cast<std::size_t>(end - w)) {
+            w = store_le(w, date.year);
+            w = store_le(w, date.month);
+            w = store_le(w, date.day);
+            w = store_text(w, spare);
+            w = store_text(w, description);
+            w = store_text(w, comment);
+            w = store_text(w, name);
+            w = store_le(w, std::bit_cast<std::uint64_t>(line.amount()));
+            continue;
+        }
+        char parts[6];
+        store_le(store_le(store_le(parts, date.year), date.month), date.day);
+        put(std::string_view(parts, sizeof parts));
+        put_text(spare);
+        put_text(description);
+        put_text(comment);
+        put_text(name);
+        char amount[8];
+        store_le(amount, std::bit_cast<std::uint64_t>(line.amount()));
+        put(std::string_view(amount, sizeof amount));
     }
-    writer.flush();
+    flush();
+}
+
+}  // namespace
+
+std::string encode_categorised(std::span<const statement_line> lines) {
+    std::size_t size = 4;
+    for (const auto& line : lines)
+        size += smallest_record + line.spare_text_view().size() + line.description().size() +
+                line.comment_view().size() + line.line_category().name().size();
+    std::string out;
+    out.reserve(size);
+    encode_blocks(lines, [&](std::string_view block) { out.append(block); });
     return out;
+}
+
+void bank_statement::save_categorised() const {
+    // Written a block at a time: a statement of a million lines is never held twice.
+    replace_file(categorised_path(), [this](const block_sink& write) { encode_blocks(lines_, write); });
 }
 
 namespace {

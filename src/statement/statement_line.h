@@ -111,6 +111,7 @@ public:
     ~rare_text() = default;
 
     [[nodiscard]] const std::string& get() const { return text_ ? *text_ : empty_text(); }
+    [[nodiscard]] std::string_view view() const { return text_ ? std::string_view(*text_) : std::string_view(); }
     void assign(std::string_view text) {
         if (text.empty())
             text_.reset();
@@ -144,6 +145,9 @@ public:
     [[nodiscard]] double date() const { return date_; }
     void set_date(double value) { date_ = value; }
     [[nodiscard]] const std::string& spare_text() const { return spare_text_.get(); }
+    // spare_text() and comment() as views, without the look-up of a shared empty text.
+    [[nodiscard]] std::string_view spare_text_view() const { return spare_text_.view(); }
+    [[nodiscard]] std::string_view comment_view() const { return comment_.view(); }
     void set_spare_text(std::string_view text) { spare_text_.assign(text); }
     [[nodiscard]] std::string_view description() const { return description_.view(); }
     void set_description(std::string_view text);

@@ -402,6 +402,38 @@ TEST(categorised_file, a_failed_save_raises_and_leaves_the_previous_file) {
     EXPECT_EQ(entries, 1);
 }
 
+// A large statement is written a block at a time; a failure at any block leaves the old file,
+// and a save that succeeds writes exactly the bytes of the whole file, however it was cut.
+TEST(categorised_file, a_large_save_fails_at_any_block_or_writes_every_byte) {
+    testing::temp_dir dir;
+    plain_statement s(dir.file("year.csv"));
+    for (int i = 0; i < 30'000; ++i)
+        s.add_line(make_line(encode_date(2007, 1, 1) + i / 7, "purchase number " + std::to_string(i), -i * 0.25,
+                             i % 3 ? "food" : "home maintenance", i % 11 ? "" : "a comment"));
+    // One record longer than a whole block, written in pieces.
+    s.add_line(make_line(encode_date(2008, 1, 1), std::string(600'000, 'x'), 1, "long"));
+    s.save_categorised();
+    const std::string before = testing::read_file(s.categorised_path());
+    EXPECT_TRUE(before == encode_categorised(s.lines()));
+    s.line_at(0).set_description("changed");
+
+    for (const int failing : {1, 2, 4, 6}) {
+        SCOPED_TRACE(failing);
+        int writes = 0;
+        set_write_fault_hook([&](write_step at) { return at == write_step::write && ++writes == failing; });
+        const std::string message = error_of([&] { s.save_categorised(); });
+        set_write_fault_hook({});
+        EXPECT_EQ(message, "Unable to write to " + s.categorised_path());
+        EXPECT_TRUE(testing::read_file(s.categorised_path()) == before);
+    }
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 1);
+
+    s.save_categorised();
+    EXPECT_TRUE(testing::read_file(s.categorised_path()) == encode_categorised(s.lines()));
+}
+
 TEST(categorised_file, saving_into_a_missing_folder_raises) {
     testing::temp_dir dir;
     plain_statement s(dir.file("no/such/folder/march.csv"));
