@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/errors.h"
+
 namespace lumvex::testing {
 
 struct child_limits {
@@ -84,6 +86,26 @@ inline child_result run_in_child(const child_limits& limits, const std::function
     result.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     result.skipped = result.report == child_skip_report;
     return result;
+}
+
+// The message of the lumvex::error that body raises when it runs as a user whom permission bits
+// bind (in a child, as user 65534 when the tests run as root); empty when it raises none, and
+// nothing when privileges cannot be dropped. The files body uses must be reachable by that user.
+template <class Body>
+std::optional<std::string> error_as_unprivileged(Body&& body) {
+    child_limits limits;
+    limits.drop_privileges = true;
+    const child_result result = run_in_child(limits, [&]() -> std::string {
+        try {
+            body();
+        } catch (const lumvex::error& e) {
+            return e.what();
+        }
+        return {};
+    });
+    if (result.skipped) return std::nullopt;
+    if (!result.exited) return "<the child failed> " + result.report;
+    return result.report;
 }
 
 }  // namespace lumvex::testing

@@ -11,6 +11,7 @@
 
 #include "platform/dates.h"
 #include "platform/errors.h"
+#include "platform/child_support.h"
 #include "platform/safe_file.h"
 #include "support/test_support.h"
 
@@ -267,10 +268,15 @@ TEST_F(ini_file_on_disk, commit_to_a_read_only_place_fails_and_keeps_the_file) {
         write_file(ro_path, old_content);
         ASSERT_EQ(::chmod(ro_path.c_str(), c.file_mode), 0);
         ASSERT_EQ(::chmod(sub.c_str(), c.folder_mode), 0);
-        if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind this user";
-        auto ini = ini_file::open(ro_path);
-        ini.write_string("Currency", "currency", "ZAR ");
-        EXPECT_EQ(error_of([&] { ini.commit(); }), "Unable to write to " + ro_path);
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);  // reachable by the unprivileged user
+        // Permission bits do not stop the superuser, so the commit runs as an unprivileged user.
+        const auto message = testing::error_as_unprivileged([&] {
+            auto ini = ini_file::open(ro_path);
+            ini.write_string("Currency", "currency", "ZAR ");
+            ini.commit();
+        });
+        if (!message) GTEST_SKIP() << "privileges cannot be dropped here";
+        EXPECT_EQ(*message, "Unable to write to " + ro_path);
         EXPECT_EQ(read_file(ro_path), old_content);
         EXPECT_EQ(folder_size(sub), 1u);
     }
@@ -300,14 +306,20 @@ TEST_F(ini_file_on_disk, a_folder_in_place_of_the_file) {
 
 TEST_F(ini_file_on_disk, an_unreadable_file_is_never_replaced) {
     write_file(path, "[Currency]\ncurrency=USD\n");
-    ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
-    if (::access(path.c_str(), R_OK) == 0) GTEST_SKIP() << "permissions do not bind this user";
-    auto ini = ini_file::open(path);
-    EXPECT_TRUE(ini.section_names().empty());
-    ini.write_string("Categories", "category1", "Food");
-    // Replacing it would lose the sections that could not be read.
-    EXPECT_EQ(error_of([&] { ini.commit(); }), "Unable to write to " + path);
+    ASSERT_EQ(::chmod(path.c_str(), 0222), 0);  // anyone may write it, nobody read it
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    // Permission bits do not stop the superuser, so this runs as an unprivileged user.
+    const auto message = testing::error_as_unprivileged([&] {
+        auto ini = ini_file::open(path);
+        if (!ini.section_names().empty()) throw error("the unreadable file was read");
+        ini.write_string("Categories", "category1", "Food");
+        // Replacing it would lose the sections that could not be read.
+        ini.commit();
+    });
+    ::chmod(dir.path().c_str(), 0700);
     ::chmod(path.c_str(), 0600);
+    if (!message) GTEST_SKIP() << "privileges cannot be dropped here";
+    EXPECT_EQ(*message, "Unable to write to " + path);
     EXPECT_EQ(read_file(path), "[Currency]\ncurrency=USD\n");
 }
 

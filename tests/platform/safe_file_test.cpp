@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/child_support.h"
 #include "support/test_support.h"
 
 namespace lumvex {
@@ -92,14 +93,18 @@ TEST_F(safe_file_test, a_missing_folder_fails) {
     EXPECT_TRUE(folder_names(dir.path()).empty());
 }
 
+// Permission bits do not stop the superuser, so these run as an unprivileged user.
 TEST_F(safe_file_test, a_read_only_folder_fails_and_keeps_the_file) {
     const std::string sub = dir.file("ro");
     std::filesystem::create_directory(sub);
     const std::string path = sub + "/config.ini";
     write_file(path, "old\n");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);  // the file itself may be written, its folder not
     ASSERT_EQ(::chmod(sub.c_str(), 0555), 0);
-    if (::access(sub.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user";
-    expect_write_error(path, "new\n");
+    const auto message = testing::error_as_unprivileged([&] { replace_file(path, "new\n"); });
+    if (!message) GTEST_SKIP() << "privileges cannot be dropped here";
+    EXPECT_EQ(*message, "Unable to write to " + path);
     EXPECT_EQ(read_file(path), "old\n");
     EXPECT_EQ(folder_names(sub), std::vector<std::string>{"config.ini"});
 }
@@ -108,8 +113,11 @@ TEST_F(safe_file_test, a_read_only_file_fails_and_stays_as_it_is) {
     const std::string path = dir.file("config.ini");
     write_file(path, "old\n");
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    if (::access(path.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user";
-    expect_write_error(path, "new\n");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);  // the folder may be written, the file not
+    const auto message = testing::error_as_unprivileged([&] { replace_file(path, "new\n"); });
+    ::chmod(dir.path().c_str(), 0700);
+    if (!message) GTEST_SKIP() << "privileges cannot be dropped here";
+    EXPECT_EQ(*message, "Unable to write to " + path);
     EXPECT_EQ(read_file(path), "old\n");
     EXPECT_EQ(mode_of(path), 0444u);
     EXPECT_EQ(folder_names(dir.path()), std::vector<std::string>{"config.ini"});

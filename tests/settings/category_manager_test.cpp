@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/locations.h"
+#include "platform/child_support.h"
 #include "settings/settings_file_helpers.h"
 #include "support/test_support.h"
 
@@ -132,12 +133,15 @@ TEST_F(category_manager_test, folder_in_place_of_the_file_refuses_the_write) {
 }
 
 TEST_F(category_manager_test, read_only_folder_refuses_the_write) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root; the fault hook covers this";
     const std::string before = "[Categories]\ncategory1=Old\n";
     write_file(settings_path(), before);
+    ::chmod(settings_path().c_str(), 0666);
     ::chmod(dir.path().c_str(), 0555);
-    EXPECT_THROW(save_categories({"New"}), error);
+    // Permission bits do not stop the superuser, so the save runs as an unprivileged user.
+    const auto message = testing::error_as_unprivileged([] { save_categories({"New"}); });
     ::chmod(dir.path().c_str(), 0755);
+    if (!message) GTEST_SKIP() << "privileges cannot be dropped here";
+    EXPECT_EQ(*message, "Unable to write to " + settings_path());
     EXPECT_EQ(read_file(settings_path()), before);
 }
 

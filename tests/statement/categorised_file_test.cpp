@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/child_support.h"
 #include "platform/dates.h"
 #include "platform/safe_file.h"
 #include "statement/standard_statement.h"
@@ -441,16 +442,20 @@ TEST(categorised_file, saving_into_a_missing_folder_raises) {
 }
 
 TEST(categorised_file, saving_into_a_read_only_folder_raises) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write into any folder";
     testing::temp_dir dir;
     const std::string folder = dir.file("locked");
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);  // reachable by the unprivileged user
     plain_statement s(folder + "/march.csv");
     s.save_categorised();
     const std::string before = testing::read_file(s.categorised_path());
+    ASSERT_EQ(::chmod(s.categorised_path().c_str(), 0666), 0);  // the file may be written, its folder not
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
     s.add_line(make_line(encode_date(2007, 3, 16), "more", -5, "food"));
-    EXPECT_EQ(error_of([&] { s.save_categorised(); }), "Unable to write to " + s.categorised_path());
+    // Permission bits do not stop the superuser, so the save runs as an unprivileged user.
+    const auto message = testing::error_as_unprivileged([&] { s.save_categorised(); });
+    if (!message) GTEST_SKIP() << "privileges cannot be dropped here";
+    EXPECT_EQ(*message, "Unable to write to " + s.categorised_path());
     EXPECT_EQ(testing::read_file(s.categorised_path()), before);
 }
 
