@@ -388,27 +388,27 @@ char* store_le(char* at, Unsigned v) {
     return at + sizeof v;
 }
 
-// Texts are short: up to sixteen bytes are copied as two overlapping words, without a call.
+// n bytes, from sizeof(Word) to twice that, as two words that overlap in the middle.
+template <class Word>
+void copy_two_words(char* to, const char* from, std::size_t n) {
+    Word head;
+    Word tail;
+    std::memcpy(&head, from, sizeof head);
+    std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
+    std::memcpy(to, &head, sizeof head);
+    std::memcpy(to + n - sizeof tail, &tail, sizeof tail);
+}
+
+// Texts are short: up to sixteen bytes are copied without a call.
 inline void copy_text(char* to, const char* from, std::size_t n) {
-    if (n >= 8 && n <= 16) {
-        std::uint64_t head;
-        std::uint64_t tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + n - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + n - 8, &tail, 8);
-    } else if (n >= 4 && n < 8) {
-        std::uint32_t head;
-        std::uint32_t tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + n - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + n - 4, &tail, 4);
-    } else if (n < 4) {
+    if (n >= 8 && n <= 16)
+        copy_two_words<std::uint64_t>(to, from, n);
+    else if (n >= 4 && n < 8)
+        copy_two_words<std::uint32_t>(to, from, n);
+    else if (n < 4)
         for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
-    } else {
+    else
         std::memcpy(to, from, n);
-    }
 }
 
 char* store_text(char* at, std::string_view text) {
