@@ -15,6 +15,8 @@
 #include <algorithm>
 
 #include "platform/convert.h"
+#include "platform/errors.h"
+#include "platform/locations.h"
 #include "platform/regional.h"
 #include "platform/today.h"
 #include "ui/editor_support.h"
@@ -240,8 +242,14 @@ void Tform_financial_vehicles::btn_removeClick() {
 }
 
 void Tform_financial_vehicles::btn_okClick() {
-    // A refused save leaves the window open with its register, so nothing typed is lost.
-    if (!run_command(dialogs_, this, [&] { register_.save(); })) return;
+    // A refused save leaves the window open with its register, so nothing typed is lost. The
+    // register writes only into an existing settings file: without one it would save nothing, and
+    // closing with Ok would report vehicles as saved that are gone.
+    if (!run_command(dialogs_, this, [&] {
+            if (!file_exists(settings_path())) throw write_error(settings_path());
+            register_.save();
+        }))
+        return;
     register_.clear();
     accept();
 }

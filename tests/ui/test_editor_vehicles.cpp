@@ -333,12 +333,24 @@ private slots:
         QCOMPARE(stored_names(), QStringList({"Flat", "Added"}));
     }
 
-    void without_a_settings_file_ok_writes_nothing() {
+    // The register writes nothing without a settings file, so Ok says so and keeps the window
+    // open with what was typed instead of closing as if the vehicles were saved.
+    void without_a_settings_file_ok_refuses_and_keeps_the_vehicles() {
         open();
         QCOMPARE(list()->count(), 0);
+        fill("Flat", 0, "1", "1", "1");
         editor->btn_addClick();
-        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        QCOMPARE(click_ok(*editor), int(QDialog::Rejected));
+        QVERIFY(editor->isVisible());
+        QCOMPARE(dialogs->texts("error"),
+                 QStringList({QString::fromStdString("Unable to write to " + settings_path() + ".")}));
         QVERIFY(!lumvex::testing::exists(settings_path()));
+        QCOMPARE(editor->vehicle_register().count(), 1);
+        QCOMPARE(list_texts(list()), QStringList({"Flat"}));
+        // Once there is a settings file (saving the categories makes one), Ok saves them.
+        lumvex::testing::write_file(settings_path(), "");
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        QCOMPARE(stored_names(), QStringList({"Flat"}));
     }
 
     void numbers_use_the_regional_separator() {
