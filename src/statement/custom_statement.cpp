@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -108,6 +109,9 @@ void custom_statement::convert_rows() {
         std::size_t room = 0;
         for (const int col : description_col_)
             if (names_field(col, r)) room += r.field(col).size() + 1;
+        // A field may be named more than once; a line's texts stay below 4 GiB as the file does.
+        if (room > std::numeric_limits<std::uint32_t>::max())
+            throw error("'" + file_name() + "' is too large to be read as a statement");
         char* const start = store.room(room);
         char* end = start;
         for (std::size_t k = 0; k < description_col_.size(); ++k) {
