@@ -306,12 +306,5 @@ bool check_targets(const collecting_reporter& results) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], lumvex::bench::memory_child_flag) == 0)
         return lumvex::bench::memory_child(argv[2]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    lumvex::bench::collecting_reporter reporter;
-    const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    // A partial run (a filter) shows only the targets it measured.
-    const bool met = ran == 0 || lumvex::bench::check_targets(reporter);
-    return met ? 0 : 1;
+    return lumvex::bench::run_and_check(argc, argv, lumvex::bench::check_targets);
 }

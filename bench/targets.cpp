@@ -93,4 +93,15 @@ bool target_table::print() const {
     return all_met;
 }
 
+int run_and_check(int& argc, char** argv, bool (*check)(const collecting_reporter& results)) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    collecting_reporter reporter;
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    // A partial run (a filter) shows only the targets it measured.
+    const bool met = ran == 0 || check(reporter);
+    return met ? 0 : 1;
+}
+
 }  // namespace lumvex::bench

@@ -52,4 +52,9 @@ private:
     std::vector<row> rows_;
 };
 
+// Runs the benchmarks that the command line selects, then check on what they measured; the
+// program's exit status: 0 when every target is met (or a filter ran nothing), 1 when one is
+// missed, 2 for an argument Google Benchmark does not know.
+int run_and_check(int& argc, char** argv, bool (*check)(const collecting_reporter& results));
+
 }  // namespace lumvex::bench

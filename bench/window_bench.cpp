@@ -173,11 +173,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     default_handler = qInstallMessageHandler(quiet_handler);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    lumvex::bench::collecting_reporter reporter;
-    const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const bool met = ran == 0 || lumvex::bench::check_targets(reporter);
-    return met ? 0 : 1;
+    return lumvex::bench::run_and_check(argc, argv, lumvex::bench::check_targets);
 }
