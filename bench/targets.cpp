@@ -99,7 +99,7 @@ int run_and_check(int& argc, char** argv, bool (*check)(const collecting_reporte
     collecting_reporter reporter;
     const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    // A partial run (a filter) shows only the targets it measured.
+    // A filter that matches nothing checks no target; a partial run marks what it skipped "not measured".
     const bool met = ran == 0 || check(reporter);
     return met ? 0 : 1;
 }
