@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6svg6-dev libgl-dev
+# Qt Charts needs Qt OpenGL's development files, which qt6-base-dev only recommends.
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick clang libclang-rt-14-dev)
 
 missing=()
