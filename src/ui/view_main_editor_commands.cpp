@@ -1,0 +1,101 @@
+// The main window's commands that open an editor window: the configurator, the category editor,
+// the financial vehicles, the currency selector, and the item editor for adding and editing lines.
+
+#include "analysis/projector.h"
+#include "statement/statement_line.h"
+#include "ui/view_category_editor.h"
+#include "ui/view_currency_selector.h"
+#include "ui/view_custom_statement_configurator.h"
+#include "ui/view_financial_vehicles.h"
+#include "ui/view_item_editor.h"
+#include "ui/view_main.h"
+#include "ui/view_main_commands.h"
+
+namespace lumvex::ui {
+using namespace main_commands;
+
+void Tform_main::Customstatementconfigurator1Click() {
+    run_command(dialogs_, this, [&] {
+        if (!editors_.configurator) return;
+        if (dialogs_.show_modal(*editors_.configurator) == QDialog::Accepted)
+            dialogs_.information(this, "Custom statement calibration set for the selected statement");
+        else
+            dialogs_.information(this, "Custom statement calibration was cancelled by user");
+    });
+}
+
+void Tform_main::Categoryeditor1Click() {
+    run_command(dialogs_, this, [&] {
+        if (!editors_.category_editor) return;
+        if (dialogs_.show_modal(*editors_.category_editor) == QDialog::Accepted) {
+            build_category_menus();
+            if (workspace_.utility_count() > 1) workspace_.the_projector().clear_exclusions();
+            workspace_.refresh();
+            flush_outputs();
+            dialogs_.information(this, "Categories were saved. New categories were loaded");
+        } else {
+            dialogs_.warning(this, "Category editing was cancelled by the user");
+        }
+    });
+}
+
+void Tform_main::Financialvehicles1Click() {
+    run_command(dialogs_, this, [&] {
+        if (!editors_.financial_vehicles) return;
+        if (dialogs_.show_modal(*editors_.financial_vehicles) == QDialog::Accepted) {
+            dialogs_.information(this, "Financial vehicles were saved");
+            workspace_.refresh();
+            flush_outputs();
+        } else {
+            dialogs_.warning(this, "Financial vehicle editing was cancelled by user");
+        }
+    });
+}
+
+void Tform_main::Currencyselector1Click() {
+    run_command(dialogs_, this, [&] {
+        if (!editors_.currency_selector) return;
+        if (dialogs_.show_modal(*editors_.currency_selector) == QDialog::Accepted)
+            dialogs_.information(this, "Default currency has been updated");
+        else
+            dialogs_.information(this, "No change was made to the default currency");
+    });
+}
+
+void Tform_main::Add1Click() {
+    run_command(dialogs_, this, [&] {
+        if (!workspace_.statement()) {
+            dialogs_.information(this, no_statement_message);
+            return;
+        }
+        if (!editors_.item_editor) return;
+        Tform_item_editor& editor = *editors_.item_editor;
+        editor.edited_line.reset();
+        if (dialogs_.show_modal(editor) == QDialog::Accepted) {
+            workspace_.statement()->add_line(editor.edited_line);
+            unsaved_ = true;
+            update_views();
+        } else {
+            dialogs_.information(this, "Adding cancelled by user");
+        }
+    });
+}
+
+void Tform_main::Edit1Click() {
+    run_command(dialogs_, this, [&] {
+        const std::optional<int> line = selected_line_index();
+        if (!line || !editors_.item_editor) return;
+        Tform_item_editor& editor = *editors_.item_editor;
+        editor.edited_line = workspace_.statement()->line_at(*line);
+        if (dialogs_.show_modal(editor) == QDialog::Accepted) {
+            // The line keeps its place; it is found by its index, which the modal window left alone.
+            workspace_.statement()->line_at(*line) = editor.edited_line;
+            unsaved_ = true;
+            update_views();
+        } else {
+            dialogs_.information(this, "Editing cancelled by user");
+        }
+    });
+}
+
+}  // namespace lumvex::ui

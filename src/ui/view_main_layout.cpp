@@ -1,0 +1,272 @@
+// The main window's layout: its three panels, the two charts, the main menu and the pop-up menus.
+
+#include <QBarCategoryAxis>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "ui/header_strip.h"
+#include "ui/statement_tree_model.h"
+#include "ui/view_main.h"
+#include "ui/view_main_layout.h"
+
+namespace lumvex::ui {
+using namespace main_layout;
+namespace {
+
+QFrame* make_panel(header_strip* header, QWidget* body, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameShape(QFrame::Box);
+    panel->setLineWidth(1);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(panel_margin, panel_margin, panel_margin, panel_margin);
+    column->setSpacing(0);
+    header->setParent(panel);
+    column->addWidget(header);
+    body->setParent(panel);
+    column->addWidget(body, 1);
+    return panel;
+}
+
+QChart* make_chart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    QFont font = chart->titleFont();
+    font.setBold(true);
+    font.setPointSize(chart_title_point_size);
+    chart->setTitleFont(font);
+    chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundRoundness(0);
+    chart->setPlotAreaBackgroundBrush(Qt::white);
+    chart->setPlotAreaBackgroundVisible(true);
+    chart->legend()->hide();
+    chart->setMargins(QMargins(2, 0, 2, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    return chart;
+}
+
+QChartView* make_chart_view(QChart* chart, const char* name, QWidget* parent) {
+    chart->setObjectName(name);
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(name);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setRubberBand(QChartView::NoRubberBand);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setBackgroundBrush(Qt::white);
+    return view;
+}
+
+
+}  // namespace
+
+void Tform_main::build_layout() {
+    auto* client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client->setPalette(white);
+    auto* margin = new QVBoxLayout(client);
+    margin->setContentsMargins(client_margin, client_margin, client_margin, client_margin);
+
+    // My Statement
+    auto* statement_header =
+        new header_strip("My Statement", "Right click on a statement line to categorise that item or attach a comment",
+                         QColor(0x98, 0xF0, 0x88), header_picture::statement);
+    select_next_undefined_link_ = new link_label("Select next undefined");
+    select_next_undefined_link_->setObjectName("select_next_undefined_link");
+    statement_header->add_corner_widget(select_next_undefined_link_);
+    connect(select_next_undefined_link_, &link_label::clicked, this, [this] { select_next_undefined_linkClick(); });
+
+    tree_ = new QTreeView;
+    tree_->setObjectName("statement_tree");
+    tree_->setHeaderHidden(true);
+    tree_->setIndentation(tree_indentation);
+    tree_->setFont(QFont("Arial", text_point_size));
+    tree_->setUniformRowHeights(true);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setFrameShape(QFrame::NoFrame);
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    {
+        // The selection stays visible when the tree loses the focus.
+        QPalette pal = tree_->palette();
+        pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+        pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     pal.color(QPalette::Active, QPalette::HighlightedText));
+        tree_->setPalette(pal);
+    }
+    model_ = new statement_tree_model(this);
+    tree_->setModel(model_);
+    connect(tree_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        // A right click picks the line under the pointer, as the user expects of a context menu.
+        const QModelIndex at = tree_->indexAt(pos);
+        if (at.isValid()) tree_->setCurrentIndex(at);
+        statement_editor_->popup(tree_->viewport()->mapToGlobal(pos));
+    });
+    QFrame* statement_panel = make_panel(statement_header, tree_, nullptr);
+
+    // Advisor
+    auto* advisor_header =
+        new header_strip("Advisor", "This window provides you with advice regarding the improvement of your cash flow",
+                         QColor(0xF5, 0xEE, 0xB8), header_picture::advisor);
+    save_advice_link_ = new link_label("Save...");
+    save_advice_link_->setObjectName("save_advice_link");
+    advisor_header->add_corner_widget(save_advice_link_);
+    connect(save_advice_link_, &link_label::clicked, this, [this] { save_advice_linkClick(); });
+    memo_ = new QPlainTextEdit;
+    memo_->setObjectName("memo");
+    memo_->setReadOnly(true);
+    memo_->setFont(QFont("Arial", text_point_size));
+    memo_->setFrameShape(QFrame::NoFrame);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFrame* advisor_panel = make_panel(advisor_header, memo_, nullptr);
+
+    // Visualiser
+    auto* visualiser_header = new header_strip("Visualiser", "Right click on the projection chart to exclude certain expenses",
+                                               QColor(0xEF, 0xA4, 0x76), header_picture::chart);
+    projector_chart_ = make_chart("Projections");
+    {
+        auto* months = new QCategoryAxis;
+        months->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        projector_chart_->addAxis(months, Qt::AlignBottom);
+        projector_chart_->addAxis(new QValueAxis, Qt::AlignLeft);
+    }
+    budget_chart_ = make_chart("My Budget");
+    {
+        auto* categories = new QBarCategoryAxis;
+        categories->setTitleText("Categories");
+        budget_chart_->addAxis(categories, Qt::AlignBottom);
+        auto* values = new QValueAxis;
+        values->setTitleText("Income/Expense");
+        budget_chart_->addAxis(values, Qt::AlignLeft);
+    }
+    // The charts are small: small fonts, and the bottom labels slanted so that each shows whole.
+    for (QChart* chart : {projector_chart_, budget_chart_})
+        for (QAbstractAxis* a : chart->axes()) {
+            QFont labels = a->labelsFont();
+            labels.setPointSize(axis_point_size);
+            a->setLabelsFont(labels);
+            QFont title = a->titleFont();
+            title.setPointSize(axis_point_size);
+            title.setBold(false);
+            a->setTitleFont(title);
+            a->setTruncateLabels(false);
+            if (a->orientation() == Qt::Horizontal) a->setLabelsAngle(axis_label_angle);
+        }
+    auto* charts = new QSplitter(Qt::Vertical);
+    charts->setHandleWidth(charts_handle);
+    charts->setChildrenCollapsible(false);
+    projector_view_ = make_chart_view(projector_chart_, "projector_chart", charts);
+    projector_view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(projector_view_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { projection_menu_->popup(projector_view_->mapToGlobal(pos)); });
+    budget_view_ = make_chart_view(budget_chart_, "budget_chart", charts);
+    charts->addWidget(projector_view_);
+    charts->addWidget(budget_view_);
+    charts->setStretchFactor(0, 1);
+    charts->setStretchFactor(1, 0);
+    charts->setSizes({visualiser_height - header_height - 2 * panel_margin - budget_chart_height - charts_handle,
+                      budget_chart_height});
+    QFrame* visualiser_panel = make_panel(visualiser_header, charts, nullptr);
+
+    auto* right = new QSplitter(Qt::Vertical);
+    right->setHandleWidth(right_handle);
+    right->setChildrenCollapsible(false);
+    right->addWidget(advisor_panel);
+    right->addWidget(visualiser_panel);
+    right->setStretchFactor(0, 1);
+    right->setStretchFactor(1, 0);
+    right->setSizes({window_height - menu_height - 2 * client_margin - visualiser_height - right_handle,
+                     visualiser_height});
+
+    auto* sides = new QSplitter(Qt::Horizontal, client);
+    sides->setHandleWidth(sides_handle);
+    sides->setChildrenCollapsible(false);
+    sides->addWidget(statement_panel);
+    sides->addWidget(right);
+    sides->setStretchFactor(0, 0);
+    sides->setStretchFactor(1, 1);
+    sides->setSizes({statement_panel_width, window_width - 2 * client_margin - statement_panel_width - sides_handle});
+    margin->addWidget(sides);
+    setCentralWidget(client);
+}
+
+QAction* Tform_main::add_command(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                                 void (Tform_main::*handler)()) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+    connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return item;
+}
+
+void Tform_main::build_menus() {
+    QMenuBar* main_menu = menuBar();
+    main_menu->setObjectName("main_menu");
+    QMenu* file = main_menu->addMenu("&File");
+    file->setObjectName("File1");
+    file->menuAction()->setObjectName("File1");
+
+    QMenu* csv = file->addMenu("Comma Seperated Statements");
+    csv->setObjectName("CommaSeperatedStatements1");
+    csv->menuAction()->setObjectName("CommaSeperatedStatements1");
+    add_command(csv, "Loadoriginalstatement1", "Load Standard Bank statement...", QKeySequence("Ctrl+L"),
+                &Tform_main::Loadoriginalstatement1Click);
+    add_command(csv, "Loadcustomstatement1", "Load custom statement...", QKeySequence("F10"),
+                &Tform_main::Loadcustomstatement1Click);
+    csv->addSeparator()->setObjectName("N3");
+    add_command(csv, "Customstatementconfigurator1", "Custom statement configurator...", QKeySequence("F9"),
+                &Tform_main::Customstatementconfigurator1Click);
+    file->addSeparator()->setObjectName("N1");
+
+    QMenu* preferences = file->addMenu("Preferences");
+    preferences->setObjectName("Customisation1");
+    preferences->menuAction()->setObjectName("Customisation1");
+    add_command(preferences, "Categoryeditor1", "Category editor...", QKeySequence("Ctrl+E"),
+                &Tform_main::Categoryeditor1Click);
+    add_command(preferences, "Currencyselector1", "Currency selector....", QKeySequence("Ctrl+U"),
+                &Tform_main::Currencyselector1Click);
+    add_command(preferences, "Financialvehicles1", "Financial vehicles...", QKeySequence("Ctrl+F"),
+                &Tform_main::Financialvehicles1Click);
+
+    add_command(file, "Saveasbinary1", "Save as categorised...", QKeySequence("F2"), &Tform_main::Saveasbinary1Click);
+    add_command(file, "Loadbinarystatement1", "Load categorised statement...", QKeySequence("F3"),
+                &Tform_main::Loadbinarystatement1Click);
+    file->addSeparator()->setObjectName("N2");
+    add_command(file, "About1", "About...", QKeySequence("F1"), &Tform_main::About1Click);
+    add_command(file, "Exit1", "E&xit", QKeySequence("Ctrl+X"), &Tform_main::Exit1Click);
+
+    statement_editor_ = new QMenu(this);
+    statement_editor_->setObjectName("statement_editor");
+    categories_menu_ = statement_editor_->addMenu("Categories");
+    categories_menu_->setObjectName("categories_menu");
+    categories_menu_->menuAction()->setObjectName("categories_menu");
+    categories_menu_->addAction(QString());  // the placeholder until the list is read
+    add_command(statement_editor_, "make_comment", "Comment...", {}, &Tform_main::make_commentClick);
+    QMenu* manual = statement_editor_->addMenu("Manual mode");
+    manual->setObjectName("Manualmode1");
+    manual->menuAction()->setObjectName("Manualmode1");
+    add_command(manual, "Add1", "Add...", {}, &Tform_main::Add1Click);
+    add_command(manual, "Edit1", "Edit...", {}, &Tform_main::Edit1Click);
+    add_command(manual, "Remove1", "Remove", {}, &Tform_main::Remove1Click);
+    manual->addSeparator()->setObjectName("N4");
+    add_command(manual, "Clear1", "Clear", {}, &Tform_main::Clear1Click);
+
+    projection_menu_ = new QMenu(this);
+    projection_menu_->setObjectName("projection_menu");
+    projection_inclusions_ = projection_menu_->addMenu("Exclude");
+    projection_inclusions_->setObjectName("projection_inclusions");
+    projection_inclusions_->menuAction()->setObjectName("projection_inclusions");
+    projection_inclusions_->addAction(QString());
+}
+
+}  // namespace lumvex::ui
