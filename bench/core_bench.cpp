@@ -23,6 +23,7 @@
 #include "analysis/statement_workspace.h"
 #include "bench_files.h"
 #include "generate.h"
+#include "platform/read_file.h"
 #include "statement/custom_statement.h"
 #include "statement/standard_statement.h"
 #include "targets.h"

@@ -12,6 +12,7 @@
 
 #include "fuzz_support.h"
 #include "platform/errors.h"
+#include "statement/categorised_file.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/convert.h"
+#include "platform/read_file.h"
 #include "statement/bank_statement.h"
 #include "statement/statement_line.h"
 

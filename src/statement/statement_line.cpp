@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <limits>
-#include <stdexcept>
 
 #include "statement/plain_bytes.h"
 
@@ -72,19 +70,6 @@ char* copy_plain_lower(std::string_view text, char* out) {
     return out;
 }
 
-void line_text::assign(std::string_view text) {
-    if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("description too long");
-    char* block = nullptr;
-    if (!text.empty()) {
-        block = new char[text.size()];
-        std::memcpy(block, text.data(), text.size());
-    }
-    release();  // after the copy: text may be this very text
-    data_ = block;
-    size_ = static_cast<std::uint32_t>(text.size());
-    owned_ = block != nullptr;
-}
-
 namespace {
 
 void assign_filtered(line_text& to, std::string_view text) {
@@ -99,11 +84,6 @@ void assign_filtered(line_text& to, std::string_view text) {
 void category::set_name(std::string_view text) { assign_filtered(name_, text); }
 
 void statement_line::set_description(std::string_view text) { assign_filtered(description_, text); }
-
-const std::string& rare_text::empty_text() {
-    static const std::string empty;
-    return empty;
-}
 
 void statement_line::reset() {
     spare_text_.assign({});

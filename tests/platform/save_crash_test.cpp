@@ -22,6 +22,7 @@
 #include "platform/locations.h"
 #include "save_loop/save_loop_data.h"
 #include "settings/Category_manager.h"
+#include "statement/categorised_file.h"
 #include "support/test_support.h"
 
 namespace lumvex {

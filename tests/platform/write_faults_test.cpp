@@ -22,6 +22,7 @@
 #include "settings/Category_manager.h"
 #include "settings/Currency_manager.h"
 #include "statement/bank_statement.h"
+#include "statement/categorised_file.h"
 #include "statement/custom_statement.h"
 #include "support/test_support.h"
 #include "vehicles/Investment_factory.h"

@@ -10,6 +10,7 @@
 
 #include "platform/dates.h"
 #include "statement/bank_statement.h"
+#include "statement/categorised_file.h"
 #include "support/test_support.h"
 
 namespace lumvex::testing {

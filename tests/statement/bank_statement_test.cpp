@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/read_file.h"
 #include "statement/bank_statement.h"
 #include "statement_test_support.h"
 #include "support/test_support.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/dates.h"
+#include "statement/categorised_file.h"
 #include "statement_test_support.h"
 #include "support/test_support.h"
 

@@ -15,6 +15,7 @@
 #include "platform/child_support.h"
 #include "platform/dates.h"
 #include "platform/safe_file.h"
+#include "statement/categorised_file.h"
 #include "statement/standard_statement.h"
 #include "statement_test_support.h"
 #include "support/test_support.h"

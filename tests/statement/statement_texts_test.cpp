@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "statement/categorised_file.h"
 #include "statement/custom_statement.h"
 #include "statement/standard_statement.h"
 #include "statement_test_support.h"

@@ -11,6 +11,7 @@
 
 #include "main_window_support.h"
 #include "platform/safe_file.h"
+#include "statement/categorised_file.h"
 #include "statement/custom_statement.h"
 
 using namespace lumvex;

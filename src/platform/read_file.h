@@ -1,0 +1,14 @@
+#pragma once
+// Reading a whole file at once.
+
+#include <string>
+
+#include "platform/bulk_memory.h"
+
+namespace lumvex {
+
+// Reads a whole file; false when it cannot be opened or read.
+[[nodiscard]] bool read_whole_file(const std::string& path, std::string& out);
+[[nodiscard]] bool read_whole_file(const std::string& path, byte_buffer& out);
+
+}  // namespace lumvex

@@ -1,0 +1,267 @@
+#include "statement/categorised_file.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "platform/dates.h"
+#include "platform/errors.h"
+#include "platform/read_file.h"
+#include "platform/safe_file.h"
+#include "statement/bank_statement.h"
+#include "statement/plain_bytes.h"
+
+namespace lumvex {
+
+namespace {
+
+// Reads the file the way the loader's stream does: a read that finds fewer bytes than it needs
+// fails, leaves its value as it started and leaves nothing more to read.
+class record_reader {
+public:
+    record_reader(std::string_view data, const std::string& path)
+        : at_(data.data()), end_(data.data() + data.size()), path_(path) {}
+
+    template <class Unsigned>
+    Unsigned read_le() {
+        if (static_cast<std::size_t>(end_ - at_) < sizeof(Unsigned)) {
+            at_ = end_;
+            return 0;
+        }
+        Unsigned v = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, at_, sizeof v);
+        } else {
+            for (std::size_t i = 0; i < sizeof v; ++i)
+                v = static_cast<Unsigned>(v | static_cast<Unsigned>(static_cast<unsigned char>(at_[i])) << (8 * i));
+        }
+        at_ += sizeof v;
+        return v;
+    }
+
+    std::uint16_t read_u16() { return read_le<std::uint16_t>(); }
+    std::int32_t read_i32() { return static_cast<std::int32_t>(read_le<std::uint32_t>()); }
+    double read_double() { return std::bit_cast<double>(read_le<std::uint64_t>()); }
+
+    // A text record as it lies in the file. A length that the rest of the file cannot hold means
+    // the file is no categorised statement.
+    std::string_view read_text() {
+        const std::int32_t length = read_i32();
+        if (length < 0 || static_cast<std::size_t>(length) > remaining()) fail();
+        const std::string_view text(at_, static_cast<std::size_t>(length));
+        at_ += length;
+        return text;
+    }
+
+    [[nodiscard]] std::size_t remaining() const { return static_cast<std::size_t>(end_ - at_); }
+    [[nodiscard]] const char* end() const { return end_; }
+
+private:
+    [[noreturn]] void fail() const { throw error("'" + path_ + "' is not a valid categorised statement file"); }
+
+    const char* at_;
+    const char* end_;
+    const std::string& path_;
+};
+
+// Date, four empty text records and the amount.
+constexpr std::size_t smallest_record = 6 + 4 * 4 + 8;
+
+}  // namespace
+
+namespace {
+
+template <class Unsigned>
+char* store_le(char* at, Unsigned v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &v, sizeof v);
+    } else {
+        for (std::size_t i = 0; i < sizeof v; ++i) at[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    }
+    return at + sizeof v;
+}
+
+// n bytes, from sizeof(Word) to twice that, as two words that overlap in the middle.
+template <class Word>
+void copy_two_words(char* to, const char* from, std::size_t n) {
+    Word head;
+    Word tail;
+    std::memcpy(&head, from, sizeof head);
+    std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
+    std::memcpy(to, &head, sizeof head);
+    std::memcpy(to + n - sizeof tail, &tail, sizeof tail);
+}
+
+// Texts are short: up to sixteen bytes are copied without a call.
+inline void copy_text(char* to, const char* from, std::size_t n) {
+    if (n >= 8 && n <= 16)
+        copy_two_words<std::uint64_t>(to, from, n);
+    else if (n >= 4 && n < 8)
+        copy_two_words<std::uint32_t>(to, from, n);
+    else if (n < 4)
+        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+    else
+        std::memcpy(to, from, n);
+}
+
+char* store_text(char* at, std::string_view text) {
+    at = store_le(at, static_cast<std::uint32_t>(static_cast<std::int32_t>(text.size())));
+    copy_text(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// The categorised file's bytes for lines, handed to emit(std::string_view) a block at a time.
+// A record that fits the rest of the block is written straight into it; a larger one goes in
+// pieces.
+template <class Emit>
+void encode_blocks(std::span<const statement_line> lines, Emit&& emit) {
+    constexpr std::size_t block_size = std::size_t{1} << 18;
+    const std::unique_ptr<char[]> block(new char[block_size]);
+    char* const begin = block.get();
+    char* const end = begin + block_size;
+    char* w = begin;
+    const auto flush = [&] {
+        if (w > begin) emit(std::string_view(begin, static_cast<std::size_t>(w - begin)));
+        w = begin;
+    };
+    const auto put = [&](std::string_view bytes) {
+        while (!bytes.empty()) {
+            if (w == end) flush();
+            const std::size_t n = std::min(bytes.size(), static_cast<std::size_t>(end - w));
+            std::memcpy(w, bytes.data(), n);
+            w += n;
+            bytes.remove_prefix(n);
+        }
+    };
+    const auto put_text = [&](std::string_view text) {
+        char length[4];
+        store_le(length, static_cast<std::uint32_t>(static_cast<std::int32_t>(text.size())));
+        put(std::string_view(length, sizeof length));
+        put(text);
+    };
+
+    w = store_le(w, static_cast<std::uint32_t>(static_cast<std::int32_t>(lines.size())));
+    // Consecutive lines mostly share their day.
+    double last_day = 0;
+    civil_date date = decode_date(last_day);
+    for (const auto& line : lines) {
+        if (line.date() != last_day) {
+            last_day = line.date();
+            date = decode_date(last_day);
+        }
+        const std::string_view spare = line.spare_text_view();
+        const std::string_view description = line.description();
+        const std::string_view comment = line.comment_view();
+        const std::string_view name = line.line_category().name();
+        const std::size_t size = smallest_record + spare.size() + description.size() + comment.size() + name.size();
+        if (size > static_cast<std::size_t>(end - w)) flush();
+        if (size <= static_cast<std::size_t>(end - w)) {
+            w = store_le(w, date.year);
+            w = store_le(w, date.month);
+            w = store_le(w, date.day);
+            w = store_text(w, spare);
+            w = store_text(w, description);
+            w = store_text(w, comment);
+            w = store_text(w, name);
+            w = store_le(w, std::bit_cast<std::uint64_t>(line.amount()));
+            continue;
+        }
+        char parts[6];
+        store_le(store_le(store_le(parts, date.year), date.month), date.day);
+        put(std::string_view(parts, sizeof parts));
+        put_text(spare);
+        put_text(description);
+        put_text(comment);
+        put_text(name);
+        char amount[8];
+        store_le(amount, std::bit_cast<std::uint64_t>(line.amount()));
+        put(std::string_view(amount, sizeof amount));
+    }
+    flush();
+}
+
+}  // namespace
+
+std::string encode_categorised(std::span<const statement_line> lines) {
+    std::size_t size = 4;
+    for (const auto& line : lines)
+        size += smallest_record + line.spare_text_view().size() + line.description().size() +
+                line.comment_view().size() + line.line_category().name().size();
+    std::string out;
+    out.reserve(size);
+    encode_blocks(lines, [&](std::string_view block) { out.append(block); });
+    return out;
+}
+
+void save_categorised_file(const std::string& path, std::span<const statement_line> lines) {
+    // Written a block at a time: a statement of a million lines is never held twice.
+    replace_file(path, [lines](const block_sink& write) { encode_blocks(lines, write); });
+}
+
+namespace {
+
+// A text of the file ends at its first zero byte.
+std::string_view until_zero(std::string_view text) {
+    const auto zero = text.find('\0');
+    return zero == std::string_view::npos ? text : text.substr(0, zero);
+}
+
+// A text of the file as the setters would keep it: the program saves its texts filtered, so they
+// are mostly used where they lie (a plain text holds no zero byte); any other is filtered into the
+// store.
+[[gnu::noinline]] std::string_view filtered_into_store(std::string_view text, text_store& store) {
+    text = until_zero(text);
+    char* const room = store.room(text.size());
+    return store.keep(static_cast<std::size_t>(copy_plain(text, room) - room));
+}
+
+inline std::string_view plain_in_store(std::string_view text, const char* readable_end, text_store& store) {
+    return all_plain_inline(text, readable_end) ? text : filtered_into_store(text, store);
+}
+
+}  // namespace
+
+void decode_categorised(std::string_view data, const std::string& path, bank_statement& into) {
+    decode_categorised(byte_buffer(data.begin(), data.end()), path, into);
+}
+
+void decode_categorised(byte_buffer&& data, const std::string& path, bank_statement& into) {
+    text_store& store = into.texts();
+    record_reader in(store.keep_buffer(std::move(data)), path);
+    const std::int32_t count = in.read_i32();
+    if (count <= 0) return;
+    // The count may promise far more than the file holds; never reserve beyond what fits.
+    into.reserve_lines(static_cast<std::size_t>(into.line_count()) +
+                       std::min<std::size_t>(static_cast<std::size_t>(count), in.remaining() / smallest_record + 1));
+    // Consecutive lines mostly share their day.
+    civil_date last{0, 0, 0};
+    double last_day = 0;
+    for (std::int32_t r = 0; r < count; ++r) {
+        const civil_date stored{in.read_u16(), in.read_u16(), in.read_u16()};
+        if (r == 0 || !(stored == last)) {
+            last_day = encode_date(stored.year, stored.month, stored.day);
+            last = stored;
+        }
+        const double date = last_day;
+        const std::string_view spare_text = in.read_text();
+        const std::string_view description = in.read_text();
+        const std::string_view comment = in.read_text();
+        const std::string_view name = in.read_text();
+        const double amount = in.read_double();
+        // Nothing fails from here on, so the line is made in its place.
+        statement_line& line = into.append_stored_line(date, amount, plain_in_store(description, in.end(), store),
+                                                       plain_in_store(name, in.end(), store));
+        if (!spare_text.empty()) line.set_spare_text(until_zero(spare_text));
+        if (!comment.empty()) line.set_comment(until_zero(comment));
+    }
+}
+
+void load_categorised_file(const std::string& path, bank_statement& into) {
+    byte_buffer data;
+    if (!read_whole_file(path, data)) return;
+    decode_categorised(std::move(data), path, into);
+}
+
+}  // namespace lumvex

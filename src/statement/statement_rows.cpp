@@ -1,0 +1,189 @@
+#include "statement/statement_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/errors.h"
+
+namespace lumvex {
+
+std::vector<std::string> split_fields(std::string_view text) {
+    std::vector<std::string> fields;
+    for_each_field(text, [&](std::string_view field) { fields.emplace_back(field); });
+    return fields;
+}
+
+void row::fail_index(int index) { throw list_index_error(index); }
+
+std::vector<std::string> row::fields() const {
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(count_));
+    for (int i = 0; i < count_; ++i) out.emplace_back(field(i));
+    return out;
+}
+
+namespace {
+
+// Bytes that end the plain run of a field: the comma, the double quote and the zero byte.
+constexpr std::array<bool, 256> make_field_stops() {
+    std::array<bool, 256> stops{};
+    stops[static_cast<unsigned char>(',')] = true;
+    stops[static_cast<unsigned char>('"')] = true;
+    stops[0] = true;
+    return stops;
+}
+constexpr std::array<bool, 256> field_stops = make_field_stops();
+
+bool is_blank_byte(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// In blocks of 255 bytes with byte-sized counts, so that the compiler counts many bytes at a time.
+void count_line_feeds_and_commas(const byte_buffer& data, std::size_t& line_feeds, std::size_t& commas) {
+    std::size_t feeds = 0;
+    std::size_t found = 0;
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const std::size_t block = std::min<std::size_t>(left, 255);
+        std::uint8_t block_feeds = 0;
+        std::uint8_t block_commas = 0;
+        for (std::size_t i = 0; i < block; ++i) {
+            block_feeds = static_cast<std::uint8_t>(block_feeds + (p[i] == '\n' ? 1 : 0));
+            block_commas = static_cast<std::uint8_t>(block_commas + (p[i] == ',' ? 1 : 0));
+        }
+        feeds += block_feeds;
+        found += block_commas;
+        p += block;
+        left -= block;
+    }
+    line_feeds = feeds;
+    commas = found;
+}
+
+// Copies the bytes from p up to the first stop byte or end to w, sixteen at a time where the
+// processor allows (SSE2 is part of every x86-64). w never passes p; a block is stored only where
+// it overwrites nothing still to be read.
+inline void copy_plain_run(const char*& p, const char* end, char*& w) {
+#if defined(__SSE2__)
+    while (end - p >= 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(',')),
+                                                        _mm_cmpeq_epi8(x, _mm_set1_epi8('"'))),
+                                           _mm_cmpeq_epi8(x, _mm_setzero_si128()));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
+        if (mask == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);  // [p, p + 16) is read already
+            p += 16;
+            w += 16;
+            continue;
+        }
+        const auto plain = static_cast<std::size_t>(std::countr_zero(mask));
+        if (p - w >= 16) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
+        } else {
+            for (std::size_t i = 0; i < plain; ++i) w[i] = p[i];
+        }
+        p += plain;
+        w += plain;
+        return;
+    }
+#endif
+    while (p < end && !field_stops[static_cast<unsigned char>(*p)]) *w++ = *p++;
+}
+
+}  // namespace
+
+// The rows as for_each_physical_line and for_each_field split them, in one pass. A field is never
+// longer than the bytes it comes from, so the fields are packed into the data's own buffer, the
+// write position never passing the read position: no second copy of the file is ever held.
+void row_table::split(byte_buffer data, const std::string& file_name) {
+    // Offsets into the packed rows are 32-bit; no statement comes near that size.
+    if (data.size() > std::numeric_limits<std::uint32_t>::max())
+        throw error("'" + file_name + "' is too large to be read as a statement");
+    std::size_t line_feeds = 0;
+    std::size_t commas = 0;
+    count_line_feeds_and_commas(data, line_feeds, commas);
+    // Every row holds at most one field more than it has commas.
+    row_first_.reserve(line_feeds + 1);
+    field_ends_.reserve(commas + line_feeds + 1);
+
+    char* const base = data.data();
+    const char* read = base;
+    const char* const end = base + data.size();
+    char* write = base;
+    while (read < end) {
+        const char* const feed = static_cast<const char*>(std::memchr(read, '\n', static_cast<std::size_t>(end - read)));
+        const char* text_end = feed ? feed : end;
+        if (feed && text_end > read && text_end[-1] == '\r') --text_end;
+        const char* p = read;
+        read = feed ? feed + 1 : end;
+        if (p == text_end || *p == '\0') continue;  // an empty text makes no row
+
+        row_first_.push_back(static_cast<std::uint32_t>(field_ends_.size()));
+        while (p < text_end) {
+            while (p < text_end && is_blank_byte(*p) && *p != '\0') ++p;
+            char* const field = write;
+            int quotes = 0;
+            for (;;) {
+                copy_plain_run(p, text_end, write);
+                if (p == text_end) break;
+                const char c = *p;
+                if (c == '\0') {
+                    text_end = p;  // the text ends at its first zero byte
+                    break;
+                }
+                if (c == ',' && quotes != 1) break;
+                if (c == '"') ++quotes;
+                *write++ = c;
+                ++p;
+            }
+            while (write > field && is_blank_byte(write[-1])) --write;
+            if (write > field) field_ends_.push_back(static_cast<std::uint32_t>(write - base));
+            if (p < text_end) ++p;  // the comma
+        }
+    }
+    data.resize(static_cast<std::size_t>(write - base));
+    text_ = std::move(data);
+}
+
+void row_table::add(const std::vector<std::string>& fields, const std::string& file_name) {
+    std::size_t size = text_.size();
+    for (const auto& f : fields) size += f.size();
+    if (size > std::numeric_limits<std::uint32_t>::max())
+        throw error("'" + file_name + "' is too large to be read as a statement");
+    row_first_.push_back(static_cast<std::uint32_t>(field_ends_.size()));
+    for (const auto& f : fields) {
+        text_.insert(text_.end(), f.begin(), f.end());
+        field_ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+    }
+}
+
+row row_table::at(int index) const {
+    if (index < 0 || index >= count()) throw list_index_error(index);
+    const auto i = static_cast<std::size_t>(index);
+    const std::uint32_t first = row_first_[i];
+    const std::uint32_t next = i + 1 < row_first_.size() ? row_first_[i + 1]
+                                                         : static_cast<std::uint32_t>(field_ends_.size());
+    const std::uint32_t begin = first == 0 ? 0 : field_ends_[first - 1];
+    return row(text_.data(), field_ends_.data() + first, begin, static_cast<int>(next - first));
+}
+
+void row_table::clear() {
+    text_.clear();
+    field_ends_.clear();
+    row_first_.clear();
+}
+
+void row_table::release() {
+    byte_buffer().swap(text_);
+    decltype(field_ends_)().swap(field_ends_);
+    decltype(row_first_)().swap(row_first_);
+}
+
+}  // namespace lumvex
