@@ -25,9 +25,18 @@ std::string percent(double value) {
     return text;
 }
 
-// The whole days between the first and the last line; 0 when the span is no number that fits.
+// The whole days from the earliest to the latest line, whatever order the lines stand in; 0 when
+// the span is no number that fits.
 int whole_day_span(const bank_statement& statement) {
-    const double span = statement.lines().back().date() - statement.lines().front().date();
+    const auto& lines = statement.lines();
+    double earliest = lines.front().date();
+    double latest = earliest;
+    for (const statement_line& line : lines) {
+        const double date = line.date();
+        if (date < earliest) earliest = date;
+        if (date > latest) latest = date;
+    }
+    const double span = latest - earliest;
     const double whole = std::trunc(span);
     if (!(whole >= static_cast<double>(INT_MIN) && whole <= static_cast<double>(INT_MAX))) return 0;
     return static_cast<int>(whole);
@@ -80,8 +89,13 @@ void advisor::render() {
                       "growth of your profits");
         } else {
             write("Invest your profit in the following financial vehicles: ");
+            // The total return is the mean of the returns weighted by the contributions, over the
+            // vehicles that have a return; a single such vehicle gives its own return unchanged.
             double saved = 0;
-            double roi_sum = 0;
+            double weighted_sum = 0;
+            double contribution_sum = 0;
+            int with_return = 0;
+            double single_roi = 0;
             double remaining = p;
             for (int i = 0; i < vehicles.count(); ++i) {
                 const investment& vehicle = vehicles.at(i);
@@ -91,7 +105,10 @@ void advisor::render() {
                                    percent(vehicle.contribution() * 100) + ") with a return on investment of ";
                 if (roi_fraction) {
                     const double roi = *roi_fraction * 100;
-                    roi_sum = roi_sum + roi;
+                    weighted_sum = weighted_sum + vehicle.contribution() * roi;
+                    contribution_sum = contribution_sum + vehicle.contribution();
+                    single_roi = roi;
+                    ++with_return;
                     line += percent(roi);
                 } else {
                     line += "n/a";  // no original cost, so no return to give
@@ -100,12 +117,17 @@ void advisor::render() {
                 saved = saved + amount;
                 remaining = p - saved;
             }
+            double total_roi = 0;
+            if (with_return == 1)
+                total_roi = single_roi;
+            else if (contribution_sum != 0)
+                total_roi = weighted_sum / contribution_sum;
             if (remaining < 0)
                 write("You are over saving, check your investment accounts and reduce some contributions.");
             else if (remaining > 0)
-                write("You have not saved your entire profit. Your total return on investment is: " + percent(roi_sum));
+                write("You have not saved your entire profit. Your total return on investment is: " + percent(total_roi));
             else
-                write("Your total return on investment is: " + percent(roi_sum));
+                write("Your total return on investment is: " + percent(total_roi));
         }
         vehicles.clear();
     } else {

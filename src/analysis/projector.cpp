@@ -12,6 +12,16 @@ double excluded_sum(const std::vector<std::string>& exclusions, const statement_
     for (const std::string& name : exclusions) sum += sums.total(name);
     return sum;
 }
+
+// The same over the excluded totals below 0 only: what excluding takes away from the expense.
+double excluded_expense(const std::vector<std::string>& exclusions, const statement_sums& sums) {
+    double sum = 0;
+    for (const std::string& name : exclusions) {
+        const double total = sums.total(name);
+        sum += total < 0 ? total : 0.0;
+    }
+    return sum;
+}
 }  // namespace
 
 void projector::prepare_output() {
@@ -49,11 +59,13 @@ double projector::monthly_expense() const {
 }
 
 double projector::monthly_profit(const statement_sums& sums) const {
-    return sums.net() + std::abs(excluded_sum(exclusions_, sums));
+    // Excluding a category takes its total out of the net: an expense raises the profit, an
+    // income lowers it.
+    return sums.net() - excluded_sum(exclusions_, sums);
 }
 
 double projector::monthly_expense(const statement_sums& sums) const {
-    return std::abs(sums.expense()) + excluded_sum(exclusions_, sums);
+    return std::abs(sums.expense()) + excluded_expense(exclusions_, sums);
 }
 
 }  // namespace lumvex

@@ -22,9 +22,9 @@ public:
     void clear_exclusions() { exclusions_.clear(); }
     [[nodiscard]] const std::vector<std::string>& exclusions() const { return exclusions_; }
 
-    // Net of all lines plus |sum of the excluded categories' totals|.
+    // Net of all lines minus the sum of the excluded categories' totals.
     [[nodiscard]] double monthly_profit() const;
-    // |expense total| plus the sum of the excluded categories' totals.
+    // |expense total| plus the sum of the excluded categories' totals that are below 0.
     [[nodiscard]] double monthly_expense() const;
     // The same from sums already gathered over this statement (with categories).
     [[nodiscard]] double monthly_profit(const statement_sums& sums) const;

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "analysis_support.h"
+#include "platform/convert.h"
 
 namespace lumvex::testing {
 namespace {
@@ -141,7 +145,35 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"House", "0.5", "100", "112"}, {"Flat", "0.5", "800", "1200"}},
                     {"* House: ZAR  20.00 (50.00%) with a return on investment of 12.00%",
                      "* Flat: ZAR  20.00 (50.00%) with a return on investment of 50.00%",
-                     "Your total return on investment is: 62.00%"}},
+                     "Your total return on investment is: 31.00%"}},  // (0.5 x 12 + 0.5 x 50) / 1
+        // (0.5 x 41.1765 + 0.25 x 36.5 + 0.25 x 0) / 1 = 20.5882 + 9.125 = 29.7132
+        ending_case{"total_return_weighted_by_contribution",
+                    worked_example(),
+                    {{"House", "0.5", "85", "120"}, {"Shares", "0.25", "200", "273"}, {"Cash", "0.25", "100", "100"}},
+                    {"* House: ZAR  20.00 (50.00%) with a return on investment of 41.18%",
+                     "* Shares: ZAR  10.00 (25.00%) with a return on investment of 36.50%",
+                     "* Cash: ZAR  10.00 (25.00%) with a return on investment of 0.00%",
+                     "Your total return on investment is: 29.71%"}},
+        // (0.1 x 10 + 0.3 x 50) / 0.4 = 16 / 0.4 = 40
+        ending_case{"total_return_of_part_of_the_profit",
+                    worked_example(),
+                    {{"House", "0.1", "100", "110"}, {"Flat", "0.3", "100", "150"}},
+                    {"* House: ZAR  4.00 (10.00%) with a return on investment of 10.00%",
+                     "* Flat: ZAR  12.00 (30.00%) with a return on investment of 50.00%",
+                     "You have not saved your entire profit. Your total return on investment is: 40.00%"}},
+        // Contributions of 0 weigh nothing: the mean has no weight to divide by and reads 0.
+        ending_case{"total_return_without_contributions",
+                    worked_example(),
+                    {{"House", "0", "100", "110"}, {"Flat", "0", "100", "150"}},
+                    {"* House: ZAR  0.00 (0.00%) with a return on investment of 10.00%",
+                     "* Flat: ZAR  0.00 (0.00%) with a return on investment of 50.00%",
+                     "You have not saved your entire profit. Your total return on investment is: 0.00%"}},
+        // One vehicle gives its own return, whatever its contribution.
+        ending_case{"one_vehicle_without_contribution",
+                    worked_example(),
+                    {{"House", "0", "100", "112"}},
+                    {"* House: ZAR  0.00 (0.00%) with a return on investment of 12.00%",
+                     "You have not saved your entire profit. Your total return on investment is: 12.00%"}},
         ending_case{"over_saving",
                     worked_example(),
                     {{"House", "1.5", "100", "112"}},
@@ -267,15 +299,122 @@ TEST_F(advisor_test, ExclusionsAreNamedInListOrderAndMatchedExactly) {
     EXPECT_EQ(lines_t(advice_lines.end() - 3, advice_lines.end()), expected);
 }
 
-TEST_F(advisor_test, ExcludingAnIncomeCategoryAddsItsTotal) {
+// Excluding an income category takes it out of the profit: 40 - 100 is a loss of 60, and the
+// expense stays the 60 of the expense lines.
+TEST_F(advisor_test, ExcludingAnIncomeCategoryLowersTheProfit) {
     load(worked_example());
     workspace.the_projector().add_exclusion("Salary");
     const lines_t advice_lines = advise();
-    // p = 40 + |100|, x = 60 + 100.
+    ASSERT_GE(advice_lines.size(), 4u);
     EXPECT_EQ(advice_lines[0],
-              "After excluding the following types of expenses: salary you will have a monthly profit of ZAR  140.00.");
-    EXPECT_EQ(advice_lines[3], rate_line("30", "5.33", "1946.67", "1920.00", "5.26", "36.82"));
-    EXPECT_EQ(workspace.the_projector().monthly_expense(), 160.0);
+              "After excluding the following types of expenses: salary you will still have a monthly loss of ZAR  "
+              "60.00.");
+    EXPECT_EQ(advice_lines[1],
+              "By maintaining this expenditure level in the next 6 months you will have a loss of ZAR  360.00 and ZAR  "
+              "720.00 after 12 months.");
+    EXPECT_EQ(advice_lines[3], rate_line("30", "2.00", "730.00", "720.00", "1.97", "13.81"));
+    EXPECT_EQ(workspace.the_projector().monthly_profit(), -60.0);
+    EXPECT_EQ(workspace.the_projector().monthly_expense(), 60.0);
+}
+
+// A month of +5885.32 whose salary is 24500: without the salary it is a loss of 18614.68.
+TEST_F(advisor_test, ExcludingTheSalaryOfAMonthLeavesItsExpenses) {
+    load({{2007, 3, 1, 24500, "Salary"}, {2007, 3, 2, -12000, "Rent"}, {2007, 3, 31, -6614.68, "Food"}});
+    workspace.the_projector().add_exclusion("Salary");
+    const lines_t advice_lines = advise();
+    EXPECT_EQ(advice_lines[0],
+              "After excluding the following types of expenses: salary you will still have a monthly loss of ZAR  "
+              "18614.68.");
+    workspace.the_projector().clear_exclusions();
+    EXPECT_EQ(advise()[0],
+              "By not excluding any types of expenses you will have a monthly profit of ZAR  5885.32.");
+}
+
+// The span runs from the earliest to the latest date, whatever order the lines were added in.
+TEST_F(advisor_test, RateSpanRunsFromTheEarliestToTheLatestDate) {
+    const struct {
+        const char* name;
+        std::vector<line_entry> lines;
+        const char* days;
+    } cases[] = {
+        {"in date order", worked_example(), "30"},
+        {"descending", {{2007, 1, 31, -5, "Transport"}, {2007, 1, 20, -40, "Rent"}, {2007, 1, 5, -15, "Food"},
+                        {2007, 1, 1, 100, "Salary"}}, "30"},
+        {"a line added last with an earlier date",
+         {{2007, 1, 1, 100, "Salary"}, {2007, 1, 20, -40, "Rent"}, {2007, 1, 31, -5, "Transport"},
+          {2007, 1, 5, -15, "Food"}}, "30"},
+        {"the latest line in the middle",
+         {{2007, 1, 5, -15, "Food"}, {2007, 1, 31, -5, "Transport"}, {2007, 1, 1, 100, "Salary"},
+          {2007, 1, 20, -40, "Rent"}}, "30"},
+    };
+    for (const auto& c : cases) {
+        load(c.lines);
+        const lines_t advice_lines = advise();
+        ASSERT_GE(advice_lines.size(), 3u) << c.name;
+        // x = 60 over 30 days
+        EXPECT_EQ(advice_lines[2], rate_line(c.days, "2.00", "730.00", "720.00", "1.97", "13.81")) << c.name;
+    }
+    // A line of the day before the first date, added at the end, widens the span by a day.
+    auto lines = worked_example();
+    lines.push_back({2006, 12, 31, 0, "Food"});
+    load(lines);
+    EXPECT_EQ(advise()[2].substr(0, 13), "Over 31 days,");
+}
+
+// Lines in date order, exclusions of categories whose totals are 0 or below, and one vehicle:
+// the profit, the expense, the span and the total return read exactly as the plain formulas give
+// them (net + |excluded sum|, |E| + excluded sum, last date - first date, the vehicle's return).
+TEST_F(advisor_test, DateOrderExpenseExclusionsAndOneVehicleKeepTheirText) {
+    std::mt19937 random(77);
+    std::uniform_real_distribution<double> amount(-700.0, 200.0);
+    const std::vector<std::string> names = {"Food", "Rent", "Car", "Fuel", "undefined"};
+    for (int round = 0; round < 60; ++round) {
+        std::vector<line_entry> entries;
+        const int count = 2 + static_cast<int>(random() % 30);
+        for (int i = 0; i < count; ++i)
+            entries.push_back({2007, 1 + i / 28, 1 + i % 28, std::round(amount(random) * 100) / 100,
+                               names[random() % names.size()]});
+        entries.push_back({2007, 3, 1, 4000 + static_cast<double>(random() % 5000), "Salary"});
+        const std::string contribution = "0." + std::to_string(random() % 100);
+        const std::string cost = std::to_string(1 + random() % 1000);
+        const std::string value = std::to_string(random() % 2000);
+        write_settings(vehicles_ini({{"Fund", contribution, cost, value}}));
+        load(entries);
+        projector& the_projector = workspace.the_projector();
+        for (const auto& name : names)
+            if (statement().category_total(name) <= 0 && random() % 2 == 0) the_projector.add_exclusion(name);
+        double sum = 0;
+        for (const auto& name : the_projector.exclusions()) sum += statement().category_total(name);
+        const double p = statement().category_total("") + std::abs(sum);
+        const double x = std::abs(statement().expense_total()) + sum;
+        const int d = static_cast<int>(std::trunc(statement().lines().back().date() - statement().lines().front().date()));
+        const double roi = (std::stod(value) / std::stod(cost) - 1) * 100;
+
+        const lines_t advice_lines = advise();
+        advisor& the_advisor = workspace.the_advisor();
+        const std::string outcome = the_projector.exclusions().empty()
+                                        ? "By not excluding any types of expenses you will "
+                                        : "After excluding the following types of expenses: " +
+                                              the_advisor.excluded_text() + " you will ";
+        if (p >= 0) {
+            EXPECT_EQ(advice_lines[0], outcome + "have a monthly profit of " + the_advisor.format_money(p) + ".");
+            const auto total = std::find_if(advice_lines.begin(), advice_lines.end(), [](const std::string& line) {
+                return line.find("Your total return on investment is: ") != std::string::npos;
+            });
+            if (total != advice_lines.end()) {
+                EXPECT_TRUE(total->ends_with(": " + format_fixed2(roi) + "%")) << *total << " " << round;
+            }
+        }
+        const std::string r = the_advisor.format_money(std::abs(x / d));
+        const auto rate = std::find_if(advice_lines.begin(), advice_lines.end(),
+                                       [](const std::string& line) { return line.starts_with("Over "); });
+        ASSERT_NE(rate, advice_lines.end()) << round;
+        EXPECT_TRUE(rate->starts_with("Over " + std::to_string(d) + " days, your rate of expense is " + r + " per day"))
+            << *rate << " " << round;
+        const double y2 = 12 * x;
+        EXPECT_NE(rate->find("spend a total of " + the_advisor.format_money(y2) + " in 12 months"), std::string::npos)
+            << round;
+    }
 }
 
 TEST_F(advisor_test, CurrencyIsReadOnEveryRender) {

@@ -94,7 +94,8 @@ TEST_F(projector_test, StatementWithoutLinesDrawsTwelveZeros) {
     for (const auto& point : points()) EXPECT_EQ(point.value, 0.0);
 }
 
-TEST_F(projector_test, ExclusionsAddTheAbsoluteValueOfTheirSum) {
+// Excluding a category takes its total out of the net, and only its expense out of the expense.
+TEST_F(projector_test, ExclusionsTakeTheirTotalsOutOfTheNet) {
     load({{2007, 1, 1, 1000, "Salary"}, {2007, 1, 2, -300, "Rent"}, {2007, 1, 3, 100, "Gift"},
           {2007, 1, 4, -400, "Car"}});
     projector& the_projector = workspace.the_projector();
@@ -105,11 +106,12 @@ TEST_F(projector_test, ExclusionsAddTheAbsoluteValueOfTheirSum) {
     } cases[] = {
         {{}, 400, 700},
         {{"Car"}, 800, 300},
-        {{"Gift"}, 500, 800},
-        {{"Rent", "Gift"}, 600, 500},  // |-300 + 100|, not 400
-        {{"Car", "Car"}, 1200, -100},  // each occurrence counts
-        {{""}, 800, 1100},             // the empty name stands for all lines
-        {{"car"}, 400, 700},           // case-sensitive: no such category
+        {{"Gift"}, 300, 700},           // an income lowers the profit and leaves the expense
+        {{"Salary"}, -600, 700},
+        {{"Rent", "Gift"}, 600, 400},   // 400 - (-300 + 100); expense 700 - 300
+        {{"Car", "Car"}, 1200, -100},   // each occurrence counts
+        {{""}, 0, 700},                 // the empty name stands for all lines, whose net is +400
+        {{"car"}, 400, 700},            // case-sensitive: no such category
     };
     for (const auto& c : cases) {
         the_projector.clear_exclusions();
@@ -117,6 +119,31 @@ TEST_F(projector_test, ExclusionsAddTheAbsoluteValueOfTheirSum) {
         EXPECT_EQ(the_projector.monthly_profit(), c.profit) << ::testing::PrintToString(c.exclusions);
         EXPECT_EQ(the_projector.monthly_expense(), c.expense) << ::testing::PrintToString(c.exclusions);
         EXPECT_EQ(points()[11].value, 12 * c.profit);
+    }
+}
+
+// Where every excluded total is 0 or below, the figures are the very doubles of the net plus the
+// absolute value of the excluded sum, and of the expense plus that sum.
+TEST_F(projector_test, ExpenseOnlyExclusionsKeepTheirFiguresBitForBit) {
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<double> amount(-900.0, 300.0);
+    const std::vector<std::string> names = {"Food", "Rent", "Car", "Fuel", "Gym", "undefined"};
+    for (int round = 0; round < 200; ++round) {
+        std::vector<line_entry> entries;
+        const int count = 1 + static_cast<int>(random() % 40);
+        for (int i = 0; i < count; ++i)
+            entries.push_back({2007, 1, 1 + i % 28, std::round(amount(random) * 100) / 100,
+                               names[random() % names.size()]});
+        entries.push_back({2007, 1, 28, 5000, "Salary"});
+        load(entries);
+        projector& the_projector = workspace.the_projector();
+        for (const auto& name : names)
+            if (statement().category_total(name) <= 0 && random() % 2 == 0) the_projector.add_exclusion(name);
+        double sum = 0;
+        for (const auto& name : the_projector.exclusions()) sum += statement().category_total(name);
+        ASSERT_LE(sum, 0.0);
+        EXPECT_EQ(the_projector.monthly_profit(), statement().category_total("") + std::abs(sum)) << round;
+        EXPECT_EQ(the_projector.monthly_expense(), std::abs(statement().expense_total()) + sum) << round;
     }
 }
 

@@ -107,7 +107,7 @@ private slots:
         income->trigger();
         QVERIFY(income->isChecked());
         QCOMPARE(f.window->workspace().the_projector().exclusions(), std::vector<std::string>({"Income"}));
-        QCOMPARE(projection->at(0).y(), 1794.5);  // |+1000| is added, by the projector's rule
+        QCOMPARE(projection->at(0).y(), -205.5);  // excluding the income takes its +1000 out of the profit
         QVERIFY(f.window->memo()->toPlainText().contains("excluding the following types of expenses: income"));
         income->trigger();
         QVERIFY(!income->isChecked());
