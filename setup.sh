@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 # Qt Charts needs Qt OpenGL's development files, which qt6-base-dev only recommends.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick clang libclang-rt-14-dev)
+          libre2-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

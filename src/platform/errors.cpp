@@ -30,4 +30,24 @@ std::string error_box_text(std::string_view message) {
     return text;
 }
 
+std::string rule_without_pattern_text() { return "A rule needs a text to match"; }
+std::string rule_without_category_text() { return "A rule needs a category"; }
+std::string rule_bounds_text() { return "The lowest amount of a rule is above its highest"; }
+std::string rule_regex_text(std::string_view library_message) {
+    return quoted("Invalid regular expression: ", library_message, "");
+}
+std::string rule_not_loaded_text(int number, std::string_view why) {
+    return quoted("Rule " + std::to_string(number) + " was not loaded: ", why, "");
+}
+std::string rule_entry_unknown_text(std::string_view key) {
+    return quoted("The entry '", key, "' of the rules is not a field of a rule");
+}
+std::string learned_file_set_aside_text(std::string_view path, std::string_view aside) {
+    return quoted("The learned categories in ", path, " could not be read; the file was set aside as ") +
+           quoted("", aside, " and learning starts afresh");
+}
+std::string learned_file_unwritten_text(std::string_view path) {
+    return quoted("The statement was saved, but the learned categories could not be written to ", path, "");
+}
+
 }  // namespace lumvex

@@ -30,3 +30,26 @@ public:
 [[nodiscard]] std::string error_box_text(std::string_view message);
 
 }  // namespace lumvex
+
+namespace lumvex {
+
+// Categorising rules and learned suggestions.
+// "A rule needs a text to match"
+[[nodiscard]] std::string rule_without_pattern_text();
+// "A rule needs a category"
+[[nodiscard]] std::string rule_without_category_text();
+// "The lowest amount of a rule is above its highest"
+[[nodiscard]] std::string rule_bounds_text();
+// "Invalid regular expression: %s" with the library's message
+[[nodiscard]] std::string rule_regex_text(std::string_view library_message);
+// "Rule %d was not loaded: %s"
+[[nodiscard]] std::string rule_not_loaded_text(int number, std::string_view why);
+// "The entry '%s' of the rules is not a field of a rule"
+[[nodiscard]] std::string rule_entry_unknown_text(std::string_view key);
+// "The learned categories in %s could not be read; the file was set aside as %s and learning
+// starts afresh"
+[[nodiscard]] std::string learned_file_set_aside_text(std::string_view path, std::string_view aside);
+// "The statement was saved, but the learned categories could not be written to %s"
+[[nodiscard]] std::string learned_file_unwritten_text(std::string_view path);
+
+}  // namespace lumvex

@@ -1,0 +1,242 @@
+#include "analysis/categorise_rules.h"
+
+#include <re2/re2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/convert.h"
+#include "platform/errors.h"
+#include "platform/ini_file.h"
+#include "platform/locations.h"
+#include "statement/statement_line.h"
+
+namespace lumvex {
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = lower(c);
+    return out;
+}
+
+bool is_word_byte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Case-insensitive search of needle (already lower case) in text from position from.
+std::size_t find_lowered(std::string_view text, std::string_view needle, std::size_t from) {
+    if (needle.size() > text.size()) return std::string_view::npos;
+    const std::size_t last = text.size() - needle.size();
+    for (std::size_t i = from; i <= last; ++i) {
+        if (lower(text[i]) != needle[0]) continue;
+        std::size_t k = 1;
+        while (k < needle.size() && lower(text[i + k]) == needle[k]) ++k;
+        if (k == needle.size()) return i;
+    }
+    return std::string_view::npos;
+}
+
+std::unique_ptr<re2::RE2> compile(std::string_view pattern) {
+    re2::RE2::Options options;
+    options.set_log_errors(false);
+    options.set_case_sensitive(false);
+    options.set_max_mem(rule_regex_max_memory);
+    return std::make_unique<re2::RE2>(re2::StringPiece(pattern.data(), pattern.size()), options);
+}
+
+// Amounts in the rules' section are written with a point, whatever the regional separator, so
+// that a change of regional settings never changes a rule.
+std::string amount_text(const std::optional<double>& value) {
+    return value ? format_general(*value, '.') : std::string();
+}
+
+constexpr std::string_view sign_names[] = {"", "income", "expense"};
+constexpr std::string_view kind_keys[] = {"contains", "starts with", "whole word", "regex"};
+
+}  // namespace
+
+std::string_view match_kind_name(match_kind kind) { return kind_keys[static_cast<int>(kind)]; }
+
+std::optional<std::string> rule_problem(const categorise_rule& rule) {
+    if (rule.pattern.empty()) return rule_without_pattern_text();
+    if (rule.category.empty()) return rule_without_category_text();
+    if (rule.min_amount && rule.max_amount && *rule.min_amount > *rule.max_amount) return rule_bounds_text();
+    if (rule.kind == match_kind::regular_expression) {
+        const auto regex = compile(rule.pattern);
+        if (!regex->ok()) return rule_regex_text(regex->error());
+    }
+    return std::nullopt;
+}
+
+std::string describe_rule(const categorise_rule& rule) {
+    std::string out(match_kind_name(rule.kind));
+    out.append(" '").append(rule.pattern).append("'");
+    if (rule.sign == amount_sign::income) out += ", income only";
+    if (rule.sign == amount_sign::expense) out += ", expense only";
+    if (rule.min_amount && rule.max_amount)
+        out += ", " + format_fixed2(*rule.min_amount) + " to " + format_fixed2(*rule.max_amount);
+    else if (rule.min_amount)
+        out += ", from " + format_fixed2(*rule.min_amount);
+    else if (rule.max_amount)
+        out += ", up to " + format_fixed2(*rule.max_amount);
+    return out;
+}
+
+compiled_rule::compiled_rule(categorise_rule rule) : rule_(std::move(rule)) {
+    if (auto problem = rule_problem(rule_)) throw error(*problem);
+    if (rule_.kind == match_kind::regular_expression)
+        regex_ = compile(rule_.pattern);
+    else
+        lowered_ = lowered(rule_.pattern);
+}
+compiled_rule::~compiled_rule() = default;
+compiled_rule::compiled_rule(compiled_rule&&) noexcept = default;
+compiled_rule& compiled_rule::operator=(compiled_rule&&) noexcept = default;
+
+bool compiled_rule::matches_text(std::string_view text) const {
+    switch (rule_.kind) {
+    case match_kind::contains:
+        return find_lowered(text, lowered_, 0) != std::string_view::npos;
+    case match_kind::starts_with:
+        return text.size() >= lowered_.size() && find_lowered(text.substr(0, lowered_.size()), lowered_, 0) == 0;
+    case match_kind::whole_word:
+        for (std::size_t at = find_lowered(text, lowered_, 0); at != std::string_view::npos;
+             at = find_lowered(text, lowered_, at + 1)) {
+            const std::size_t end = at + lowered_.size();
+            const bool starts = at == 0 || !is_word_byte(text[at - 1]) || !is_word_byte(lowered_.front());
+            const bool ends = end == text.size() || !is_word_byte(text[end]) || !is_word_byte(lowered_.back());
+            if (starts && ends) return true;
+        }
+        return false;
+    case match_kind::regular_expression:
+        return re2::RE2::PartialMatch(re2::StringPiece(text.data(), text.size()), *regex_);
+    }
+    return false;
+}
+
+bool compiled_rule::matches(std::string_view description, double amount) const {
+    if (rule_.sign == amount_sign::income && !(amount > 0)) return false;
+    if (rule_.sign == amount_sign::expense && !(amount < 0)) return false;
+    const double magnitude = std::fabs(amount);
+    if (rule_.min_amount && magnitude < *rule_.min_amount) return false;
+    if (rule_.max_amount && magnitude > *rule_.max_amount) return false;
+    return matches_text(description);
+}
+
+bool compiled_rule::matches(const statement_line& line) const { return matches(line.description(), line.amount()); }
+
+rule_set::rule_set(std::span<const categorise_rule> rules) {
+    rules_.reserve(rules.size());
+    for (const auto& rule : rules) rules_.emplace_back(rule);
+}
+
+int rule_set::first_match(std::string_view description, double amount) const {
+    for (std::size_t i = 0; i < rules_.size(); ++i)
+        if (rules_[i].matches(description, amount)) return static_cast<int>(i);
+    return -1;
+}
+
+int rule_set::first_match(const statement_line& line) const { return first_match(line.description(), line.amount()); }
+
+rule_matches match_rule(const rule_set& rules, int index, std::span<const statement_line> lines) {
+    rule_matches result;
+    const compiled_rule& rule = rules.at(index);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const statement_line& line = lines[i];
+        if (!rule.matches(line)) continue;
+        result.lines.push_back(static_cast<int>(i));
+        for (int earlier = 0; earlier < index; ++earlier)
+            if (rules.at(earlier).matches(line)) {
+                ++result.taken_earlier;
+                break;
+            }
+    }
+    return result;
+}
+
+// The section holds, for rule n (from 1, in the list's order), the entries rulen.match,
+// rulen.text, rulen.only, rulen.min, rulen.max and rulen.category.
+rules_load_result load_rules(const std::string& path) {
+    rules_load_result result;
+    if (!file_exists(path)) return result;
+    const ini_file file = ini_file::open(path);
+    struct fields {
+        std::map<std::string, std::string> values;
+    };
+    std::map<int, fields> found;
+    for (const auto& [key, value] : file.section_entries(rules_section)) {
+        const std::string lower_key = lowered(key);
+        const auto dot = lower_key.find('.');
+        std::optional<int> number;
+        if (lower_key.starts_with("rule") && dot != std::string::npos && dot > 4) {
+            const std::string digits = lower_key.substr(4, dot - 4);
+            if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                number = try_parse_int(digits);
+        }
+        if (!number || *number < 1) {
+            result.problems.push_back(rule_entry_unknown_text(key));
+            continue;
+        }
+        found[*number].values[lower_key.substr(dot + 1)] = value;
+    }
+    for (const auto& [number, rule_fields] : found) {
+        categorise_rule rule;
+        std::string why;
+        const auto& v = rule_fields.values;
+        for (const auto& [field, value] : v) {
+            if (field == "match") {
+                const auto* kind = std::find(std::begin(kind_keys), std::end(kind_keys), value);
+                if (kind == std::end(kind_keys)) why = "unknown kind of match '" + value + "'";
+                else rule.kind = static_cast<match_kind>(kind - std::begin(kind_keys));
+            } else if (field == "text") {
+                rule.pattern = value;
+            } else if (field == "only") {
+                const auto* sign = std::find(std::begin(sign_names), std::end(sign_names), value);
+                if (sign == std::end(sign_names)) why = "unknown kind of line '" + value + "'";
+                else rule.sign = static_cast<amount_sign>(sign - std::begin(sign_names));
+            } else if (field == "min" || field == "max") {
+                std::optional<double> amount;
+                if (!value.empty()) {
+                    amount = try_parse_float(value, '.');
+                    if (!amount || !std::isfinite(*amount)) why = "'" + value + "' is not an amount";
+                }
+                (field == "min" ? rule.min_amount : rule.max_amount) = amount;
+            } else if (field == "category") {
+                rule.category = value;
+            } else {
+                why = "unknown field '" + field + "'";
+            }
+            if (!why.empty()) break;
+        }
+        if (why.empty() && !v.contains("match")) why = "it has no kind of match";
+        if (why.empty())
+            if (auto problem = rule_problem(rule)) why = *problem;
+        if (why.empty())
+            result.rules.push_back(std::move(rule));
+        else
+            result.problems.push_back(rule_not_loaded_text(number, why));
+    }
+    return result;
+}
+
+void save_rules(const std::string& path, std::span<const categorise_rule> rules) {
+    ini_file file = ini_file::open(path);
+    file.erase_section(rules_section);
+    int number = 1;
+    for (const auto& rule : rules) {
+        const std::string prefix = "rule" + std::to_string(number++) + ".";
+        file.write_string(rules_section, prefix + "match", match_kind_name(rule.kind));
+        file.write_string(rules_section, prefix + "text", rule.pattern);
+        file.write_string(rules_section, prefix + "only", sign_names[static_cast<int>(rule.sign)]);
+        file.write_string(rules_section, prefix + "min", amount_text(rule.min_amount));
+        file.write_string(rules_section, prefix + "max", amount_text(rule.max_amount));
+        file.write_string(rules_section, prefix + "category", rule.category);
+    }
+    file.commit();
+}
+
+}  // namespace lumvex

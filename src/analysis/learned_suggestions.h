@@ -1,0 +1,141 @@
+#pragma once
+// What the user chose before: the categorised lines of every saved statement, under their
+// normalised descriptions, in a learning file of its own beside the settings file; and the
+// suggestions drawn from them, each with the counts behind it.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace lumvex {
+
+class statement_line;
+
+struct learned_line {
+    double date = 0;
+    std::string category;
+    std::string description;  // normalised
+    friend bool operator==(const learned_line&, const learned_line&) = default;
+};
+
+class learned_memory {
+public:
+    // The most lines the file keeps; beyond it the oldest (by date) are dropped first. About
+    // twenty years of a busy account, a few megabytes.
+    static constexpr std::size_t max_lines = 100'000;
+
+    // Forgets what was learned from source before and learns its categorised lines (those with
+    // a category other than "undefined" and a description that normalises to some words), so
+    // that saving the same statement again does not count its lines twice.
+    void learn(std::string_view source, std::span<const statement_line> lines);
+    // Adds lines as they stand, for tools and tests.
+    void add(std::string_view source, std::span<const learned_line> lines);
+
+    [[nodiscard]] std::size_t size() const { return lines_.size(); }
+    [[nodiscard]] std::vector<learned_line> lines() const;
+    [[nodiscard]] const std::vector<std::string>& sources() const { return sources_; }
+
+    [[nodiscard]] std::string text() const;
+    // Parses the text of a learning file; nothing when it is not one.
+    [[nodiscard]] static std::optional<learned_memory> parse(std::string_view text);
+
+    struct entry {
+        std::size_t source;
+        learned_line line;
+    };
+    [[nodiscard]] const std::vector<entry>& entries() const { return lines_; }
+
+private:
+    std::size_t source_index(std::string_view source);
+    void forget(std::size_t source);
+    void bound();
+
+    std::vector<std::string> sources_;
+    std::vector<entry> lines_;
+};
+
+// The learning file: learned_categories.txt in the folder of the settings file at settings_path.
+[[nodiscard]] std::string learned_file_path(const std::string& settings_path);
+
+struct learned_load_result {
+    learned_memory memory;
+    // Set when the file was damaged or not a learning file and has been set aside.
+    std::optional<std::string> message;
+    // False when the file exists but cannot be read: it must then not be replaced.
+    bool writable = true;
+};
+// A missing file gives an empty memory. A file that is not a learning file is renamed beside
+// itself (name.damaged, or name.damaged-2 and so on) with a message, and the memory starts empty.
+[[nodiscard]] learned_load_result load_learned(const std::string& path);
+// Writes the memory by safe replacement; fails with "Unable to write to %s".
+void save_learned(const std::string& path, const learned_memory& memory);
+// Loads the file, learns the statement's lines from source and writes the file back. Returns a
+// message for the user when the file was set aside or could not be written; never fails.
+[[nodiscard]] std::optional<std::string> learn_from_statement(const std::string& path, std::string_view source,
+                                                              std::span<const statement_line> lines);
+
+// The evidence for one description.
+struct learned_evidence {
+    std::string category;  // the category chosen most often; empty when there is none
+    int agreeing = 0;      // earlier lines with that category
+    int total = 0;         // earlier lines like this one
+    std::string like;      // the shared words: the whole normalised description or its merchant words
+    bool proposed = false; // enough lines and a clear enough majority
+    bool strong = false;   // proposed, undivided and plentiful: checked without asking
+};
+
+// Thresholds of a suggestion. A single earlier line may be a one-off, so a suggestion needs two;
+// three lines that all agree are strong enough to be checked by default. Below three in four the
+// evidence is split and nothing is proposed.
+inline constexpr int min_lines_for_suggestion = 2;
+inline constexpr int min_lines_for_strong = 3;
+inline constexpr int min_share_numerator = 3;
+inline constexpr int min_share_denominator = 4;
+// A leading word that earlier lines of this many categories begin with ("pos", "purchase",
+// "debit", "order") is the bank's wording, not a merchant's, and is skipped before merchant words
+// are compared.
+inline constexpr int generic_word_categories = 4;
+
+// A hash of texts that finds a key by its view, without making a string.
+struct text_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <typename T>
+using text_map = std::unordered_map<std::string, T, text_hash, std::equal_to<>>;
+
+class learned_index {
+public:
+    learned_index() = default;
+    explicit learned_index(const learned_memory& memory);
+    explicit learned_index(std::span<const learned_line> lines);
+
+    [[nodiscard]] bool empty() const { return exact_.empty(); }
+    // The evidence for a normalised description: that of the same description when there is
+    // enough of it, else that of its longest leading merchant words shared with earlier lines.
+    // Nothing when no earlier line shares a merchant word.
+    [[nodiscard]] std::optional<learned_evidence> evidence(std::string_view normalised) const;
+    // The merchant words of a normalised description: its words after the bank's lead-in.
+    [[nodiscard]] std::vector<std::string_view> merchant_words(std::string_view normalised) const;
+
+private:
+    struct counts {
+        std::vector<std::pair<int, int>> by_category;  // category index, lines
+        int total = 0;
+        void add(int category, int lines);
+    };
+    void build(std::span<const learned_line> lines);
+    learned_evidence judge(const counts& found, std::string like) const;
+
+    std::vector<std::string> categories_;
+    text_map<counts> exact_;
+    text_map<counts> prefixes_;
+    std::unordered_set<std::string, text_hash, std::equal_to<>> generic_;
+};
+
+}  // namespace lumvex

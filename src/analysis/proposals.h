@@ -1,0 +1,41 @@
+#pragma once
+// Proposed categories for the undefined lines of a statement, each with its reason: the first
+// rule that matches, else what the user chose before for lines like it. Nothing here changes a
+// line; the review (or lumvex-report --categorise) applies what the user accepts.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analysis/categorise_rules.h"
+#include "analysis/learned_suggestions.h"
+
+namespace lumvex {
+
+class statement_line;
+
+enum class proposal_kind { none, rule, learned };
+
+struct proposal {
+    int line = -1;  // index into the lines given
+    proposal_kind kind = proposal_kind::none;
+    std::string category;  // empty when there is no proposal
+    int rule_number = 0;   // from 1, for a rule's proposal
+    learned_evidence evidence;  // for a learned proposal, or why there is none
+    bool checked = false;  // whether the review starts with it checked
+    // "Rule 2: contains 'woolworths'", "Groceries: 4 of 4 earlier lines like 'woolworths'",
+    // or why nothing is proposed.
+    std::string reason;
+};
+
+// The proposal for one line, whatever its category.
+[[nodiscard]] proposal propose_line(const statement_line& line, const rule_set& rules, const learned_index& learned);
+// One entry per undefined line, in the lines' order, with or without a proposal.
+[[nodiscard]] std::vector<proposal> propose_undefined(std::span<const statement_line> lines, const rule_set& rules,
+                                                      const learned_index& learned);
+[[nodiscard]] bool is_undefined(const statement_line& line);
+
+// "Groceries: 4 of 4 earlier lines like 'woolworths'"
+[[nodiscard]] std::string evidence_reason(const learned_evidence& evidence);
+
+}  // namespace lumvex

@@ -1,0 +1,215 @@
+// Rules: each kind of match, the income and expense and amount filters, the order in which the
+// first match wins, the expressions RE2 refuses, and the rules' own section of the settings file.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/categorise_rules.h"
+#include "platform/errors.h"
+#include "settings/settings_file_helpers.h"
+#include "statement/statement_line.h"
+#include "support/test_support.h"
+
+namespace lumvex {
+namespace {
+
+categorise_rule rule(match_kind kind, std::string pattern, std::string category = "Groceries") {
+    categorise_rule r;
+    r.kind = kind;
+    r.pattern = std::move(pattern);
+    r.category = std::move(category);
+    return r;
+}
+
+statement_line line(std::string_view description, double amount = -10) {
+    statement_line l;
+    l.set_description(description);
+    l.set_amount(amount);
+    l.line_category().set_name("undefined");
+    return l;
+}
+
+struct match_case {
+    match_kind kind;
+    std::string pattern;
+    std::string description;
+    bool matches;
+};
+
+class rule_match : public ::testing::TestWithParam<match_case> {};
+
+TEST_P(rule_match, matches_the_description_as_its_kind_says) {
+    const auto& c = GetParam();
+    const compiled_rule compiled(rule(c.kind, c.pattern));
+    EXPECT_EQ(compiled.matches(c.description, -10), c.matches) << c.pattern << " on " << c.description;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    kinds, rule_match,
+    ::testing::Values(
+        match_case{match_kind::contains, "woolworths", "pos purchase woolworths sandton", true},
+        match_case{match_kind::contains, "WOOLWORTHS", "pos purchase woolworths sandton", true},
+        match_case{match_kind::contains, "worth", "pos purchase woolworths sandton", true},
+        match_case{match_kind::contains, "checkers", "pos purchase woolworths sandton", false},
+        match_case{match_kind::starts_with, "pos purchase", "pos purchase woolworths", true},
+        match_case{match_kind::starts_with, "woolworths", "pos purchase woolworths", false},
+        match_case{match_kind::starts_with, "pos purchase woolworths sandton city", "pos purchase", false},
+        match_case{match_kind::whole_word, "spar", "pos purchase spar rivonia", true},
+        match_case{match_kind::whole_word, "spar", "spar", true},
+        match_case{match_kind::whole_word, "spar", "pos purchase sparks", false},
+        match_case{match_kind::whole_word, "spar", "pos purchase kwikspar", false},
+        match_case{match_kind::whole_word, "spar", "kwikspar spar", true},
+        match_case{match_kind::whole_word, "pick n pay", "pos pick n pay hyper", true},
+        match_case{match_kind::whole_word, "pick n pay", "pos pick n payless", false},
+        match_case{match_kind::regular_expression, "^debit order (netflix|showmax)", "debit order netflix 1234", true},
+        match_case{match_kind::regular_expression, "^debit order (netflix|showmax)", "eft debit order netflix", false},
+        match_case{match_kind::regular_expression, "ENGEN|SHELL", "pos shell garage", true},
+        match_case{match_kind::regular_expression, "\\bsalary\\b", "acme salary march", true},
+        match_case{match_kind::regular_expression, "\\bsalary\\b", "salaryman cafe", false}));
+
+TEST(rule_filters, income_expense_and_amount_range_narrow_a_rule) {
+    categorise_rule r = rule(match_kind::contains, "transfer", "Savings");
+    r.sign = amount_sign::expense;
+    r.min_amount = 100;
+    r.max_amount = 500;
+    const compiled_rule compiled(r);
+    EXPECT_TRUE(compiled.matches("transfer to savings", -100));
+    EXPECT_TRUE(compiled.matches("transfer to savings", -500));
+    EXPECT_FALSE(compiled.matches("transfer to savings", -99.99));
+    EXPECT_FALSE(compiled.matches("transfer to savings", -500.01));
+    EXPECT_FALSE(compiled.matches("transfer to savings", 200));  // income
+    EXPECT_FALSE(compiled.matches("transfer to savings", 0));
+
+    r.sign = amount_sign::income;
+    r.min_amount.reset();
+    EXPECT_TRUE(compiled_rule(r).matches("transfer from mom", 20));
+    EXPECT_FALSE(compiled_rule(r).matches("transfer from mom", -20));
+}
+
+TEST(rule_order, the_first_matching_rule_wins_and_later_rules_report_lines_taken_earlier) {
+    const std::vector<categorise_rule> rules = {
+        rule(match_kind::contains, "woolworths food", "Groceries"),
+        rule(match_kind::contains, "woolworths", "Clothing"),
+        rule(match_kind::whole_word, "engen", "Fuel"),
+    };
+    const rule_set set(rules);
+    std::vector<statement_line> lines = {line("pos woolworths food rosebank"), line("pos woolworths sandton"),
+                                         line("pos engen rivonia"), line("pos checkers"),
+                                         line("woolworths food")};
+    EXPECT_EQ(set.first_match(lines[0]), 0);
+    EXPECT_EQ(set.first_match(lines[1]), 1);
+    EXPECT_EQ(set.first_match(lines[2]), 2);
+    EXPECT_EQ(set.first_match(lines[3]), -1);
+
+    const auto second = match_rule(set, 1, lines);
+    EXPECT_EQ(second.lines, (std::vector<int>{0, 1, 4}));
+    EXPECT_EQ(second.taken_earlier, 2);
+    const auto first = match_rule(set, 0, lines);
+    EXPECT_EQ(first.lines, (std::vector<int>{0, 4}));
+    EXPECT_EQ(first.taken_earlier, 0);
+}
+
+TEST(rule_problems, invalid_and_oversized_expressions_are_refused_with_the_library_message) {
+    const auto bad = rule_problem(rule(match_kind::regular_expression, "(unclosed"));
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(*bad, "Invalid regular expression: missing ): (unclosed");
+    EXPECT_THROW(compiled_rule(rule(match_kind::regular_expression, "a**")), error);
+
+    // Linear time costs memory: an expression beyond RE2's memory bound is refused, not run.
+    const auto large = rule_problem(rule(match_kind::regular_expression, "((((a{100}){100}){100}){100})"));
+    ASSERT_TRUE(large);
+    EXPECT_NE(large->find("Invalid regular expression: "), std::string::npos);
+
+    // Back-references are the one thing RE2 cannot run in linear time; it says so.
+    const auto backref = rule_problem(rule(match_kind::regular_expression, "(a)\\1"));
+    ASSERT_TRUE(backref);
+    EXPECT_EQ(*backref, "Invalid regular expression: invalid escape sequence: \\1");
+
+    EXPECT_FALSE(rule_problem(rule(match_kind::regular_expression, "^pos (shell|engen) [a-z]+$")));
+    // Characters that are special in an expression mean themselves in the plain kinds.
+    EXPECT_FALSE(rule_problem(rule(match_kind::contains, "(unclosed")));
+    EXPECT_TRUE(compiled_rule(rule(match_kind::contains, "a.b")).matches("xa.by", 1));
+    EXPECT_FALSE(compiled_rule(rule(match_kind::contains, "a.b")).matches("xacby", 1));
+}
+
+TEST(rule_problems, a_rule_needs_a_text_a_category_and_bounds_the_right_way_round) {
+    EXPECT_EQ(rule_problem(rule(match_kind::contains, "")), "A rule needs a text to match");
+    EXPECT_EQ(rule_problem(rule(match_kind::contains, "x", "")), "A rule needs a category");
+    categorise_rule r = rule(match_kind::contains, "x");
+    r.min_amount = 10;
+    r.max_amount = 5;
+    EXPECT_EQ(rule_problem(r), "The lowest amount of a rule is above its highest");
+}
+
+class rules_file : public ::testing::Test {
+protected:
+    testing::temp_dir dir;
+    std::string path = dir.file("config.ini");
+};
+
+TEST_F(rules_file, rules_read_back_as_saved_and_a_second_save_writes_the_same_bytes) {
+    std::vector<categorise_rule> rules = {rule(match_kind::contains, "woolworths", "Groceries"),
+                                          rule(match_kind::regular_expression, "^debit order .*(netflix|dstv)", "Entertainment"),
+                                          rule(match_kind::whole_word, "spar ", "Groceries")};
+    rules[1].sign = amount_sign::expense;
+    rules[1].min_amount = 0.5;
+    rules[1].max_amount = 1234.25;
+    rules[2].sign = amount_sign::income;
+    save_rules(path, rules);
+    const std::string first = testing::read_file(path);
+    const auto loaded = load_rules(path);
+    EXPECT_TRUE(loaded.problems.empty());
+    EXPECT_EQ(loaded.rules, rules);
+    save_rules(path, loaded.rules);
+    EXPECT_EQ(testing::read_file(path), first);
+}
+
+TEST_F(rules_file, saving_rules_leaves_every_other_section_as_it_stood) {
+    const std::string others =
+        "[Categories]\ncategory1=Groceries\ncategory2=Car  Transport\n\n[Currency]\ncurrency=ZAR \n\n"
+        "[CustomStatement]\ndate=1\n";
+    testing::write_file(path, others);
+    save_rules(path, std::vector{rule(match_kind::contains, "shell", "Fuel")});
+    const std::string with_rules = testing::read_file(path);
+    EXPECT_EQ(testing::blocks_except(with_rules, {"CategoriseRules"}), testing::section_blocks(others));
+    EXPECT_TRUE(with_rules.starts_with(others));
+    save_rules(path, {});
+    EXPECT_EQ(testing::read_file(path), others);
+}
+
+TEST_F(rules_file, a_section_with_unknown_fields_loads_the_rules_it_can_and_reports_the_others) {
+    testing::write_file(path,
+                        "[CategoriseRules]\n"
+                        "rule1.match=contains\nrule1.text=shell\nrule1.only=\nrule1.min=\nrule1.max=\nrule1.category=Fuel\n"
+                        "rule2.match=contains\nrule2.text=spar\nrule2.colour=red\nrule2.category=Groceries\n"
+                        "rule3.match=sounds like\nrule3.text=engen\nrule3.category=Fuel\n"
+                        "rule4.match=regex\nrule4.text=(bad\nrule4.category=Fuel\n"
+                        "rule5.match=contains\nrule5.text=rent\nrule5.min=lots\nrule5.category=Rent\n"
+                        "note=hello\n"
+                        "RULE6.MATCH=whole word\nrule6.text=uber\nrule6.category=Transport\n");
+    const auto loaded = load_rules(path);
+    ASSERT_EQ(loaded.rules.size(), 2u);
+    EXPECT_EQ(loaded.rules[0].pattern, "shell");
+    EXPECT_EQ(loaded.rules[1].pattern, "uber");
+    EXPECT_EQ(loaded.rules[1].kind, match_kind::whole_word);
+    EXPECT_EQ(loaded.problems,
+              (std::vector<std::string>{
+                  "The entry 'note' of the rules is not a field of a rule",
+                  "Rule 2 was not loaded: unknown field 'colour'",
+                  "Rule 3 was not loaded: unknown kind of match 'sounds like'",
+                  "Rule 4 was not loaded: Invalid regular expression: missing ): (bad",
+                  "Rule 5 was not loaded: 'lots' is not an amount",
+              }));
+}
+
+TEST_F(rules_file, no_file_or_no_section_gives_no_rules_and_creates_nothing) {
+    const auto loaded = load_rules(path);
+    EXPECT_TRUE(loaded.rules.empty());
+    EXPECT_TRUE(loaded.problems.empty());
+    EXPECT_FALSE(testing::exists(path));
+}
+
+}  // namespace
+}  // namespace lumvex

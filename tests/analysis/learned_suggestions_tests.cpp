@@ -1,0 +1,239 @@
+// Learned suggestions: the counts and thresholds behind a proposal, rules before learning, and
+// the learning file: its bound, a second save of the same statement, and a damaged file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/learned_suggestions.h"
+#include "analysis/proposals.h"
+#include "statement/statement_line.h"
+#include "support/test_support.h"
+
+namespace lumvex {
+namespace {
+
+learned_line learned(std::string description, std::string category, double date = 45000) {
+    return {date, std::move(category), std::move(description)};
+}
+
+statement_line line(std::string_view description, std::string_view category = "undefined", double amount = -10,
+                    double date = 45000) {
+    statement_line l;
+    l.set_description(description);
+    l.set_amount(amount);
+    l.set_date(date);
+    l.line_category().set_name(category);
+    return l;
+}
+
+std::vector<learned_line> repeat(int n, const std::string& description, const std::string& category) {
+    return std::vector<learned_line>(static_cast<std::size_t>(n), learned(description, category));
+}
+
+std::vector<learned_line> joined(std::initializer_list<std::vector<learned_line>> parts) {
+    std::vector<learned_line> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+struct evidence_case {
+    const char* name;
+    std::vector<learned_line> memory;
+    std::string query;
+    bool expect_evidence;
+    std::string category;
+    int agreeing, total;
+    std::string like;
+    bool proposed, strong;
+};
+
+class evidence_from_memory : public ::testing::TestWithParam<evidence_case> {};
+
+TEST_P(evidence_from_memory, counts_and_thresholds) {
+    const auto& c = GetParam();
+    const learned_index index(c.memory);
+    const auto evidence = index.evidence(c.query);
+    ASSERT_EQ(evidence.has_value(), c.expect_evidence);
+    if (!evidence) return;
+    EXPECT_EQ(evidence->category, c.category);
+    EXPECT_EQ(evidence->agreeing, c.agreeing);
+    EXPECT_EQ(evidence->total, c.total);
+    EXPECT_EQ(evidence->like, c.like);
+    EXPECT_EQ(evidence->proposed, c.proposed);
+    EXPECT_EQ(evidence->strong, c.strong);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, evidence_from_memory,
+    ::testing::Values(
+        evidence_case{"same_description_undivided", repeat(4, "woolworths", "Groceries"), "woolworths", true,
+                      "Groceries", 4, 4, "woolworths", true, true},
+        evidence_case{"two_lines_propose_but_do_not_check", repeat(2, "woolworths", "Groceries"), "woolworths",
+                      true, "Groceries", 2, 2, "woolworths", true, false},
+        evidence_case{"one_line_is_too_thin", repeat(1, "woolworths", "Groceries"), "woolworths", true,
+                      "Groceries", 1, 1, "woolworths", false, false},
+        evidence_case{"three_of_four_is_a_proposal_not_checked",
+                      joined({repeat(3, "takealot", "Household"), repeat(1, "takealot", "Gifts")}), "takealot", true,
+                      "Household", 3, 4, "takealot", true, false},
+        evidence_case{"two_of_three_is_split",
+                      joined({repeat(2, "takealot", "Household"), repeat(1, "takealot", "Gifts")}), "takealot", true,
+                      "Household", 2, 3, "takealot", false, false},
+        evidence_case{"a_tie_is_split",
+                      joined({repeat(3, "takealot", "Household"), repeat(3, "takealot", "Gifts")}), "takealot", true,
+                      "Household", 3, 6, "takealot", false, false},
+        evidence_case{"longest_shared_merchant_words",
+                      joined({repeat(3, "woolworths sandton", "Groceries"), repeat(2, "woolworths food rosebank", "Groceries"),
+                              repeat(2, "woolies cafe", "Eating out")}),
+                      "woolworths fourways", true, "Groceries", 5, 5, "woolworths", true, true},
+        evidence_case{"the_longer_prefix_wins_over_the_shorter",
+                      joined({repeat(3, "woolworths food sandton", "Groceries"),
+                              repeat(3, "woolworths fashion sandton", "Clothing")}),
+                      "woolworths food fourways", true, "Groceries", 3, 3, "woolworths food", true, true},
+        evidence_case{"the_bank_lead_in_is_no_merchant",
+                      joined({repeat(2, "pos purchase spar", "Groceries"), repeat(2, "pos purchase engen", "Fuel"),
+                              repeat(2, "pos purchase dischem", "Health"), repeat(2, "pos purchase mr price", "Clothing")}),
+                      "pos purchase shell", false, "", 0, 0, "", false, false},
+        evidence_case{"merchant_words_after_the_lead_in",
+                      joined({repeat(2, "pos purchase spar", "Groceries"), repeat(2, "pos purchase engen", "Fuel"),
+                              repeat(2, "pos purchase dischem", "Health"), repeat(2, "pos purchase mr price", "Clothing")}),
+                      "pos purchase engen rivonia", true, "Fuel", 2, 2, "engen", true, false},
+        evidence_case{"nothing_shared", repeat(5, "woolworths", "Groceries"), "netflix", false, "", 0, 0, "",
+                      false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(proposals, a_rule_comes_before_learning_and_every_undefined_line_gets_a_row) {
+    categorise_rule r;
+    r.pattern = "engen";
+    r.category = "Fuel";
+    const std::vector<categorise_rule> rules = {r};
+    const rule_set set(rules);
+    const learned_index index(joined({repeat(4, "pos engen", "Car"), repeat(4, "pos woolworths", "Groceries"),
+                                      repeat(2, "pos spar", "Groceries")}));
+    const std::vector<statement_line> lines = {line("pos engen 1234"), line("pos woolworths 12 mar", "Clothing"),
+                                               line("POS WOOLWORTHS 4587*1234"), line("pos spar"),
+                                               line("rent march 2024")};
+    const auto proposed = propose_undefined(lines, set, index);
+    ASSERT_EQ(proposed.size(), 4u);
+    EXPECT_EQ(proposed[0].line, 0);
+    EXPECT_EQ(proposed[0].kind, proposal_kind::rule);
+    EXPECT_EQ(proposed[0].category, "Fuel");
+    EXPECT_TRUE(proposed[0].checked);
+    EXPECT_EQ(proposed[0].reason, "Rule 1: contains 'engen'");
+
+    EXPECT_EQ(proposed[1].line, 2);
+    EXPECT_EQ(proposed[1].kind, proposal_kind::learned);
+    EXPECT_EQ(proposed[1].category, "Groceries");
+    EXPECT_TRUE(proposed[1].checked);
+    EXPECT_EQ(proposed[1].reason, "Groceries: 4 of 4 earlier lines like 'pos woolworths'");
+
+    EXPECT_EQ(proposed[2].kind, proposal_kind::learned);
+    EXPECT_FALSE(proposed[2].checked);
+    EXPECT_EQ(proposed[2].reason, "Groceries: 2 of 2 earlier lines like 'pos spar'");
+
+    EXPECT_EQ(proposed[3].line, 4);
+    EXPECT_EQ(proposed[3].kind, proposal_kind::none);
+    EXPECT_TRUE(proposed[3].category.empty());
+    EXPECT_FALSE(proposed[3].checked);
+    EXPECT_EQ(proposed[3].reason, "No earlier line like it");
+}
+
+TEST(proposals, split_or_thin_evidence_says_why_nothing_is_proposed) {
+    const learned_index index(joined({repeat(2, "takealot", "Household"), repeat(2, "takealot", "Gifts"),
+                                      repeat(1, "uber", "Transport")}));
+    const rule_set none;
+    const auto split = propose_line(line("takealot"), none, index);
+    EXPECT_EQ(split.kind, proposal_kind::none);
+    // A tie names the category seen first.
+    EXPECT_EQ(split.reason, "Divided: 2 of 4 earlier lines like 'takealot' are Household");
+    const auto thin = propose_line(line("uber 12 jan"), none, index);
+    EXPECT_EQ(thin.kind, proposal_kind::none);
+    EXPECT_EQ(thin.reason, "Too little to go on: 1 earlier line like 'uber'");
+}
+
+class learning_file : public ::testing::Test {
+protected:
+    testing::temp_dir dir;
+    std::string path = learned_file_path(dir.file("config.ini"));
+};
+
+TEST_F(learning_file, lives_beside_the_settings_file_and_reads_back_what_was_learned) {
+    EXPECT_EQ(path, dir.file("learned_categories.txt"));
+    const std::vector<statement_line> lines = {line("pos woolworths 1234", "Groceries", -10, 45001.0),
+                                               line("pos engen", "undefined"), line("1234 5678", "Fuel"),
+                                               line("rent", "Home\tand\\garden", -100, 45002.0)};
+    EXPECT_FALSE(learn_from_statement(path, "/home/me/march.tvln", lines));
+    const auto loaded = load_learned(path);
+    EXPECT_FALSE(loaded.message);
+    // Undefined lines and descriptions with no words left are not learned.
+    EXPECT_EQ(loaded.memory.lines(), (std::vector<learned_line>{learned("pos woolworths", "Groceries", 45001),
+                                                                learned("rent", "Home\tandgarden", 45002)}));
+    EXPECT_EQ(loaded.memory.sources(), (std::vector<std::string>{"/home/me/march.tvln"}));
+}
+
+TEST_F(learning_file, saving_the_same_statement_again_replaces_what_it_taught) {
+    const std::vector<statement_line> first = {line("pos spar", "Groceries"), line("pos spar", "Groceries")};
+    const std::vector<statement_line> again = {line("pos spar", "Household"), line("pos spar", "Groceries")};
+    const std::vector<statement_line> other = {line("pos spar", "Groceries")};
+    ASSERT_FALSE(learn_from_statement(path, "march.tvln", first));
+    ASSERT_FALSE(learn_from_statement(path, "april.tvln", other));
+    ASSERT_FALSE(learn_from_statement(path, "march.tvln", again));
+    const auto memory = load_learned(path).memory;
+    EXPECT_EQ(memory.size(), 3u);
+    const auto evidence = learned_index(memory).evidence("pos spar");
+    ASSERT_TRUE(evidence);
+    EXPECT_EQ(evidence->agreeing, 2);
+    EXPECT_EQ(evidence->total, 3);
+}
+
+TEST_F(learning_file, is_bounded_and_drops_the_oldest_lines_first) {
+    learned_memory memory;
+    std::vector<learned_line> old_lines, new_lines;
+    for (std::size_t i = 0; i < learned_memory::max_lines; ++i) new_lines.push_back(learned("new shop", "New", 46000));
+    for (int i = 0; i < 10; ++i) old_lines.push_back(learned("old shop", "Old", 40000 + i));
+    memory.add("new.tvln", new_lines);
+    memory.add("old.tvln", old_lines);  // older by date, though added later
+    EXPECT_EQ(memory.size(), learned_memory::max_lines);
+    for (const auto& e : memory.entries()) EXPECT_EQ(e.line.category, "New");
+    EXPECT_EQ(memory.sources(), (std::vector<std::string>{"new.tvln"}));
+
+    memory.add("newest.tvln", std::vector{learned("newest shop", "Newest", 47000)});
+    save_learned(path, memory);
+    const auto loaded = load_learned(path).memory;
+    EXPECT_EQ(loaded.size(), learned_memory::max_lines);
+    EXPECT_EQ(loaded.lines().back(), learned("newest shop", "Newest", 47000));
+}
+
+TEST_F(learning_file, a_damaged_or_foreign_file_is_set_aside_with_a_message_and_learning_goes_on) {
+    for (const std::string& content :
+         {std::string("[Categories]\ncategory1=Food\n"), std::string("Lumvex++ learned categories 1\nline\t0\t1\tx\ty\n"),
+          std::string("Lumvex++ learned categories 1\nsource\t0\tm.tvln\nline\t0\t45000\tFood\twool"),
+          std::string("Lumvex++ learned categories 1\nsource\t0\tm.tvln\nline\t0\tsoon\tFood\twool\n"),
+          std::string("\x89PNG\r\n\x1a\n", 8)}) {
+        testing::write_file(path, content);
+        const auto loaded = load_learned(path);
+        ASSERT_TRUE(loaded.message) << content;
+        EXPECT_EQ(*loaded.message, "The learned categories in " + path + " could not be read; the file was set aside as " +
+                                       path + ".damaged and learning starts afresh");
+        EXPECT_EQ(loaded.memory.size(), 0u);
+        EXPECT_FALSE(testing::exists(path));
+        EXPECT_EQ(testing::read_file(path + ".damaged"), content);
+        std::filesystem::remove(path + ".damaged");
+    }
+
+    // A second damaged file does not take the place of the first one set aside.
+    testing::write_file(path + ".damaged", "first");
+    testing::write_file(path, "second");
+    const std::vector<statement_line> lines = {line("pos spar", "Groceries")};
+    const auto message = learn_from_statement(path, "m.tvln", lines);
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->find(path + ".damaged-2"), std::string::npos);
+    EXPECT_EQ(testing::read_file(path + ".damaged"), "first");
+    EXPECT_EQ(testing::read_file(path + ".damaged-2"), "second");
+    EXPECT_EQ(load_learned(path).memory.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lumvex
