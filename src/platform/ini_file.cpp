@@ -10,6 +10,7 @@
 
 #include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/locations.h"
 #include "platform/regional.h"
 #include "platform/safe_file.h"
 
@@ -251,6 +252,7 @@ std::string ini_file::text() const {
 
 void ini_file::commit() const {
     if (unreadable_) throw write_error(path_);
+    prepare_settings_write(path_);
     replace_file(path_, text());
 }
 

@@ -45,10 +45,12 @@ constexpr const char* help_text =
     "  --kind standard|custom|categorised\n"
     "                       how FILE is read (default: categorised when FILE ends in .tvln,\n"
     "                       else standard)\n"
-    "  --settings PATH      the settings file, which must be named config.ini, or its folder\n"
-    "                       (default: config.ini in the program's own folder)\n"
-    "  --calibration PATH   the config.ini holding [CustomStatement], or its folder\n"
-    "                       (default: config.ini in the working folder)\n"
+    "  --settings PATH      the settings file, of any name, or the folder of its config.ini\n"
+    "                       (default: config.ini in the program's own folder when that folder\n"
+    "                       may be written, else in the user's folder, ~/.config/lumvex)\n"
+    "  --calibration PATH   the settings file holding [CustomStatement], of any name, or the\n"
+    "                       folder of its config.ini (default: config.ini in the working folder,\n"
+    "                       or the settings file in the user's folder as above)\n"
     "  --exclude NAME       exclude a category, as a click on its \"Exclude\" item does;\n"
     "                       repeatable, in order\n"
     "  --show WHAT          advice (default), tree, budget, projection, or all\n"
@@ -196,22 +198,13 @@ options parse_options(int argc, char** argv) {
     return result;
 }
 
-// The folder of a settings file named config.ini, or the folder itself. The file must exist.
-std::string settings_folder(const std::string& option, const std::string& path) {
-    namespace fs = std::filesystem;
+// A settings file of any name, or config.ini in the folder given. The file must exist.
+std::string settings_file(const std::string& path) {
     std::error_code ec;
-    std::string folder;
-    if (fs::is_directory(path, ec)) {
-        folder = path;
-    } else if (fs::path(path).filename() == "config.ini") {
-        folder = fs::path(path).parent_path().string();
-        if (folder.empty()) folder = ".";
-    } else {
-        throw usage_error{option + ": the settings file must be named config.ini, or give its folder"};
-    }
-    const std::string file = (fs::path(folder) / "config.ini").string();
+    const std::string file =
+        std::filesystem::is_directory(path, ec) ? (std::filesystem::path(path) / "config.ini").string() : path;
     if (!file_exists(file)) throw open_error(file);
-    return folder;
+    return file;
 }
 
 std::string executable_folder() {
@@ -255,8 +248,10 @@ void append_points(std::string& out, const recording_chart& chart) {
 
 std::string report(const options& opts) {
     set_regional(opts.regional);
-    set_program_dir(opts.settings ? settings_folder("--settings", *opts.settings) : executable_folder());
-    set_working_dir(opts.calibration ? settings_folder("--calibration", *opts.calibration) : ".");
+    // The same places as the window program, unless a file is named.
+    use_settings_locations(resolve_settings_locations(executable_folder(), ".", user_config_folder()));
+    if (opts.settings) set_settings_file(settings_file(*opts.settings));
+    if (opts.calibration) set_calibration_file(settings_file(*opts.calibration));
     if (opts.today) pin_today(*opts.today);
 
     const file_kind kind = opts.kind ? *opts.kind

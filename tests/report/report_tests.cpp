@@ -1,13 +1,16 @@
 // Runs the lumvex-report program on statements and settings made in a temporary folder.
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "../platform/child_support.h"
 #include "platform/dates.h"
 #include "statement/bank_statement.h"
 #include "statement/categorised_file.h"
@@ -230,6 +233,57 @@ TEST_F(report_test, CustomStatementUnderTheCalibration) {
                                                             "2007/03/31", "  undefined", "    ZAR  -45.30 :groceries "}));
 }
 
+TEST_F(report_test, SettingsAndCalibrationFilesOfAnyName) {
+    write_file(dir.file("month settings.ini"), "[Currency]\ndefault=USD\n");
+    write_file(dir.file("layout.cfg"),
+               "[CustomStatement]\nline_start=1\nline_end=1\ndate_col=0\namount_col=2\nyear_begin=7\nyear_end=10\n"
+               "month_begin=4\nmonth_end=5\nday_begin=1\nday_end=2\ndescription_1=1\n");
+    const std::string file = csv("bank.csv", "Date,What,Amount\n01/03/2007,Wages,100\n");
+    // The later option holds, so these name the files the test's own settings would.
+    const run_result r = run({"--settings", dir.file("month settings.ini"), "--calibration", dir.file("layout.cfg"),
+                              "--kind", "custom", "--show", "tree", file});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(split_lines(r.out), (std::vector<std::string>{"2007/03/01", "  undefined", "    USD 100.00 :wages "}));
+}
+
+// The defaults follow the window program's rule: beside the program when its folder may be
+// written, else in the user's folder. Run as an unprivileged user, whom permission bits bind.
+TEST_F(report_test, DefaultSettingsFollowTheProgramsFolder) {
+    namespace fs = std::filesystem;
+    ::chmod(dir.path().c_str(), 0755);
+    const std::string program = dir.file("program");
+    const std::string user = dir.file("config-home/lumvex");
+    fs::create_directories(user);
+    fs::create_directory(program);
+    fs::copy_file(LUMVEX_REPORT_PATH, program + "/lumvex-report");
+    write_file(program + "/config.ini", "[Currency]\ndefault=BESIDE\n");
+    write_file(user + "/config.ini", "[Currency]\ndefault=USER\n");
+    const std::string file = csv("january.csv", worked_example_csv);
+    for (const fs::perms& p : {fs::perms::owner_all, fs::perms::group_all, fs::perms::others_all})
+        fs::permissions(dir.file("config-home"), p, fs::perm_options::add);
+    const struct {
+        mode_t program_mode;
+        std::string currency;
+    } cases[] = {{0777, "BESIDE"}, {0555, "USER"}};
+    for (const auto& c : cases) {
+        ::chmod(program.c_str(), c.program_mode);
+        child_limits limits;
+        limits.drop_privileges = true;
+        const child_result result = run_in_child(limits, [&]() -> std::string {
+            ::setenv("XDG_CONFIG_HOME", dir.file("config-home").c_str(), 1);
+            ::setenv("HOME", dir.path().c_str(), 1);
+            const std::string out = dir.file("config-home/out.txt");
+            const std::string command =
+                quoted(program + "/lumvex-report") + " --show tree " + quoted(file) + " >" + quoted(out);
+            if (std::system(command.c_str()) != 0) return "<failed>";
+            return split_lines(read_file(out)).at(2);
+        });
+        if (result.skipped) GTEST_SKIP() << "privileges cannot be dropped here";
+        EXPECT_EQ(result.report, "    " + c.currency + " 100.00 :salary acme") << c.program_mode;
+    }
+    ::chmod(program.c_str(), 0755);
+}
+
 TEST_F(report_test, SaveCategorisedWritesTheFileBesideTheStatement) {
     const std::string file = csv("january.csv", worked_example_csv);
     const run_result saved = run({"--save-categorised", file});
@@ -258,6 +312,8 @@ TEST_F(report_test, FailuresPrintTheMessageOnlyAndExitWithOne) {
         {{"--kind", "categorised", dir.file("missing.csv")}, "Unable to open " + dir.file("missing.csv.tvln") + "\n"},
         {{"--settings", dir.file("nowhere/config.ini"), bad_row},
          "Unable to open " + dir.file("nowhere/config.ini") + "\n"},
+        {{"--settings", dir.file("settings.ini"), bad_row}, "Unable to open " + dir.file("settings.ini") + "\n"},
+        {{"--calibration", dir.file("layout.ini"), bad_row}, "Unable to open " + dir.file("layout.ini") + "\n"},
     };
     for (const auto& c : cases) {
         const run_result r = run(c.args);
@@ -278,7 +334,6 @@ TEST_F(report_test, BadOptionsGetTheUsageAndExitWithTwo) {
         {"--kind", "pdf", file},
         {"--today", "2007-02-30", file},
         {"--decimal-separator", "ab", file},
-        {"--settings", dir.file("settings.ini"), file},
         {file, "--exclude"},
     };
     for (const auto& args : cases) {
