@@ -1,14 +1,16 @@
-// The program: the application, the regional settings and settings locations handed to the core,
-// the six windows, the message loop.
+// The program: the command line, the application, the regional settings and settings locations
+// handed to the core, the six windows, the message loop.
 
 #include <QApplication>
-#include <QDir>
 #include <QLocale>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "platform/locations.h"
 #include "platform/regional.h"
+#include "ui/app_identity.h"
+#include "ui/command_line.h"
 #include "ui/user_dialogs.h"
 #include "ui/view_category_editor.h"
 #include "ui/view_currency_selector.h"
@@ -52,16 +54,46 @@ lumvex::regional_settings system_regional() {
     return settings;
 }
 
+void print(FILE* to, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
+}
+
+int exit_code = 0;
+
+// --help, --version and a bad command line end the program before any window, so that they need
+// no display: true when the program is to end with exit_code.
+bool bad_or_done(const lumvex::ui::command_line& line) {
+    if (line.help) {
+        print(stdout, lumvex::ui::help_text());
+    } else if (line.version) {
+        print(stdout, lumvex::ui::version_text());
+    } else if (!line.error.isEmpty()) {
+        print(stderr, QStringLiteral("lumvex: %1\nTry 'lumvex --help' for more information.\n").arg(line.error));
+        exit_code = 2;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    lumvex::ui::set_application_identity();
+    QStringList raw;
+    for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    if (bad_or_done(lumvex::ui::parse_command_line(raw, true))) return exit_code;
+
     lumvex::ui::qt_user_dialogs dialogs;
     lumvex_application app(argc, argv, dialogs);
-    app.setApplicationDisplayName("Lumvex++");
+    // Qt has taken its own options out by now.
+    const lumvex::ui::command_line line = lumvex::ui::parse_command_line(QCoreApplication::arguments());
+    if (bad_or_done(line)) return exit_code;
+    QApplication::setWindowIcon(lumvex::ui::application_icon());
     try {
         lumvex::set_regional(system_regional());
-        lumvex::set_program_dir(QCoreApplication::applicationDirPath().toUtf8().toStdString());
-        lumvex::set_working_dir(QDir::currentPath().toUtf8().toStdString());
+        lumvex::use_settings_locations(lumvex::ui::program_settings_locations());
 
         // Created once, in this order; the main window is the first and so the application's.
         lumvex::ui::Tform_main form_main(dialogs);

@@ -1,0 +1,44 @@
+#include "ui/app_identity.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+namespace lumvex::ui {
+
+void set_application_identity() {
+    QCoreApplication::setApplicationName(QString::fromLatin1(user_folder_name));
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMVEX_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Lumvex++"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(application_id));
+}
+
+settings_locations program_settings_locations() {
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return resolve_settings_locations(QCoreApplication::applicationDirPath().toStdString(),
+                                      QDir::currentPath().toStdString(), user.toStdString());
+}
+
+QIcon application_icon() {
+    const QString id = QString::fromLatin1(application_id);
+    QIcon icon = QIcon::fromTheme(id);
+    if (!icon.isNull()) return icon;
+    const QString share = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor/");
+    for (const char* size : {"48x48", "256x256"}) {
+        const QString file = share + QString::fromLatin1(size) + QStringLiteral("/apps/") + id + QStringLiteral(".png");
+        if (QFileInfo::exists(file)) icon.addFile(file);
+    }
+    return icon;
+}
+
+QString settings_file_description() {
+    const settings_locations& at = current_settings_locations();
+    const QString file = QString::fromUtf8(at.settings_file.c_str());
+    if (at.beside_program()) return QStringLiteral("Settings: %1 (beside the program)").arg(file);
+    return QStringLiteral("Settings: %1 (in your configuration folder)").arg(file);
+}
+
+}  // namespace lumvex::ui
