@@ -4,9 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# Qt Charts needs Qt OpenGL's development files, which qt6-base-dev only recommends.
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6-dev libgl-dev
-          libre2-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick clang libclang-rt-14-dev)
+# Qt Charts needs Qt OpenGL's development files, which qt6-base-dev only recommends. Qt SVG draws
+# the icon's pictures; the desktop-file, AppStream and MIME tools check what an install puts in place.
+# Each name is a real package, not a virtual one, so that dpkg-query finds it once installed.
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev
+          libre2-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick clang libclang-rt-14-dev
+          desktop-file-utils appstream shared-mime-info)
 
 missing=()
 for p in "${packages[@]}"; do
