@@ -340,7 +340,8 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view normali
         return judge(exact->second, std::string(normalised));
     const auto words = merchant_words(normalised);
     std::optional<learned_evidence> thin;
-    for (std::size_t k = words.size(); k > 0; --k) {
+    for (std::size_t k = words.size();
+         k > 0 && k * min_shared_words_denominator >= words.size() * min_shared_words_numerator; --k) {
         const std::string prefix = joined(std::span(words).first(k));
         const auto found = prefixes_.find(std::string_view(prefix));
         if (found == prefixes_.end()) continue;

@@ -100,6 +100,10 @@ inline constexpr int min_share_denominator = 4;
 // "debit", "order") is the bank's wording, not a merchant's, and is skipped before merchant words
 // are compared.
 inline constexpr int generic_word_categories = 4;
+// Earlier lines that share fewer than half of a description's merchant words ("old" of "old
+// pepper pharmacy") say little about it: such a match proposes nothing.
+inline constexpr int min_shared_words_numerator = 1;
+inline constexpr int min_shared_words_denominator = 2;
 
 // A hash of texts that finds a key by its view, without making a string.
 struct text_hash {

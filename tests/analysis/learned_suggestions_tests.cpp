@@ -100,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                       joined({repeat(2, "pos purchase spar", "Groceries"), repeat(2, "pos purchase engen", "Fuel"),
                               repeat(2, "pos purchase dischem", "Health"), repeat(2, "pos purchase mr price", "Clothing")}),
                       "pos purchase engen rivonia", true, "Fuel", 2, 2, "engen", true, false},
+        evidence_case{"less_than_half_the_merchant_words_shared_is_no_evidence",
+                      repeat(6, "debit order old mutual", "Insurance"), "pos old pepper pharmacy parktown", false, "", 0,
+                      0, "", false, false},
         evidence_case{"nothing_shared", repeat(5, "woolworths", "Groceries"), "netflix", false, "", 0, 0, "",
                       false, false}),
     [](const auto& info) { return std::string(info.param.name); });
