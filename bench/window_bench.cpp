@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QTreeView>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "ui/category_menu.h"
 #include "ui/statement_tree_model.h"
 #include "ui/user_dialogs.h"
+#include "ui/view_item_editor.h"
 #include "ui/view_main.h"
 
 namespace lumvex::bench {
@@ -31,19 +33,27 @@ namespace {
 class bench_dialogs : public ui::user_dialogs {
 public:
     void message(QWidget*, const QString&, const QString&, ui::message_icon) override {}
-    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    bool confirm(QWidget*, const QString&, const QString&) override { return yes; }
     ui::answer ask_yes_no_cancel(QWidget*, const QString&, const QString&) override { return ui::answer::no; }
     std::optional<QString> input(QWidget*, const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
     std::optional<QString> open_file(QWidget*, const ui::file_request&) override { return std::exchange(open, {}); }
     std::optional<QString> save_file(QWidget*, const ui::file_request&) override { return std::nullopt; }
-    int show_modal(QDialog&) override { return QDialog::Rejected; }
+    // The item editor is answered with Ok after edit_line has changed its line.
+    int show_modal(QDialog& dialog) override {
+        auto* editor = qobject_cast<ui::Tform_item_editor*>(&dialog);
+        if (!editor || !edit_line) return QDialog::Rejected;
+        edit_line(editor->edited_line);
+        return QDialog::Accepted;
+    }
     void show_error(QWidget*, const QString& message) override { error = message.isEmpty() ? "error" : message; }
     void about(QWidget*, const QString&, const QString&) override {}
 
     std::optional<QString> open;
     QString error;
+    bool yes = false;
+    std::function<void(statement_line&)> edit_line;
 };
 
 // Lets the window lay itself out and paint what the last command changed.
@@ -54,10 +64,15 @@ void settle() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 struct loaded_window {
     bench_dialogs dialogs;
     std::unique_ptr<ui::Tform_main> window;
+    std::unique_ptr<ui::Tform_item_editor> item_editor;
 
     explicit loaded_window(int lines) {
         const statement_files& files = files_for(lines);
         window = std::make_unique<ui::Tform_main>(dialogs);
+        item_editor = std::make_unique<ui::Tform_item_editor>(dialogs);
+        ui::editor_windows editors;
+        editors.item_editor = item_editor.get();
+        window->set_editors(editors);
         window->show();
         window->FormShow();
         dialogs.open = QString::fromStdString(files.categorised);
@@ -130,13 +145,65 @@ void BM_category_click(benchmark::State& state) {
     }
 }
 
+// The manual-mode commands on a line half-way down the tree, each with its repaint: Add... (a
+// line of a new day at the end), Edit... (the amount changed) and Remove (the selected line).
+enum class line_command { add, edit, remove };
+
+void line_command_bench(benchmark::State& state, line_command command) {
+    const int lines = static_cast<int>(state.range(0));
+    loaded_window w(lines);
+    if (!w.ok(lines)) state.SkipWithError("the statement did not load");
+    w.dialogs.yes = true;
+    int edits = 0;
+    w.dialogs.edit_line = [&](statement_line& line) {
+        ++edits;
+        if (command == line_command::add) {
+            line.set_date(50'000 + edits);
+            line.set_description("added by hand");
+            line.line_category().set_name("Groceries");
+        }
+        line.set_amount(-1.25 * edits);
+    };
+    const int root = w.window->tree_model()->root_count() / 2;
+    for (auto _ : state) {
+        if (!w.window->select_node(root, 0, 0)) {
+            state.SkipWithError("no leaf to select");
+            break;
+        }
+        settle();
+        const int before = w.window->workspace().statement()->line_count();
+        const int edits_before = edits;
+        time_iteration(state, [&] {
+            switch (command) {
+            case line_command::add: w.window->Add1Click(); break;
+            case line_command::edit: w.window->Edit1Click(); break;
+            case line_command::remove: w.window->Remove1Click(); break;
+            }
+            settle();
+        });
+        const int after = w.window->workspace().statement()->line_count();
+        const int expected = before + (command == line_command::add ? 1 : command == line_command::remove ? -1 : 0);
+        if (after != expected || (command != line_command::remove && edits != edits_before + 1)) {
+            state.SkipWithError("the command did not change the statement");
+            break;
+        }
+    }
+}
+
+void BM_line_add(benchmark::State& state) { line_command_bench(state, line_command::add); }
+void BM_line_edit(benchmark::State& state) { line_command_bench(state, line_command::edit); }
+void BM_line_remove(benchmark::State& state) { line_command_bench(state, line_command::remove); }
+
 void window_sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+    b->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_update_views)->Apply(window_sizes);
 BENCHMARK(BM_update_views_painted)->Apply(window_sizes);
-BENCHMARK(BM_category_click)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_category_click)->Apply(window_sizes);
+BENCHMARK(BM_line_add)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_line_edit)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_line_remove)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 std::optional<double> seconds_of(const collecting_reporter& results, const std::string& name) {
     const auto f = results.find(name);
@@ -150,7 +217,14 @@ bool check_targets(const collecting_reporter& results) {
     table.at_most("  with layout and painting", seconds_of(results, "BM_update_views_painted/10000"), 0.05, "s");
     table.at_most("update_views, 100000 lines", seconds_of(results, "BM_update_views/100000"), 0.5, "s");
     table.at_most("  with layout and painting", seconds_of(results, "BM_update_views_painted/100000"), 0.5, "s");
+    table.at_most("update_views, 1000000 lines", seconds_of(results, "BM_update_views/1000000"), 1.0, "s");
+    table.at_most("  with layout and painting", seconds_of(results, "BM_update_views_painted/1000000"), 1.0, "s");
     table.at_most("categorising one line of 10000", seconds_of(results, "BM_category_click/10000"), 0.05, "s");
+    table.at_most("categorising one line of 100000", seconds_of(results, "BM_category_click/100000"), 0.016, "s");
+    table.at_most("categorising one line of 1000000", seconds_of(results, "BM_category_click/1000000"), 0.033, "s");
+    table.at_most("adding one line to 1000000", seconds_of(results, "BM_line_add/1000000"), 0.05, "s");
+    table.at_most("editing one line of 1000000", seconds_of(results, "BM_line_edit/1000000"), 0.05, "s");
+    table.at_most("removing one line of 1000000", seconds_of(results, "BM_line_remove/1000000"), 0.05, "s");
     return table.print();
 }
 

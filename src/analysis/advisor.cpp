@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -27,14 +28,20 @@ std::string percent(double value) {
 
 // The whole days from the earliest to the latest line, whatever order the lines stand in; 0 when
 // the span is no number that fits.
-int whole_day_span(const bank_statement& statement) {
-    const auto& lines = statement.lines();
-    double earliest = lines.front().date();
-    double latest = earliest;
-    for (const statement_line& line : lines) {
-        const double date = line.date();
-        if (date < earliest) earliest = date;
-        if (date > latest) latest = date;
+int whole_day_span(const bank_statement& statement, const statement_sums& sums) {
+    double earliest = 0;
+    double latest = 0;
+    if (const auto range = sums.date_range()) {
+        std::tie(earliest, latest) = *range;
+    } else {
+        const auto& lines = statement.lines();
+        earliest = lines.front().date();
+        latest = earliest;
+        for (const statement_line& line : lines) {
+            const double date = line.date();
+            if (date < earliest) earliest = date;
+            if (date > latest) latest = date;
+        }
     }
     const double span = latest - earliest;
     const double whole = std::trunc(span);
@@ -56,7 +63,9 @@ void advisor::prepare_output() { advice_box_.clear(); }
 void advisor::render() {
     const bank_statement& the_statement = statement();
     const bool has_lines = the_statement.line_count() > 0;
-    const statement_sums sums(the_statement, has_lines || !projector_.exclusions().empty());
+    std::optional<statement_sums> own;
+    const statement_sums& sums = kept_sums() ? *kept_sums()
+                                             : own.emplace(the_statement, has_lines || !projector_.exclusions().empty());
     const std::vector<std::string>& exclusions = projector_.exclusions();
 
     const double p = projector_.monthly_profit(sums);
@@ -148,7 +157,7 @@ void advisor::render() {
     if (has_lines) {
         // Rate of expense.
         const double x = projector_.monthly_expense(sums);
-        const int d = whole_day_span(the_statement);
+        const int d = whole_day_span(the_statement, sums);
         const double y2 = 12 * x;
         const double r2 = y2 * (1.0 / 365);
         const double w = r2 * 7;
@@ -174,8 +183,9 @@ void advisor::render() {
         write("Follow this budget to meet the projected targets. Budget: ");
         const std::unordered_set<std::string_view> excluded(exclusions.begin(), exclusions.end());
         std::vector<std::pair<std::string_view, double>> rows;
-        for (const auto& [name, sum] : sums.by_category())
-            if (sum.has_expense && !excluded.contains(name)) rows.emplace_back(name, std::abs(sums.total(name)));
+        sums.for_each_category([&](std::string_view name, double, bool has_expense) {
+            if (has_expense && !excluded.contains(name)) rows.emplace_back(name, std::abs(sums.total(name)));
+        });
         // A name always comes with the same amount, so ordering by the name orders the pairs.
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         double budget_sum = 0;

@@ -1,5 +1,7 @@
 #include "analysis/charter.h"
 
+#include <optional>
+
 #include "analysis/statement_sums.h"
 #include "settings/Category_manager.h"
 
@@ -14,7 +16,8 @@ void charter::render() {
     chart_series* series = chart_.first_series();
     if (!series) return;  // nothing prepared to draw into
     series->clear();
-    const statement_sums sums(statement(), !names.empty());
+    std::optional<statement_sums> own;
+    const statement_sums& sums = kept_sums() ? *kept_sums() : own.emplace(statement(), !names.empty());
     for (const std::string& name : names) series->add_point(sums.total(name), name, blue_colour);
     series->add_point(sums.net(), "Profit", green_colour);
     series->end_update();

@@ -32,7 +32,7 @@ void projector::render() {
     chart_series* series = chart_.first_series();
     if (!series) return;  // nothing prepared to draw into
     series->clear();
-    const double m = monthly_profit();
+    const double m = kept_sums() ? monthly_profit(*kept_sums()) : monthly_profit();
     double v = m;
     std::string label;
     for (int k = 1; k <= 12; ++k) {

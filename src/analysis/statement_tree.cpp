@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "analysis/grouping_table.h"
 #include "platform/regional.h"
 
 namespace lumvex {
@@ -25,48 +26,6 @@ struct pending_node {
     int position = 0;  // its index among its root's categories
 };
 
-// The node of a (root, name) pair, in one flat table with open addressing: no allocation per
-// node, and a hash that reads each name once.
-class node_table {
-public:
-    // The node of the pair, made (and appended to nodes) when it is new.
-    int find_or_add(int root, std::string_view name, std::vector<pending_node>& nodes) {
-        if ((nodes.size() + 1) * 2 > slots_.size()) grow(nodes);
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = hash(root, name) & mask;; i = (i + 1) & mask) {
-            const int at = slots_[i];
-            if (at < 0) {
-                slots_[i] = static_cast<int>(nodes.size());
-                nodes.push_back({root, name});
-                return slots_[i];
-            }
-            const pending_node& n = nodes[static_cast<std::size_t>(at)];
-            if (n.root == root && n.name == name) return at;
-        }
-    }
-
-private:
-    static std::size_t hash(int root, std::string_view name) {
-        std::uint64_t h = 0xcbf29ce484222325ULL ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(root)) *
-                                                   0x9E3779B97F4A7C15ULL);
-        for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-        return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-
-    void grow(const std::vector<pending_node>& nodes) {
-        std::vector<int> bigger(std::max<std::size_t>(64, slots_.size() * 2), -1);
-        const std::size_t mask = bigger.size() - 1;
-        for (std::size_t n = 0; n < nodes.size(); ++n) {
-            std::size_t i = hash(nodes[n].root, nodes[n].name) & mask;
-            while (bigger[i] >= 0) i = (i + 1) & mask;
-            bigger[i] = static_cast<int>(n);
-        }
-        slots_.swap(bigger);
-    }
-
-    std::vector<int> slots_;
-};
-
 }  // namespace
 
 // Two passes: the first finds each line's root and category node and counts, the second fills
@@ -78,7 +37,7 @@ std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
     std::unordered_map<std::uint64_t, int> root_of_day;
     std::unordered_map<std::string, int> root_of_text;
     std::vector<pending_node> nodes;
-    node_table table;
+    grouping_table table;
 
     const auto& lines = statement.lines();
     std::vector<int> node_of_line(lines.size());
@@ -102,9 +61,10 @@ std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
         last_root = root;
         last_day = bits;
 
-        const std::size_t before = nodes.size();
-        const int node = table.find_or_add(root, line.line_category().name(), nodes);
-        if (nodes.size() != before) {
+        const std::string_view name = line.line_category().name();
+        const auto [node, added] = table.find_or_add(name, root);
+        if (added) {
+            nodes.push_back({root, name});
             // A new node: its place among its root's categories is the number it has so far.
             nodes.back().position = static_cast<int>(roots[static_cast<std::size_t>(root)].categories.size());
             roots[static_cast<std::size_t>(root)].categories.emplace_back();  // sized below
@@ -137,6 +97,276 @@ std::string tree_leaf_label(const statement_line& line, std::string_view money) 
         label += ')';
     }
     return label;
+}
+
+
+// ---------------------------------------------------------------- kept up to date
+
+namespace {
+
+// The number of entries of the list, but the one at `skip` (none when skip is the list's size),
+// whose key is below key: where an entry of that key goes among the others, which are in order.
+template <class Key>
+int place_among(const std::vector<int>& list, std::size_t skip, int key, Key&& key_of) {
+    std::size_t low = 0;
+    std::size_t high = skip < list.size() ? list.size() - 1 : list.size();  // the others
+    while (low < high) {
+        const std::size_t mid = (low + high) / 2;
+        const int other = list[mid < skip ? mid : mid + 1];
+        if (key_of(other) < key)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return static_cast<int>(low);
+}
+
+void move_entry(std::vector<int>& list, std::size_t from, std::size_t to) {
+    if (from < to)
+        std::rotate(list.begin() + static_cast<std::ptrdiff_t>(from), list.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                    list.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    else
+        std::rotate(list.begin() + static_cast<std::ptrdiff_t>(to), list.begin() + static_cast<std::ptrdiff_t>(from),
+                    list.begin() + static_cast<std::ptrdiff_t>(from) + 1);
+}
+
+void insert_sorted(std::vector<int>& list, int value) {
+    list.insert(std::lower_bound(list.begin(), list.end(), value), value);
+}
+
+}  // namespace
+
+void statement_tree::clear() {
+    dates_.clear();
+    categories_.clear();
+    order_.clear();
+    category_of_line_.clear();
+    date_of_text_.clear();
+}
+
+void statement_tree::rebuild(const bank_statement& statement) {
+    clear();
+    std::vector<tree_root> roots = build_statement_tree(statement);
+    dates_.resize(roots.size());
+    order_.resize(roots.size());
+    category_of_line_.resize(statement.lines().size());
+    date_of_text_.reserve(roots.size());
+    for (std::size_t r = 0; r < roots.size(); ++r) {
+        date_group& date = dates_[r];
+        date.text = std::move(roots[r].text);
+        date.row = static_cast<int>(r);
+        order_[r] = static_cast<int>(r);
+        date_of_text_.emplace(date.text, static_cast<int>(r));
+        date.categories.reserve(roots[r].categories.size());
+        for (tree_category& c : roots[r].categories) {
+            const int id = static_cast<int>(categories_.size());
+            date.categories.push_back(id);
+            category_group& group = categories_.emplace_back();
+            group.text = std::move(c.text);
+            group.lines = std::move(c.lines);
+            group.date = static_cast<int>(r);
+            group.row = static_cast<int>(date.categories.size()) - 1;
+            for (const int line : group.lines) category_of_line_[static_cast<std::size_t>(line)] = id;
+        }
+    }
+    // Each date's lines in statement order, from one walk.
+    for (std::size_t i = 0; i < category_of_line_.size(); ++i)
+        dates_[static_cast<std::size_t>(categories_[static_cast<std::size_t>(category_of_line_[i])].date)]
+            .lines.push_back(static_cast<int>(i));
+}
+
+std::vector<tree_root> statement_tree::snapshot() const {
+    std::vector<tree_root> roots;
+    roots.reserve(order_.size());
+    for (const int id : order_) {
+        const date_group& date = dates_[static_cast<std::size_t>(id)];
+        tree_root& root = roots.emplace_back();
+        root.text = date.text;
+        for (const int c : date.categories) {
+            const category_group& group = categories_[static_cast<std::size_t>(c)];
+            root.categories.push_back({group.text, group.lines});
+        }
+    }
+    return roots;
+}
+
+void statement_tree::number_dates(std::size_t from, std::size_t to) {
+    for (std::size_t r = from; r < to && r < order_.size(); ++r) dates_[static_cast<std::size_t>(order_[r])].row = static_cast<int>(r);
+}
+
+void statement_tree::number_categories(date_group& date) {
+    for (std::size_t r = 0; r < date.categories.size(); ++r)
+        categories_[static_cast<std::size_t>(date.categories[r])].row = static_cast<int>(r);
+}
+
+// Categories go by their first line within their date; the one given may have lost or gained
+// its first line.
+void statement_tree::place_category(int id) {
+    category_group& group = categories_[static_cast<std::size_t>(id)];
+    date_group& date = dates_[static_cast<std::size_t>(group.date)];
+    const auto from = static_cast<std::size_t>(group.row);
+    const int to = place_among(date.categories, from, group.lines.front(), [this](int other) {
+        return categories_[static_cast<std::size_t>(other)].lines.front();
+    });
+    if (static_cast<std::size_t>(to) == from) return;
+    if (listener_) listener_->about_to_move({date.row}, static_cast<int>(from), to);
+    move_entry(date.categories, from, static_cast<std::size_t>(to));
+    number_categories(date);
+    if (listener_) listener_->moved();
+}
+
+// Dates go by their first line.
+void statement_tree::place_date(int id) {
+    date_group& date = dates_[static_cast<std::size_t>(id)];
+    const auto from = static_cast<std::size_t>(date.row);
+    const int to = place_among(order_, from, date.lines.front(), [this](int other) {
+        return dates_[static_cast<std::size_t>(other)].lines.front();
+    });
+    if (static_cast<std::size_t>(to) == from) return;
+    if (listener_) listener_->about_to_move({}, static_cast<int>(from), to);
+    move_entry(order_, from, static_cast<std::size_t>(to));
+    number_dates(std::min<std::size_t>(from, static_cast<std::size_t>(to)),
+                 std::max<std::size_t>(from, static_cast<std::size_t>(to)) + 1);
+    if (listener_) listener_->moved();
+}
+
+// Takes the line at index out of its rows; its indexes stay as they are.
+void statement_tree::take_out(int index) {
+    const int id = category_of_line_[static_cast<std::size_t>(index)];
+    category_group& group = categories_[static_cast<std::size_t>(id)];
+    const int date_id = group.date;
+    date_group& date = dates_[static_cast<std::size_t>(date_id)];
+    if (date.lines.size() == 1) {
+        // The date's only line: the date goes.
+        const auto row = static_cast<std::size_t>(date.row);
+        if (listener_) listener_->about_to_remove({}, date.row);
+        order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(row));
+        number_dates(row, order_.size());
+        date_of_text_.erase(date.text);
+        date = date_group();
+        group = category_group();
+        if (listener_) listener_->removed();
+        return;
+    }
+    if (group.lines.size() == 1) {
+        if (listener_) listener_->about_to_remove({date.row}, group.row);
+        date.categories.erase(date.categories.begin() + group.row);
+        group = category_group();
+        number_categories(date);
+        if (listener_) listener_->removed();
+    } else {
+        const auto leaf = std::lower_bound(group.lines.begin(), group.lines.end(), index);
+        const bool first = leaf == group.lines.begin();
+        if (listener_) listener_->about_to_remove({date.row, group.row}, static_cast<int>(leaf - group.lines.begin()));
+        group.lines.erase(leaf);
+        if (listener_) listener_->removed();
+        if (first) place_category(id);
+    }
+    const bool first = date.lines.front() == index;
+    date.lines.erase(std::lower_bound(date.lines.begin(), date.lines.end(), index));
+    if (first) place_date(date_id);
+}
+
+// Puts the line at index into the rows of its date and category.
+void statement_tree::put_in(const bank_statement& statement, int index) {
+    const statement_line& line = statement.line_at(index);
+    std::string text = format_short_date(line.date());
+    const std::string_view name = line.line_category().name();
+    const auto found = date_of_text_.find(text);
+    if (found == date_of_text_.end()) {
+        // A new date with one category of one line.
+        const int date_id = static_cast<int>(dates_.size());
+        const int id = static_cast<int>(categories_.size());
+        const int row = place_among(order_, order_.size(), index, [this](int other) {
+            return dates_[static_cast<std::size_t>(other)].lines.front();
+        });
+        if (listener_) listener_->about_to_insert({}, row);
+        category_group& group = categories_.emplace_back();
+        group.text.assign(name);
+        group.lines = {index};
+        group.date = date_id;
+        group.row = 0;
+        date_group& date = dates_.emplace_back();
+        date.text = text;
+        date.lines = {index};
+        date.categories = {id};
+        order_.insert(order_.begin() + row, date_id);
+        number_dates(static_cast<std::size_t>(row), order_.size());
+        date_of_text_.emplace(std::move(text), date_id);
+        category_of_line_[static_cast<std::size_t>(index)] = id;
+        if (listener_) listener_->inserted();
+        return;
+    }
+    const int date_id = found->second;
+    date_group& date = dates_[static_cast<std::size_t>(date_id)];
+    const bool first_of_date = index < date.lines.front();
+    insert_sorted(date.lines, index);
+    int id = -1;
+    for (const int c : date.categories)
+        if (categories_[static_cast<std::size_t>(c)].text == name) {
+            id = c;
+            break;
+        }
+    if (id < 0) {
+        id = static_cast<int>(categories_.size());
+        const int row = place_among(date.categories, date.categories.size(), index, [this](int other) {
+            return categories_[static_cast<std::size_t>(other)].lines.front();
+        });
+        if (listener_) listener_->about_to_insert({date.row}, row);
+        category_group& group = categories_.emplace_back();
+        group.text.assign(name);
+        group.lines = {index};
+        group.date = date_id;
+        date.categories.insert(date.categories.begin() + row, id);
+        number_categories(date);
+        category_of_line_[static_cast<std::size_t>(index)] = id;
+        if (listener_) listener_->inserted();
+    } else {
+        category_group& group = categories_[static_cast<std::size_t>(id)];
+        const auto leaf = std::lower_bound(group.lines.begin(), group.lines.end(), index);
+        const bool first = leaf == group.lines.begin();
+        if (listener_) listener_->about_to_insert({date.row, group.row}, static_cast<int>(leaf - group.lines.begin()));
+        group.lines.insert(leaf, index);
+        category_of_line_[static_cast<std::size_t>(index)] = id;
+        if (listener_) listener_->inserted();
+        if (first) place_category(id);
+    }
+    if (first_of_date) place_date(date_id);
+}
+
+void statement_tree::shift_lines(int from, int by) {
+    const auto shift = [from, by](std::vector<int>& lines) {
+        if (lines.empty() || lines.back() < from) return;
+        for (auto at = std::lower_bound(lines.begin(), lines.end(), from); at != lines.end(); ++at) *at += by;
+    };
+    for (date_group& date : dates_) shift(date.lines);
+    for (category_group& group : categories_) shift(group.lines);
+}
+
+void statement_tree::line_changed(const bank_statement& statement, int index) {
+    const statement_line& line = statement.line_at(index);
+    const int id = category_of_line_[static_cast<std::size_t>(index)];
+    const category_group& group = categories_[static_cast<std::size_t>(id)];
+    const date_group& date = dates_[static_cast<std::size_t>(group.date)];
+    if (group.text == line.line_category().name() && date.text == format_short_date(line.date())) {
+        const auto leaf = std::lower_bound(group.lines.begin(), group.lines.end(), index);
+        if (listener_) listener_->changed({date.row, group.row}, static_cast<int>(leaf - group.lines.begin()));
+        return;
+    }
+    take_out(index);
+    put_in(statement, index);
+}
+
+void statement_tree::line_inserted(const bank_statement& statement, int index) {
+    if (static_cast<std::size_t>(index) < category_of_line_.size()) shift_lines(index, 1);
+    category_of_line_.insert(category_of_line_.begin() + index, -1);
+    put_in(statement, index);
+}
+
+void statement_tree::line_removed(int index) {
+    take_out(index);
+    category_of_line_.erase(category_of_line_.begin() + index);
+    shift_lines(index + 1, -1);
 }
 
 }  // namespace lumvex

@@ -19,6 +19,8 @@ void statement_workspace::replace_statement(std::unique_ptr<bank_statement> stat
     projector& projector_ref = *the_projector;
     utilities_.push_back(std::move(the_projector));
     utilities_.push_back(std::make_unique<advisor>(advice_box, *statement_, projector_ref));
+    for (auto& utility : utilities_) utility->set_sums(&sums_);
+    sums_.rebuild(*statement_);
 }
 
 statement_utility& statement_workspace::utility_at(int index) const {
@@ -31,15 +33,48 @@ projector& statement_workspace::the_projector() const { return static_cast<proje
 advisor& statement_workspace::the_advisor() const { return static_cast<advisor&>(utility_at(2)); }
 
 void statement_workspace::refresh() {
+    if (utilities_.empty()) return;
+    sums_.rebuild(*statement_);
+    render();
+}
+
+void statement_workspace::render() {
     for (auto& utility : utilities_) {
         utility->prepare_output();
         utility->render();
     }
 }
 
+void statement_workspace::rebuild_tree() {
+    if (statement_)
+        tree_.rebuild(*statement_);
+    else
+        tree_.clear();
+}
+
+void statement_workspace::line_changed(int index) {
+    if (!statement_) return;
+    sums_.line_changed(*statement_, index);
+    tree_.line_changed(*statement_, index);
+}
+
+void statement_workspace::line_inserted(int index) {
+    if (!statement_) return;
+    sums_.line_inserted(*statement_, index);
+    tree_.line_inserted(*statement_, index);
+}
+
+void statement_workspace::line_removed(int index) {
+    if (!statement_) return;
+    sums_.line_removed(index);
+    tree_.line_removed(index);
+}
+
 void statement_workspace::clear() {
     for (auto& utility : utilities_) utility.reset();
     utilities_.clear();
+    sums_.clear();
+    tree_.clear();
     if (statement_) {
         statement_->release_contents();
         statement_.reset();

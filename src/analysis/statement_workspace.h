@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "analysis/output_ports.h"
+#include "analysis/statement_sums.h"
+#include "analysis/statement_tree.h"
 #include "statement/bank_statement.h"
 
 namespace lumvex {
@@ -17,9 +19,16 @@ public:
     virtual void prepare_output() = 0;
     [[nodiscard]] bank_statement& statement() const { return *statement_; }
     void set_statement(bank_statement& statement) { statement_ = &statement; }
+    // Sums of the statement that its workspace keeps for every utility; none: each render sums
+    // the lines itself.
+    void set_sums(const statement_sums* sums) { sums_ = sums; }
+
+protected:
+    [[nodiscard]] const statement_sums* kept_sums() const { return sums_; }
 
 private:
     bank_statement* statement_;
+    const statement_sums* sums_ = nullptr;
 };
 
 class charter;
@@ -44,11 +53,29 @@ public:
     // The projector (utility 1) and the advisor (utility 2); fail like utility_at(1) and (2).
     [[nodiscard]] projector& the_projector() const;
     [[nodiscard]] advisor& the_advisor() const;
+    // Sums the lines once, then prepares and renders every utility from those sums.
     void refresh();
     void clear();
 
+    // The sums and the tree of the loaded statement, which the workspace keeps for its edits.
+    [[nodiscard]] const statement_sums& sums() const { return sums_; }
+    [[nodiscard]] const statement_tree& tree() const { return tree_; }
+    void set_tree_listener(tree_listener* listener) { tree_.set_listener(listener); }
+    // Groups the lines into the tree afresh (the listener hears nothing of it).
+    void rebuild_tree();
+    // After the statement changed, with its lines as they are now: the line at index was changed
+    // in place, inserted there, or removed from there. The sums and the tree follow, doing work
+    // for that line's categories and dates only; any other change needs rebuild_tree and refresh.
+    void line_changed(int index);
+    void line_inserted(int index);
+    void line_removed(int index);
+    // Prepares and renders every utility from the kept sums, with no walk over the lines.
+    void render();
+
 private:
     std::unique_ptr<bank_statement> statement_;
+    statement_sums sums_;
+    statement_tree tree_;
     std::vector<std::unique_ptr<statement_utility>> utilities_;
 };
 

@@ -177,7 +177,7 @@ TEST(statement_sums, EqualTheStatementTotalsBitForBit) {
     EXPECT_EQ(sums.expense(), statement.expense_total());
     for (const auto& name : names) EXPECT_EQ(sums.total(name), statement.category_total(name)) << name;
     EXPECT_EQ(sums.total("Missing"), 0.0);
-    EXPECT_TRUE(sums.by_category().at("Food").has_expense);
+    EXPECT_TRUE(sums.has_expense("Food"));
     const statement_sums plain(statement, false);
     EXPECT_EQ(plain.net(), sums.net());
     EXPECT_EQ(plain.expense(), sums.expense());

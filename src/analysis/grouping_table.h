@@ -1,0 +1,79 @@
+#pragma once
+// Groups numbered 0, 1, 2... in the order their keys are first seen: a key is a text and a whole
+// number (0 where only the text counts). One flat table with open addressing and linear probing,
+// no allocation per group, and a hash that reads the text once. The table refers to the texts it
+// is given; whoever adds a key keeps its bytes unchanged while the table lives.
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace lumvex {
+
+class grouping_table {
+public:
+    // The group of the key, and whether it is new (then numbered size() - 1).
+    std::pair<int, bool> find_or_add(std::string_view text, std::int64_t number = 0) {
+        if ((keys_.size() + 1) * 2 > slots_.size()) grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash(text, number) & mask;; i = (i + 1) & mask) {
+            const int at = slots_[i];
+            if (at < 0) {
+                slots_[i] = static_cast<int>(keys_.size());
+                keys_.push_back({text, number});
+                return {slots_[i], true};
+            }
+            const key& k = keys_[static_cast<std::size_t>(at)];
+            if (k.number == number && k.text == text) return {at, false};
+        }
+    }
+    // The group of the key; -1 when there is none.
+    [[nodiscard]] int find(std::string_view text, std::int64_t number = 0) const {
+        if (slots_.empty()) return -1;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash(text, number) & mask;; i = (i + 1) & mask) {
+            const int at = slots_[i];
+            if (at < 0) return -1;
+            const key& k = keys_[static_cast<std::size_t>(at)];
+            if (k.number == number && k.text == text) return at;
+        }
+    }
+    [[nodiscard]] int size() const { return static_cast<int>(keys_.size()); }
+    [[nodiscard]] std::string_view text(int group) const { return keys_[static_cast<std::size_t>(group)].text; }
+    // Points a group at another copy of the same bytes (when its owner moves them).
+    void rebind(int group, std::string_view same_text) { keys_[static_cast<std::size_t>(group)].text = same_text; }
+    void clear() {
+        keys_.clear();
+        slots_.clear();
+    }
+
+private:
+    struct key {
+        std::string_view text;
+        std::int64_t number;
+    };
+
+    static std::size_t hash(std::string_view text, std::int64_t number) {
+        std::uint64_t h = 0xcbf29ce484222325ULL ^ (static_cast<std::uint64_t>(number) * 0x9E3779B97F4A7C15ULL);
+        for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+
+    void grow() {
+        std::vector<int> bigger(std::max<std::size_t>(64, slots_.size() * 2), -1);
+        const std::size_t mask = bigger.size() - 1;
+        for (std::size_t n = 0; n < keys_.size(); ++n) {
+            std::size_t i = hash(keys_[n].text, keys_[n].number) & mask;
+            while (bigger[i] >= 0) i = (i + 1) & mask;
+            bigger[i] = static_cast<int>(n);
+        }
+        slots_.swap(bigger);
+    }
+
+    std::vector<key> keys_;
+    std::vector<int> slots_;
+};
+
+}  // namespace lumvex

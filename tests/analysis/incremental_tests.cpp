@@ -1,0 +1,382 @@
+// The sums and the tree that the workspace keeps up to date edit by edit, against a full rebuild:
+// thousands of random edits, insertions, removals, undos and exclusions, and after each the tree,
+// both charts and the advice compared with those of a fresh workspace over a copy of the lines.
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/statement_tree.h"
+#include "analysis_support.h"
+
+namespace lumvex::testing {
+namespace {
+
+// The tree as a view sees it through the listener: every change applied where it was told, so
+// that it only ends up equal to the tree when every change was told rightly.
+class mirror_listener : public tree_listener {
+public:
+    struct category_rows {
+        std::string text;
+        std::vector<int> lines;
+    };
+    struct date_rows {
+        std::string text;
+        std::vector<category_rows> categories;
+    };
+
+    explicit mirror_listener(const statement_tree& tree) : tree_(tree) { copy_all(); }
+
+    void copy_all() {
+        dates.clear();
+        for (int r = 0; r < tree_.date_count(); ++r) dates.push_back(copy_date(tree_.date_at(r)));
+    }
+
+    void about_to_insert(tree_place parent, int row) override {
+        begin(parent);
+        EXPECT_LE(row, rows_of(parent));
+        pending_ = {parent, row};
+    }
+    void inserted() override {
+        const auto [parent, row] = pending_;
+        if (parent.date < 0) {
+            dates.insert(dates.begin() + row, copy_date(tree_.date_at(row)));
+        } else if (parent.category < 0) {
+            const int id = tree_.date(tree_.date_at(parent.date)).categories.at(static_cast<std::size_t>(row));
+            auto& categories = dates.at(static_cast<std::size_t>(parent.date)).categories;
+            categories.insert(categories.begin() + row, copy_category(id));
+        } else {
+            const auto& date = tree_.date(tree_.date_at(parent.date));
+            const int id = date.categories.at(static_cast<std::size_t>(parent.category));
+            auto& lines = leaves(parent);
+            lines.insert(lines.begin() + row, tree_.category(id).lines.at(static_cast<std::size_t>(row)));
+        }
+        end(parent);
+    }
+    void about_to_remove(tree_place parent, int row) override {
+        begin(parent);
+        ASSERT_LT(row, rows_of(parent));
+        pending_ = {parent, row};
+        if (parent.date < 0)
+            dates.erase(dates.begin() + row);
+        else if (parent.category < 0)
+            dates.at(static_cast<std::size_t>(parent.date)).categories.erase(
+                dates[static_cast<std::size_t>(parent.date)].categories.begin() + row);
+        else
+            leaves(parent).erase(leaves(parent).begin() + row);
+    }
+    void removed() override { end(pending_.parent); }
+    void about_to_move(tree_place parent, int from, int to) override {
+        begin(parent);
+        ASSERT_LT(from, rows_of(parent));
+        ASSERT_LT(to, rows_of(parent));
+        EXPECT_NE(from, to);
+        pending_ = {parent, from};
+        const auto move = [&](auto& list) {
+            auto item = std::move(list[static_cast<std::size_t>(from)]);
+            list.erase(list.begin() + from);
+            list.insert(list.begin() + to, std::move(item));
+        };
+        if (parent.date < 0)
+            move(dates);
+        else
+            move(dates.at(static_cast<std::size_t>(parent.date)).categories);
+        EXPECT_LT(parent.category, 0) << "only dates and categories move";
+    }
+    void moved() override { end(pending_.parent); }
+    void changed(tree_place parent, int row) override {
+        ASSERT_GE(parent.category, 0);
+        EXPECT_LT(row, rows_of(parent));
+        ++changes;
+    }
+
+    // Line indexes at from and after it moved by `by`, as the statement's did.
+    void shift(int from, int by) {
+        for (auto& date : dates)
+            for (auto& category : date.categories)
+                for (int& line : category.lines)
+                    if (line >= from) line += by;
+    }
+
+    [[nodiscard]] std::vector<tree_root> as_roots() const {
+        std::vector<tree_root> roots;
+        for (const auto& date : dates) {
+            tree_root& root = roots.emplace_back();
+            root.text = date.text;
+            for (const auto& category : date.categories) root.categories.push_back({category.text, category.lines});
+        }
+        return roots;
+    }
+
+    std::vector<date_rows> dates;
+    int changes = 0;
+
+private:
+    struct pending {
+        tree_place parent;
+        int row = 0;
+    };
+
+    date_rows copy_date(int id) const {
+        date_rows out{tree_.date(id).text, {}};
+        for (const int c : tree_.date(id).categories) out.categories.push_back(copy_category(c));
+        return out;
+    }
+    category_rows copy_category(int id) const { return {tree_.category(id).text, tree_.category(id).lines}; }
+
+    std::vector<int>& leaves(tree_place parent) {
+        return dates.at(static_cast<std::size_t>(parent.date)).categories.at(static_cast<std::size_t>(parent.category)).lines;
+    }
+    int rows_of(tree_place parent) const {
+        if (parent.date < 0) return static_cast<int>(dates.size());
+        const auto& date = dates.at(static_cast<std::size_t>(parent.date));
+        if (parent.category < 0) return static_cast<int>(date.categories.size());
+        return static_cast<int>(date.categories.at(static_cast<std::size_t>(parent.category)).lines.size());
+    }
+    int tree_rows_of(tree_place parent) const {
+        if (parent.date < 0) return tree_.date_count();
+        const auto& date = tree_.date(tree_.date_at(parent.date));
+        if (parent.category < 0) return static_cast<int>(date.categories.size());
+        return static_cast<int>(tree_.category(date.categories.at(static_cast<std::size_t>(parent.category))).lines.size());
+    }
+    // Before a change the tree is still as the mirror is; after it, they agree again.
+    void begin(tree_place parent) {
+        ASSERT_EQ(tree_rows_of(parent), rows_of(parent));
+        ++depth_;
+        EXPECT_EQ(depth_, 1) << "changes do not nest";
+    }
+    void end(tree_place parent) {
+        --depth_;
+        EXPECT_EQ(tree_rows_of(parent), rows_of(parent));
+    }
+
+    const statement_tree& tree_;
+    pending pending_;
+    int depth_ = 0;
+};
+
+std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+void expect_same_points(const recording_chart& live, const recording_chart& fresh, const std::string& what) {
+    ASSERT_TRUE(live.first() && fresh.first()) << what;
+    const auto& a = live.first()->points;
+    const auto& b = fresh.first()->points;
+    ASSERT_EQ(a.size(), b.size()) << what;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(bits(a[i].value), bits(b[i].value)) << what << " point " << i << ": " << a[i].value << " " << b[i].value;
+        EXPECT_EQ(a[i].label, b[i].label) << what << " point " << i;
+        EXPECT_EQ(a[i].point_colour, b[i].point_colour) << what << " point " << i;
+    }
+}
+
+std::vector<std::string> outline(const std::vector<tree_root>& roots) {
+    std::vector<std::string> out;
+    for (const auto& root : roots) {
+        out.push_back(root.text);
+        for (const auto& category : root.categories) {
+            out.push_back("> " + category.text);
+            for (int line : category.lines) out.push_back(">> " + std::to_string(line));
+        }
+    }
+    return out;
+}
+
+class incremental_test : public analysis_test, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        format_guard.emplace('.', GetParam());
+        write_settings("[Categories]\ncategory1=Food\ncategory2=Rent\ncategory3=\ncategory4=Salary\ncategory5=Car\n" +
+                       vehicles_ini({{"House", "0.25", "1000", "1100"}, {"Bank", "0.5", "200", "230"}}));
+    }
+
+    // A line of one of about forty days, so that edits move lines between dates that exist,
+    // new dates and dates that go.
+    statement_line random_line() {
+        static const char* const names[] = {"Food", "Rent", "", "undefined", "food", "Car", "Salary", "Zoo"};
+        statement_line line;
+        line.set_date(encode_date(2007, 1, 1) + static_cast<double>(random() % 40));
+        // Amounts of cents, now and then of tenths of a cent, so that the order of the sums shows.
+        const double cents = static_cast<double>(static_cast<int>(random() % 200001) - 120000);
+        line.set_amount(random() % 9 == 0 ? cents / 1000 : cents / 100);
+        line.line_category().set_name(names[random() % std::size(names)]);
+        line.set_description("line " + std::to_string(random() % 1000));
+        if (random() % 5 == 0) line.set_comment("note");
+        return line;
+    }
+    int random_index(int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); }
+
+    // The fresh workspace over a copy of the lines, with the same exclusions, fully refreshed.
+    void compare(const std::string& what) {
+        const bank_statement& lines = statement();
+        EXPECT_EQ(outline(workspace.tree().snapshot()), outline(build_statement_tree(lines))) << what;
+        EXPECT_EQ(outline(mirror->as_roots()), outline(workspace.tree().snapshot())) << what;
+
+        auto copy = std::make_unique<hand_statement>();
+        for (const statement_line& line : lines.lines()) copy->add_line(line);
+        fresh.replace_statement(std::move(copy), fresh_budget, fresh_projection, fresh_advice);
+        for (const std::string& name : workspace.the_projector().exclusions()) fresh.the_projector().add_exclusion(name);
+        fresh.refresh();
+        expect_same_points(budget, fresh_budget, what + ", budget");
+        expect_same_points(projection, fresh_projection, what + ", projection");
+        EXPECT_EQ(advice.recorded(), fresh_advice.recorded()) << what;
+        EXPECT_EQ(bits(workspace.sums().expense()), bits(lines.expense_total())) << what;
+    }
+
+    std::optional<regional_guard> format_guard;
+    std::mt19937 random{20261221};
+    std::unique_ptr<mirror_listener> mirror;
+    statement_workspace fresh;
+    recording_chart fresh_budget;
+    recording_chart fresh_projection;
+    recording_text fresh_advice;
+};
+
+TEST_P(incremental_test, EditsUndosAndExclusionsGiveWhatAFullRebuildGives) {
+    std::vector<line_entry> none;
+    load(none);
+    for (int i = 0; i < 150; ++i) statement().add_line(random_line());
+    workspace.rebuild_tree();
+    workspace.refresh();
+    mirror = std::make_unique<mirror_listener>(workspace.tree());
+    workspace.set_tree_listener(mirror.get());
+
+    // Each change of the statement, told to the workspace, and how to undo it.
+    struct undo_step {
+        std::function<void()> undo;
+        std::string what;
+    };
+    std::vector<undo_step> undos;
+    const auto change_line = [&](int index, const statement_line& to) {
+        statement().line_at(index) = to;
+        workspace.line_changed(index);
+    };
+    const auto insert_line = [&](int index, const statement_line& line) {
+        mirror->shift(index, 1);
+        auto& lines = const_cast<line_list&>(statement().lines());
+        lines.insert(lines.begin() + index, line);
+        workspace.line_inserted(index);
+    };
+    const auto remove_line = [&](int index) {
+        statement().remove_line(statement().line_at(index));
+        workspace.line_removed(index);
+        mirror->shift(index + 1, -1);
+    };
+
+    const std::vector<std::string> exclusion_names = {"Food", "Rent", "Salary", "food", "", "Zoo"};
+    for (int step = 0; step < 2500; ++step) {
+        const int count = statement().line_count();
+        const unsigned kind = random() % 20;
+        std::string what = "step " + std::to_string(step) + ": ";
+        if (kind < 6 && count > 0) {
+            // Categorise one line, or several before one render, as a multi-line edit does.
+            const int lines = random() % 4 == 0 ? 1 + random_index(5) : 1;
+            for (int k = 0; k < lines; ++k) {
+                const int index = random_index(count);
+                statement_line before = statement().line_at(index);
+                statement_line after = before;
+                after.line_category().set_name(random_line().line_category().name());
+                change_line(index, after);
+                undos.push_back({[=] { change_line(index, before); }, "categorise"});
+            }
+            what += "categorise";
+        } else if (kind < 8 && count > 0) {
+            const int index = random_index(count);
+            statement_line before = statement().line_at(index);
+            statement_line after = before;
+            after.set_comment(random() % 3 == 0 ? std::string() : "comment " + std::to_string(step));
+            change_line(index, after);
+            undos.push_back({[=] { change_line(index, before); }, "comment"});
+            what += "comment";
+        } else if (kind < 11 && count > 0) {
+            const int index = random_index(count);
+            statement_line before = statement().line_at(index);
+            statement_line after = random_line();
+            if (random() % 2) after.set_date(before.date());  // edits that keep the date too
+            change_line(index, after);
+            undos.push_back({[=] { change_line(index, before); }, "edit"});
+            what += "edit";
+        } else if (kind < 13) {
+            insert_line(count, random_line());
+            undos.push_back({[=] { remove_line(count); }, "add"});
+            what += "add";
+        } else if (kind < 15 && count > 0) {
+            const int index = random_index(count);
+            statement_line before = statement().line_at(index);
+            remove_line(index);
+            undos.push_back({[=] { insert_line(index, before); }, "remove"});
+            what += "remove";
+        } else if (kind < 18 && !undos.empty()) {
+            // Undo, once or a few times in a row.
+            for (int k = 1 + random_index(3); k > 0 && !undos.empty(); --k) {
+                what += "undo " + undos.back().what + " ";
+                undos.back().undo();
+                undos.pop_back();
+            }
+        } else if (kind < 19) {
+            projector& the_projector = workspace.the_projector();
+            const std::string& name = exclusion_names[random() % exclusion_names.size()];
+            if (random() % 2)
+                the_projector.add_exclusion(name);
+            else
+                the_projector.remove_exclusion(name);
+            what += "exclusion " + name;
+        } else if (count > 0 && random() % 10 == 0) {
+            // Now and then all lines go and come back, with a full rebuild each time.
+            undos.clear();
+            statement().clear_lines();
+            for (int i = 0; i < 100 + random_index(100); ++i) statement().add_line(random_line());
+            workspace.rebuild_tree();
+            workspace.refresh();
+            mirror->copy_all();
+            what += "rebuild";
+        } else {
+            continue;
+        }
+        workspace.render();
+        compare(what);
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(mirror->changes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(date_formats, incremental_test, ::testing::Values("yyyy/MM/dd", "dd/MM"));
+
+// The order a fresh build gives follows the first line of each date and category, so taking out
+// or putting in a first line moves its rows.
+TEST(statement_tree_edits, FirstLinesDecideTheOrderOfDatesAndCategories) {
+    regional_guard regional('.', "yyyy/MM/dd");
+    auto statement = make_statement({{2007, 1, 1, -1, "Food"}, {2007, 1, 2, -2, "Rent"}, {2007, 1, 1, -3, "Car"},
+                                     {2007, 1, 1, -4, "Food"}});
+    statement_tree tree;
+    tree.rebuild(*statement);
+    mirror_listener mirror(tree);
+    tree.set_listener(&mirror);
+    const auto check = [&](const std::vector<std::string>& expected) {
+        EXPECT_EQ(outline(tree.snapshot()), expected);
+        EXPECT_EQ(outline(build_statement_tree(*statement)), expected);
+        EXPECT_EQ(outline(mirror.as_roots()), expected);
+    };
+    // Line 0 goes to Car: Car's first line is now 0, so it comes before Food.
+    statement->line_at(0).line_category().set_name("Car");
+    tree.line_changed(*statement, 0);
+    check({"2007/01/01", "> Car", ">> 0", ">> 2", "> Food", ">> 3", "2007/01/02", "> Rent", ">> 1"});
+    // Every line of 1 January moves to the 3rd: that date goes, and the 3rd, whose first line is
+    // line 0, comes first.
+    for (const int i : {0, 2, 3}) {
+        statement->line_at(i).set_date(encode_date(2007, 1, 3));
+        tree.line_changed(*statement, i);
+    }
+    check({"2007/01/03", "> Car", ">> 0", ">> 2", "> Food", ">> 3", "2007/01/02", "> Rent", ">> 1"});
+    // Removing line 0 shifts the indexes; the 3rd's first line is now after the 2nd's.
+    statement->remove_line(statement->line_at(0));
+    tree.line_removed(0);
+    mirror.shift(1, -1);
+    check({"2007/01/02", "> Rent", ">> 0", "2007/01/03", "> Car", ">> 1", "> Food", ">> 2"});
+}
+
+}  // namespace
+}  // namespace lumvex::testing
