@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "analysis/advisor.h"
+#include "analysis/categorise_rules.h"
+#include "analysis/learned_suggestions.h"
+#include "analysis/proposals.h"
 #include "analysis/output_ports.h"
 #include "analysis/projector.h"
 #include "analysis/statement_tree.h"
@@ -60,6 +63,9 @@ constexpr const char* help_text =
     "                       (default: .)\n"
     "  --date-format FORMAT the short date format of the tree and the settings, made of d, dd,\n"
     "                       M, MM, MMM, MMMM, yy, yyyy and literal text (default: yyyy/MM/dd)\n"
+    "  --categorise         before reporting, give every undefined line the category the review\n"
+    "                       would check by default (a rule's, or one learned with strong,\n"
+    "                       undivided evidence), and list each change and why on standard error\n"
     "  --save-categorised   after reading, write the categorised file (FILE.tvln, or FILE itself\n"
     "                       when it ends in .tvln), as \"Save as categorised...\" does\n"
     "  --help               show this text\n"
@@ -89,6 +95,7 @@ struct options {
     std::optional<double> today;
     regional_settings regional;
     bool save_categorised = false;
+    bool categorise = false;
     bool help = false;
     std::string file;
 };
@@ -155,6 +162,9 @@ options parse_options(int argc, char** argv) {
         } else if (name == "--save-categorised") {
             flag();
             result.save_categorised = true;
+        } else if (name == "--categorise") {
+            flag();
+            result.categorise = true;
         } else if (name == "--kind") {
             const std::string kind = value();
             if (kind == "standard") result.kind = file_kind::standard;
@@ -224,6 +234,28 @@ void require_readable(const std::string& path) {
     if (is_folder) throw open_error(path);
 }
 
+void print_error(std::string_view message);
+
+// What the review would check by default, applied; each change and its reason on standard error,
+// as "2024/03/12 pos purchase woolworths 1234: Groceries (Rule 1: contains 'woolworths')".
+void categorise_undefined(bank_statement& statement) {
+    const rules_load_result rules = load_rules(settings_path());
+    for (const std::string& problem : rules.problems) print_error(problem);
+    learned_load_result learned = load_learned(learned_file_path(settings_path()));
+    if (learned.message) print_error(*learned.message);
+    const rule_set set(rules.rules);
+    const learned_index index(learned.memory);
+    for (const proposal& p : propose_undefined(statement.lines(), set, index)) {
+        if (!p.checked) continue;
+        statement_line& line = statement.line_at(p.line);
+        line.line_category().set_name(p.category);
+        std::string change = format_short_date(line.date());
+        change.append(" ").append(line.description()).append(": ").append(line.line_category().name());
+        change.append(" (").append(p.reason).append(")");
+        print_error(change);
+    }
+}
+
 void append_colour(std::string& out, colour c) {
     static constexpr char digits[] = "0123456789ABCDEF";
     out += '#';
@@ -278,6 +310,7 @@ std::string report(const options& opts) {
         statement.convert_rows();
     }
 
+    if (opts.categorise) categorise_undefined(statement);
     for (const std::string& name : opts.exclusions) workspace.the_projector().add_exclusion(name);
     if (opts.save_categorised) statement.save_categorised();
 

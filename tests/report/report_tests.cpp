@@ -162,6 +162,35 @@ TEST_F(report_test, CategorisedExampleWithRentExcluded) {
     EXPECT_EQ(lines[7], "The total amount spent on this budget will be ZAR  15.00");
 }
 
+TEST_F(report_test, CategoriseAppliesWhatTheReviewWouldCheckAndSaysWhy) {
+    write_file(settings(),
+               "[CategoriseRules]\nrule1.match=whole word\nrule1.text=salary\nrule1.only=income\nrule1.min=\n"
+               "rule1.max=\nrule1.category=Salary\nrule2.match=contains\nrule2.text=x\nrule2.colour=red\n"
+               "rule2.category=X\n");
+    // Taxis: three earlier lines, all Transport (checked). The landlord: two (proposed, unchecked).
+    const std::string learned =
+               "Lumvex++ learned categories 1\nsource\t0\tdecember.tvln\n"
+               "line\t0\t39050\tTransport\ttaxi rank\nline\t0\t39051\tTransport\ttaxi rank\n"
+               "line\t0\t39052\tTransport\ttaxi rank\nline\t0\t39053\tRent\tdebit order landlord\n"
+               "line\t0\t39054\tRent\tdebit order landlord\n";
+    write_file(dir.file("learned_categories.txt"), learned);
+    const std::string file = csv("january.csv", worked_example_csv);
+    const run_result plain = run({"--show", "tree", file});
+    const run_result r = run({"--categorise", "--show", "tree", file});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(split_lines(r.err), (std::vector<std::string>{
+                                      "Rule 2 was not loaded: unknown field 'colour'",
+                                      "2007/01/01 salary acme: Salary (Rule 1: whole word 'salary', income only)",
+                                      "2007/01/31 taxi rank: Transport (Transport: 3 of 3 earlier lines like 'taxi rank')",
+                                  }));
+    EXPECT_NE(r.out, plain.out);
+    EXPECT_NE(r.out.find("  Salary\n    ZAR  100.00 :salary acme\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  undefined\n    ZAR  -40.00 :debit order landlord\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  Transport\n    ZAR  -5.00 :taxi rank\n"), std::string::npos) << r.out;
+    // Reporting learns nothing.
+    EXPECT_EQ(read_file(dir.file("learned_categories.txt")), learned);
+}
+
 TEST_F(report_test, ShowAllPrintsEachPartUnderItsHeader) {
     write_file(settings(), "[Categories]\ncategory1=Food\n[Currency]\ndefault=USD\n");
     const run_result r =
