@@ -51,12 +51,14 @@ int whole_day_span(const bank_statement& statement, const statement_sums& sums) 
 
 }  // namespace
 
-std::string advisor::format_money(double amount) const {
-    std::string text = currency_text_;
+std::string format_money(std::string_view currency, double amount) {
+    std::string text(currency);
     text += ' ';
     append_fixed2(text, amount);
     return text;
 }
+
+std::string advisor::format_money(double amount) const { return lumvex::format_money(currency_text_, amount); }
 
 void advisor::prepare_output() { advice_box_.clear(); }
 

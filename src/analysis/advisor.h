@@ -2,12 +2,16 @@
 // The advice text: profit or loss, projections, investments, salary, rate of expense, budget.
 
 #include <string>
+#include <string_view>
 
 #include "analysis/statement_workspace.h"
 
 namespace lumvex {
 
 class projector;
+
+// "%s %01.2f" of a currency text and an amount, always with a point.
+[[nodiscard]] std::string format_money(std::string_view currency, double amount);
 
 class advisor : public statement_utility {
 public:

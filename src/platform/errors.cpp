@@ -24,6 +24,8 @@ error invalid_date_error() { return error("Invalid argument to date encode"); }
 error write_error(std::string_view path) { return error(quoted("Unable to write to ", path, "")); }
 error open_error(std::string_view path) { return error(quoted("Unable to open ", path, "")); }
 
+std::string texts::advice_saved(std::string_view path) { return quoted("Your advice has been saved to ", path, ""); }
+
 std::string error_box_text(std::string_view message) {
     std::string text(message);
     if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';

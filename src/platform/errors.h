@@ -25,6 +25,19 @@ public:
 // "Unable to open %s"
 [[nodiscard]] error open_error(std::string_view path);
 
+// What the program tells the user in its information boxes.
+namespace texts {
+inline constexpr std::string_view no_statement = "No statement has been loaded";
+inline constexpr std::string_view uncategorised_loaded = "Uncatogorised statement has been loaded";
+inline constexpr std::string_view categorised_loaded = "Binary statement has been loaded";
+inline constexpr std::string_view categorised_saved = "Binary statement was saved";
+inline constexpr std::string_view statement_cleared = "Statement has been cleared";
+inline constexpr std::string_view line_removed = "Line was removed";
+inline constexpr std::string_view no_more_undefined = "No more undefined categories were found";
+// "Your advice has been saved to %s"
+[[nodiscard]] std::string advice_saved(std::string_view path);
+}  // namespace texts
+
 // The text of the standard error box: the message, with a full stop appended when its last
 // character's code is above that of the full stop.
 [[nodiscard]] std::string error_box_text(std::string_view message);

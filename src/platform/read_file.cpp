@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/errors.h"
+
 namespace lumvex {
 
 namespace {
@@ -49,5 +51,14 @@ bool read_file_into(const std::string& path, Buffer& out) {
 bool read_whole_file(const std::string& path, std::string& out) { return read_file_into(path, out); }
 
 bool read_whole_file(const std::string& path, byte_buffer& out) { return read_file_into(path, out); }
+
+void check_readable(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return;  // not there (as far as can be seen)
+    if (S_ISDIR(st.st_mode)) throw open_error(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw open_error(path);
+    ::close(fd);
+}
 
 }  // namespace lumvex

@@ -1,10 +1,6 @@
 // lumvex-report: the month's advice, statement tree, budget and projection of a statement on
 // standard output, without the window. It reads the same settings as the window program.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -15,23 +11,18 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/advisor.h"
 #include "analysis/categorise_rules.h"
 #include "analysis/learned_suggestions.h"
 #include "analysis/proposals.h"
 #include "analysis/output_ports.h"
-#include "analysis/projector.h"
-#include "analysis/statement_tree.h"
-#include "analysis/statement_workspace.h"
+#include "analysis/statement_session.h"
 #include "platform/convert.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
 #include "platform/locations.h"
 #include "platform/regional.h"
 #include "platform/today.h"
-#include "settings/Currency_manager.h"
-#include "statement/custom_statement.h"
-#include "statement/standard_statement.h"
+#include "statement/categorised_file.h"
 
 namespace {
 
@@ -224,31 +215,23 @@ std::string executable_folder() {
     return exe.parent_path().string();
 }
 
-// The statement file must open: the window reports such a file with the same message.
-void require_readable(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw open_error(path);
-    struct stat st {};
-    const bool is_folder = ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode);
-    ::close(fd);
-    if (is_folder) throw open_error(path);
-}
-
 void print_error(std::string_view message);
 
 // What the review would check by default, applied; each change and its reason on standard error,
 // as "2024/03/12 pos purchase woolworths 1234: Groceries (Rule 1: contains 'woolworths')".
-void categorise_undefined(bank_statement& statement) {
+void categorise_undefined(statement_session& session) {
     const rules_load_result rules = load_rules(settings_path());
     for (const std::string& problem : rules.problems) print_error(problem);
     learned_load_result learned = load_learned(learned_file_path(settings_path()));
     if (learned.message) print_error(*learned.message);
     const rule_set set(rules.rules);
     const learned_index index(learned.memory);
+    const bank_statement& statement = *session.statement();
+    statement_session::compound_edit all(session, "Categorise");
     for (const proposal& p : propose_undefined(statement.lines(), set, index)) {
         if (!p.checked) continue;
-        statement_line& line = statement.line_at(p.line);
-        line.line_category().set_name(p.category);
+        session.set_category(p.line, p.category);
+        const statement_line& line = statement.line_at(p.line);
         std::string change = format_short_date(line.date());
         change.append(" ").append(line.description()).append(": ").append(line.line_category().name());
         change.append(" (").append(p.reason).append(")");
@@ -292,50 +275,28 @@ std::string report(const options& opts) {
     recording_chart budget;
     recording_chart projection;
     recording_text advice;
-    statement_workspace workspace;
+    statement_session session(budget, projection, advice);
 
-    std::unique_ptr<bank_statement> created;
-    if (kind == file_kind::custom) created = create_custom_statement(opts.file);
-    else created = create_standard_statement(opts.file);
-    workspace.replace_statement(std::move(created), budget, projection, advice);
-    bank_statement& statement = *workspace.statement();
+    // A file that is not there is no statement to report on (the window reads it as an empty one).
+    const std::string path = kind == file_kind::categorised ? categorised_path_of(opts.file) : opts.file;
+    if (!file_exists(path)) throw open_error(path);
+    session.load(kind == file_kind::custom        ? statement_kind::custom
+                 : kind == file_kind::categorised ? statement_kind::categorised
+                                                  : statement_kind::standard,
+                 opts.file);
 
-    if (kind == file_kind::categorised) {
-        statement.set_file_name(opts.file);
-        require_readable(statement.categorised_path());
-        statement.load_categorised();
-    } else {
-        require_readable(opts.file);
-        statement.read_rows();
-        statement.convert_rows();
-    }
-
-    if (opts.categorise) categorise_undefined(statement);
-    for (const std::string& name : opts.exclusions) workspace.the_projector().add_exclusion(name);
-    if (opts.save_categorised) statement.save_categorised();
+    if (opts.categorise) categorise_undefined(session);
+    for (const std::string& name : opts.exclusions) session.set_excluded(name, true);
+    if (opts.save_categorised) session.save_categorised();
 
     std::string out;
     std::string tree_text;
-    if (opts.show.tree) {
-        advisor& the_advisor = workspace.the_advisor();
-        the_advisor.set_currency_text(load_default_currency());
-        for (const tree_root& root : build_statement_tree(statement)) {
-            tree_text += root.text;
+    if (opts.show.tree)
+        for (const std::string& line : session.tree_text()) {
+            tree_text += line;
             tree_text += '\n';
-            for (const tree_category& category : root.categories) {
-                tree_text += "  ";
-                tree_text += category.text;
-                tree_text += '\n';
-                for (const int index : category.lines) {
-                    const statement_line& line = statement.line_at(index);
-                    tree_text += "    ";
-                    tree_text += tree_leaf_label(line, the_advisor.format_money(line.amount()));
-                    tree_text += '\n';
-                }
-            }
         }
-    }
-    workspace.refresh();
+    session.refresh();
 
     if (opts.show.advice) {
         if (opts.show.headers) out += "== advice ==\n";

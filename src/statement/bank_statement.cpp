@@ -81,19 +81,37 @@ void bank_statement::clear_lines() {
     texts_.clear();  // no line refers to it any more
 }
 
+void bank_statement::insert_line(int index, const statement_line& line) {
+    if (index < 0 || index > line_count()) throw list_index_error(index);
+    lines_.insert(lines_.begin() + index, line);
+}
+
+void bank_statement::remove_line_at(int index) {
+    if (index < 0 || index >= line_count()) throw list_index_error(index);
+    lines_.erase(lines_.begin() + index);
+}
+
+bank_statement::line_contents bank_statement::take_lines() {
+    line_contents taken;
+    taken.lines.swap(lines_);
+    std::swap(taken.texts, texts_);
+    return taken;
+}
+
+void bank_statement::put_lines(line_contents&& contents) {
+    lines_.swap(contents.lines);
+    std::swap(texts_, contents.texts);
+    contents.lines.clear();
+    contents.texts.clear();
+}
+
 void bank_statement::release_contents() {
     line_list().swap(lines_);
     texts_.clear();
     rows_.release();
 }
 
-std::string bank_statement::categorised_path() const {
-    // The extension runs from the last full stop and may hold no folder separator; it is ".tvln"
-    // exactly when the name ends so, since ".tvln" holds no further full stop or separator.
-    static constexpr std::string_view extension = ".tvln";
-    if (std::string_view(file_name_).ends_with(extension)) return file_name_;
-    return file_name_ + std::string(extension);
-}
+std::string bank_statement::categorised_path() const { return categorised_path_of(file_name_); }
 
 void bank_statement::load_categorised() {
     clear_lines();

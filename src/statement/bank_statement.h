@@ -18,6 +18,9 @@ using line_list = std::vector<statement_line, bulk_allocator<statement_line>>;
 
 class bank_statement {
 public:
+    // The category of every line a reader makes; its name is of static storage.
+    static constexpr std::string_view undefined_name = "undefined";
+
     explicit bank_statement(std::string file_name);
     virtual ~bank_statement();
     bank_statement(const bank_statement&) = delete;
@@ -54,6 +57,19 @@ public:
     // changes nothing.
     void remove_line(const statement_line& line);
     void clear_lines();
+    // Puts a line at index (0 to line_count), moving the later ones up; removes the line at an
+    // index below line_count. Both fail with an out-of-range error otherwise.
+    void insert_line(int index, const statement_line& line);
+    void remove_line_at(int index);
+    // The lines with the store their texts lie in, taken out whole (the statement is left without
+    // lines) and put back whole, replacing the lines it has: a statement can be emptied and
+    // restored without copying a text.
+    struct line_contents {
+        line_list lines;
+        text_store texts;
+    };
+    [[nodiscard]] line_contents take_lines();
+    void put_lines(line_contents&& contents);
     void release_contents();
     // Room for count lines at once (a reader knows how many rows it converts).
     void reserve_lines(std::size_t count);
@@ -71,8 +87,6 @@ protected:
     [[nodiscard]] std::size_t row_text_size() const { return rows_.text_size(); }
     // The bytes that the readers' lines refer to (see append_stored_line).
     text_store& texts() { return texts_; }
-    // The category of every line a reader makes; its name is of static storage.
-    static constexpr std::string_view undefined_name = "undefined";
     // A new line at the end, for a reader once nothing can fail any more. Its description and
     // category name are bytes that texts() keeps (or of static storage) and plain text already.
     statement_line& append_stored_line(double date, double amount, std::string_view description,

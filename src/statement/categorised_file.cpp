@@ -15,6 +15,14 @@
 
 namespace lumvex {
 
+std::string categorised_path_of(const std::string& file_name) {
+    // The extension runs from the last full stop and may hold no folder separator; it is ".tvln"
+    // exactly when the name ends so, since ".tvln" holds no further full stop or separator.
+    static constexpr std::string_view extension = ".tvln";
+    if (std::string_view(file_name).ends_with(extension)) return file_name;
+    return file_name + std::string(extension);
+}
+
 namespace {
 
 // Reads the file the way the loader's stream does: a read that finds fewer bytes than it needs

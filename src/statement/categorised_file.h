@@ -12,6 +12,10 @@ namespace lumvex {
 
 class bank_statement;
 
+// The categorised file of a statement read from file_name: file_name, with ".tvln" appended unless
+// it already ends so.
+[[nodiscard]] std::string categorised_path_of(const std::string& file_name);
+
 // The categorised file's bytes for a list of lines, and the lines of such bytes (path names the
 // file in messages). Loading appends to lines and stops with an error as the loader does.
 [[nodiscard]] std::string encode_categorised(std::span<const statement_line> lines);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
-#include "platform/convert.h"
-#include "platform/regional.h"
 #include "statement/bank_statement.h"
 
 namespace lumvex::ui {
@@ -18,22 +17,21 @@ QString to_qstring(std::string_view text) {
 
 statement_tree_model::statement_tree_model(QObject* parent) : QAbstractItemModel(parent) {}
 
-void statement_tree_model::rebuild(const bank_statement* statement, const std::string& currency) {
+void statement_tree_model::rebuild(const bank_statement* statement, shown_tree tree) {
     beginResetModel();
     statement_ = statement;
-    currency_ = currency;
-    tree_.clear();
+    tree_ = std::move(tree);
     roots_.clear();
     categories_.clear();
     leaf_category_.clear();
     if (statement) {
-        tree_ = build_statement_tree(*statement);
-        roots_.reserve(tree_.size());
+        const std::vector<tree_root>& roots = tree_.roots;
+        roots_.reserve(roots.size());
         leaf_category_.resize(static_cast<std::size_t>(statement->line_count()));
         int leaf = 0;
-        for (std::size_t r = 0; r < tree_.size(); ++r) {
-            const auto& categories = tree_[r].categories;
-            roots_.push_back({to_qstring(tree_[r].text), static_cast<int>(categories_.size()),
+        for (std::size_t r = 0; r < roots.size(); ++r) {
+            const auto& categories = roots[r].categories;
+            roots_.push_back({to_qstring(roots[r].text), static_cast<int>(categories_.size()),
                               static_cast<int>(categories.size())});
             for (std::size_t c = 0; c < categories.size(); ++c) {
                 const int node = static_cast<int>(categories_.size());
@@ -62,6 +60,17 @@ QModelIndex statement_tree_model::node(int root, int category, int leaf) const {
     at = index(category, 0, at);
     if (!at.isValid() || leaf < 0) return at;
     return index(leaf, 0, at);
+}
+
+QModelIndex statement_tree_model::leaf_of_line(int line) const {
+    for (std::size_t c = 0; c < categories_.size(); ++c) {
+        const std::vector<int>& lines = *categories_[c].lines;
+        const auto found = std::find(lines.begin(), lines.end(), line);
+        if (found != lines.end())
+            return createIndex(static_cast<int>(found - lines.begin()), 0,
+                               id(leaf_kind, categories_[c].first + static_cast<int>(found - lines.begin())));
+    }
+    return {};
 }
 
 QString statement_tree_model::text(const QModelIndex& index) const { return data(index).toString(); }
@@ -137,12 +146,7 @@ Qt::ItemFlags statement_tree_model::flags(const QModelIndex& index) const {
 }
 
 QString statement_tree_model::leaf_label(const statement_line& line) const {
-    // Money as the advisor's format_money forms it, "%s %01.2f", with the currency text the
-    // advisor had when the tree was built.
-    std::string money = currency_;
-    money += ' ';
-    append_fixed2(money, line.amount());
-    return to_qstring(tree_leaf_label(line, money));
+    return to_qstring(statement_session::leaf_text(line, tree_.currency));
 }
 
 }  // namespace lumvex::ui

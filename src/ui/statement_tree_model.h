@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/statement_tree.h"
+#include "analysis/statement_session.h"
 
 namespace lumvex {
 class bank_statement;
@@ -24,20 +24,25 @@ class statement_tree_model : public QAbstractItemModel {
 public:
     explicit statement_tree_model(QObject* parent = nullptr);
 
-    // Groups the lines of the statement (none: an empty tree). The model refers to the statement
-    // until the next rebuild or detach; the owner calls one of them before the statement changes
-    // its list of lines or goes. currency is the text in front of every amount.
-    void rebuild(const bank_statement* statement, const std::string& currency);
+    // Shows the tree of the statement's lines (none: an empty tree). The model refers to the
+    // statement until the next rebuild or detach; the owner calls one of them before the statement
+    // changes its list of lines or goes.
+    void rebuild(const bank_statement* statement, shown_tree tree);
     // Empties the tree and forgets the statement.
-    void detach() { rebuild(nullptr, std::string()); }
+    void detach() { rebuild(nullptr, {}); }
 
     // The line index of a leaf; none for a date or category node.
     [[nodiscard]] std::optional<int> line_index(const QModelIndex& index) const;
     // The node at a root, and optionally its category child and that child's leaf; invalid when
     // any of them does not exist.
     [[nodiscard]] QModelIndex node(int root, int category = -1, int leaf = -1) const;
+    // The leaf of a line; invalid when the line is not in the tree.
+    [[nodiscard]] QModelIndex leaf_of_line(int line) const;
     [[nodiscard]] QString text(const QModelIndex& index) const;
     [[nodiscard]] int root_count() const { return static_cast<int>(roots_.size()); }
+    // The grouping it shows.
+    [[nodiscard]] const shown_tree& tree() const { return tree_; }
+    [[nodiscard]] const bank_statement* statement() const { return statement_; }
 
     // QAbstractItemModel
     [[nodiscard]] QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
@@ -69,8 +74,7 @@ private:
     [[nodiscard]] QString leaf_label(const statement_line& line) const;
 
     const bank_statement* statement_ = nullptr;
-    std::string currency_;
-    std::vector<tree_root> tree_;
+    shown_tree tree_;
     std::vector<root_node> roots_;
     std::vector<category_node> categories_;
     std::vector<int> leaf_category_;  // category node of each leaf, leaves grouped by node

@@ -5,15 +5,14 @@
 #include <QScreen>
 #include <QTreeView>
 
-#include "analysis/advisor.h"
 #include "settings/Category_manager.h"
-#include "settings/Currency_manager.h"
 #include "ui/category_menu.h"
 #include "ui/statement_tree_model.h"
 #include "ui/view_main_commands.h"
 #include "ui/view_main_layout.h"
 
 namespace lumvex::ui {
+using main_commands::to_q;
 
 Tform_main::Tform_main(user_dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     setObjectName("form_main");
@@ -23,21 +22,21 @@ Tform_main::Tform_main(user_dialogs& dialogs, QWidget* parent) : QMainWindow(par
     budget_port_ = std::make_unique<qt_chart_port>(budget_chart_);
     projector_port_ = std::make_unique<qt_chart_port>(projector_chart_);
     advice_port_ = std::make_unique<qt_text_port>(memo_);
+    session_ = std::make_unique<statement_session>(*budget_port_, *projector_port_, *advice_port_);
+    // The view must not ask the model about a statement that is about to go.
+    session_->set_on_replacing([this] { model_->detach(); });
+    update_edit_menu();
     resize(main_layout::window_width, main_layout::window_height);
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 Tform_main::~Tform_main() {
-    // The view must not ask the model about a statement the workspace is about to destroy.
-    model_->detach();
-    workspace_.clear();
+    session_->close();
 }
 
 void Tform_main::rebuild_statement_tree() {
     model_->detach();
-    advisor& the_advisor = workspace_.the_advisor();
-    the_advisor.set_currency_text(load_default_currency());
-    model_->rebuild(workspace_.statement(), the_advisor.currency_text());
+    model_->rebuild(session_->statement(), session_->tree());
     tree_->expandAll();
     const QModelIndex first = model_->node(0);
     if (first.isValid()) {
@@ -54,8 +53,27 @@ void Tform_main::flush_outputs() {
 
 void Tform_main::update_views() {
     rebuild_statement_tree();
-    workspace_.refresh();
+    session_->refresh();
     flush_outputs();
+    update_edit_menu();
+}
+
+void Tform_main::show_change(const statement_change& change) {
+    update_views();
+    if (!change.selected) return;
+    const QModelIndex leaf = model_->leaf_of_line(*change.selected);
+    if (!leaf.isValid()) return;
+    tree_->setCurrentIndex(leaf);
+    tree_->scrollTo(leaf);
+}
+
+void Tform_main::update_edit_menu() {
+    const QString undo = QString::fromStdString(session_->undo_text());
+    const QString redo = QString::fromStdString(session_->redo_text());
+    undo_item_->setText(undo.isEmpty() ? QStringLiteral("&Undo") : "&Undo " + undo);
+    redo_item_->setText(redo.isEmpty() ? QStringLiteral("&Redo") : "&Redo " + redo);
+    undo_item_->setEnabled(session_->can_undo());
+    redo_item_->setEnabled(session_->can_redo());
 }
 
 void Tform_main::build_category_menus() {
@@ -86,9 +104,8 @@ void Tform_main::FormShow() {
 }
 
 void Tform_main::FormClose() {
-    model_->detach();
-    workspace_.clear();
-    unsaved_ = false;
+    session_->close();
+    update_edit_menu();
     closed_ = true;
 }
 
@@ -101,14 +118,11 @@ void Tform_main::showEvent(QShowEvent* event) {
 }
 
 bool Tform_main::may_close() {
-    if (!unsaved_ || !workspace_.statement()) return true;
+    if (!session_->has_unsaved_changes()) return true;
     switch (dialogs_.ask_yes_no_cancel(this, "Save the categorised statement before closing?", main_commands::confirm_title)) {
     case answer::yes:
         // A save that fails keeps the window open, so that nothing is lost.
-        return run_command(dialogs_, this, [&] {
-            workspace_.statement()->save_categorised();
-            unsaved_ = false;
-        });
+        return run_command(dialogs_, this, [&] { session_->save_categorised(); });
     case answer::no: return true;
     case answer::cancel: return false;
     }
@@ -125,24 +139,23 @@ void Tform_main::closeEvent(QCloseEvent* event) {
 }
 
 bank_statement& Tform_main::replace_statement(std::unique_ptr<bank_statement> statement) {
-    model_->detach();
-    workspace_.replace_statement(std::move(statement), *budget_port_, *projector_port_, *advice_port_);
-    unsaved_ = false;
-    return *workspace_.statement();
+    bank_statement& replaced = session_->replace(std::move(statement));
+    update_edit_menu();
+    return replaced;
 }
 
 std::optional<int> Tform_main::selected_line_index() const {
     const QModelIndexList selected = tree_->selectionModel()->selectedIndexes();
-    if (selected.isEmpty() || !workspace_.statement()) return std::nullopt;
+    if (selected.isEmpty() || !session_->statement()) return std::nullopt;
     const std::optional<int> line = model_->line_index(selected.front());
-    if (!line || *line >= workspace_.statement()->line_count()) return std::nullopt;
+    if (!line || *line >= session_->statement()->line_count()) return std::nullopt;
     return line;
 }
 
 statement_line* Tform_main::selected_line() const {
     const std::optional<int> line = selected_line_index();
     if (!line) return nullptr;
-    return &workspace_.statement()->line_at(*line);
+    return &session_->statement()->line_at(*line);
 }
 
 bool Tform_main::select_node(int root, int category, int leaf) {
@@ -160,16 +173,7 @@ QString Tform_main::selected_text() const {
 
 QStringList Tform_main::tree_lines() const {
     QStringList out;
-    for (int r = 0; r < model_->rowCount(); ++r) {
-        const QModelIndex root = model_->index(r, 0);
-        out << model_->text(root);
-        for (int c = 0; c < model_->rowCount(root); ++c) {
-            const QModelIndex category = model_->index(c, 0, root);
-            out << "  " + model_->text(category);
-            for (int l = 0; l < model_->rowCount(category); ++l)
-                out << "    " + model_->text(model_->index(l, 0, category));
-        }
-    }
+    for (const std::string& line : statement_session::tree_text(model_->tree(), model_->statement())) out << to_q(line);
     return out;
 }
 

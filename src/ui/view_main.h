@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "analysis/statement_workspace.h"
+#include "analysis/statement_session.h"
 #include "ui/qt_ports.h"
 #include "ui/user_dialogs.h"
 
@@ -60,6 +60,10 @@ public:
     // Makes the statement the loaded one with fresh utilities on the window's outputs; the tree
     // lets go of the old statement first. Returns the statement, still to be filled.
     bank_statement& replace_statement(std::unique_ptr<bank_statement> statement);
+    // update_views after an undo or redo, with the line it changed selected.
+    void show_change(const statement_change& change);
+    // The Edit menu's captions and enabling as the undo stack stands.
+    void update_edit_menu();
 
     // Commands. Each shows an error it meets in the error box and leaves the window usable.
     void Loadoriginalstatement1Click();
@@ -81,9 +85,12 @@ public:
     void Edit1Click();
     void About1Click();
     void Exit1Click();
+    void Undo1Click();
+    void Redo1Click();
 
     // State for the commands and for tests.
-    [[nodiscard]] statement_workspace& workspace() { return workspace_; }
+    [[nodiscard]] statement_session& session() { return *session_; }
+    [[nodiscard]] statement_workspace& workspace() { return session_->workspace(); }
     // The line of the selected leaf; none when no node or a date or category node is selected.
     [[nodiscard]] statement_line* selected_line() const;
     [[nodiscard]] std::optional<int> selected_line_index() const;
@@ -93,7 +100,7 @@ public:
     // Every node's text in tree order, indented by two blanks per level.
     [[nodiscard]] QStringList tree_lines() const;
     // Changes to the lines since the last load or save.
-    [[nodiscard]] bool has_unsaved_changes() const { return unsaved_; }
+    [[nodiscard]] bool has_unsaved_changes() const { return session_->has_unsaved_changes(); }
 
     [[nodiscard]] QTreeView* statement_tree() const { return tree_; }
     [[nodiscard]] statement_tree_model* tree_model() const { return model_; }
@@ -107,6 +114,9 @@ public:
     [[nodiscard]] QMenu* categories_menu() const { return categories_menu_; }
     [[nodiscard]] QMenu* projection_menu() const { return projection_menu_; }
     [[nodiscard]] QMenu* projection_inclusions() const { return projection_inclusions_; }
+    [[nodiscard]] QMenu* edit_menu() const { return edit_menu_; }
+    [[nodiscard]] QAction* undo_item() const { return undo_item_; }
+    [[nodiscard]] QAction* redo_item() const { return redo_item_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -117,10 +127,9 @@ private:
     void build_menus();
     QAction* add_command(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                          void (Tform_main::*handler)());
-    void load_comma_separated(const file_request& request, bool custom);
-    // Fills the statement just made the loaded one; on success shows the message. Either way
-    // the views show what was read.
-    void fill_statement(bank_statement& statement, void (*fill)(bank_statement&), const QString& success);
+    // Asks for the file and loads it; on success shows the message. After a read that failed
+    // half-way too, the views show what was read.
+    void load_statement(statement_kind kind, const file_request& request);
     void flush_outputs();
     // The close question: true when the window may close.
     bool may_close();
@@ -141,14 +150,16 @@ private:
     QMenu* categories_menu_ = nullptr;
     QMenu* projection_menu_ = nullptr;
     QMenu* projection_inclusions_ = nullptr;
+    QMenu* edit_menu_ = nullptr;
+    QAction* undo_item_ = nullptr;
+    QAction* redo_item_ = nullptr;
 
-    // The ports outlive the workspace, whose utilities write into them.
+    // The ports outlive the session, whose utilities write into them.
     std::unique_ptr<qt_chart_port> budget_port_;
     std::unique_ptr<qt_chart_port> projector_port_;
     std::unique_ptr<qt_text_port> advice_port_;
-    statement_workspace workspace_;
+    std::unique_ptr<statement_session> session_;
 
-    bool unsaved_ = false;
     bool shown_ = false;
     bool closed_ = false;
 };

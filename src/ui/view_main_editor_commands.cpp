@@ -1,8 +1,6 @@
 // The main window's commands that open an editor window: the configurator, the category editor,
 // the financial vehicles, the currency selector, and the item editor for adding and editing lines.
 
-#include "analysis/projector.h"
-#include "statement/statement_line.h"
 #include "ui/view_category_editor.h"
 #include "ui/view_currency_selector.h"
 #include "ui/view_custom_statement_configurator.h"
@@ -29,8 +27,8 @@ void Tform_main::Categoryeditor1Click() {
         if (!editors_.category_editor) return;
         if (dialogs_.show_modal(*editors_.category_editor) == QDialog::Accepted) {
             build_category_menus();
-            if (workspace_.utility_count() > 1) workspace_.the_projector().clear_exclusions();
-            workspace_.refresh();
+            session_->clear_exclusions();
+            session_->refresh();
             flush_outputs();
             dialogs_.information(this, "Categories were saved. New categories were loaded");
         } else {
@@ -44,7 +42,7 @@ void Tform_main::Financialvehicles1Click() {
         if (!editors_.financial_vehicles) return;
         if (dialogs_.show_modal(*editors_.financial_vehicles) == QDialog::Accepted) {
             dialogs_.information(this, "Financial vehicles were saved");
-            workspace_.refresh();
+            session_->refresh();
             flush_outputs();
         } else {
             dialogs_.warning(this, "Financial vehicle editing was cancelled by user");
@@ -64,7 +62,7 @@ void Tform_main::Currencyselector1Click() {
 
 void Tform_main::Add1Click() {
     run_command(dialogs_, this, [&] {
-        if (!workspace_.statement()) {
+        if (!session_->loaded()) {
             dialogs_.information(this, no_statement_message);
             return;
         }
@@ -72,8 +70,7 @@ void Tform_main::Add1Click() {
         Tform_item_editor& editor = *editors_.item_editor;
         editor.edited_line.reset();
         if (dialogs_.show_modal(editor) == QDialog::Accepted) {
-            workspace_.statement()->add_line(editor.edited_line);
-            unsaved_ = true;
+            session_->add_line(editor.edited_line);
             update_views();
         } else {
             dialogs_.information(this, "Adding cancelled by user");
@@ -86,11 +83,10 @@ void Tform_main::Edit1Click() {
         const std::optional<int> line = selected_line_index();
         if (!line || !editors_.item_editor) return;
         Tform_item_editor& editor = *editors_.item_editor;
-        editor.edited_line = workspace_.statement()->line_at(*line);
+        editor.edited_line = session_->statement()->line_at(*line);
         if (dialogs_.show_modal(editor) == QDialog::Accepted) {
             // The line keeps its place; it is found by its index, which the modal window left alone.
-            workspace_.statement()->line_at(*line) = editor.edited_line;
-            unsaved_ = true;
+            session_->replace_line(*line, editor.edited_line);
             update_views();
         } else {
             dialogs_.information(this, "Editing cancelled by user");

@@ -245,6 +245,13 @@ void Tform_main::build_menus() {
     add_command(file, "About1", "About...", QKeySequence("F1"), &Tform_main::About1Click);
     add_command(file, "Exit1", "E&xit", QKeySequence("Ctrl+X"), &Tform_main::Exit1Click);
 
+    edit_menu_ = main_menu->addMenu("&Edit");
+    edit_menu_->setObjectName("Edit2");
+    edit_menu_->menuAction()->setObjectName("Edit2");
+    undo_item_ = add_command(edit_menu_, "Undo1", "&Undo", QKeySequence("Ctrl+Z"), &Tform_main::Undo1Click);
+    redo_item_ = add_command(edit_menu_, "Redo1", "&Redo", QKeySequence("Ctrl+Shift+Z"), &Tform_main::Redo1Click);
+    redo_item_->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+
     statement_editor_ = new QMenu(this);
     statement_editor_->setObjectName("statement_editor");
     categories_menu_ = statement_editor_->addMenu("Categories");

@@ -1,0 +1,202 @@
+#include "analysis/statement_session.h"
+
+#include <string>
+#include <utility>
+
+#include "analysis/advisor.h"
+#include "analysis/projector.h"
+#include "platform/dates.h"
+#include "platform/errors.h"
+#include "platform/read_file.h"
+#include "platform/safe_file.h"
+#include "platform/today.h"
+#include "settings/Currency_manager.h"
+#include "statement/categorised_file.h"
+#include "statement/custom_statement.h"
+#include "statement/standard_statement.h"
+
+namespace lumvex {
+
+statement_session::statement_session(chart_port& budget_chart, chart_port& projector_chart, text_port& advice_box)
+    : budget_chart_(budget_chart), projector_chart_(projector_chart), advice_box_(advice_box) {}
+
+statement_session::~statement_session() = default;
+
+void statement_session::replacing() {
+    if (on_replacing_) on_replacing_();
+}
+
+bank_statement& statement_session::loaded_statement() const {
+    bank_statement* statement = workspace_.statement();
+    if (!statement) throw error(std::string(texts::no_statement));
+    return *statement;
+}
+
+bank_statement& statement_session::replace(std::unique_ptr<bank_statement> statement) {
+    replacing();
+    // The edits refer to the old statement's lines: they go with it, also when the new one fails.
+    compound_.reset();
+    edits_.clear();
+    workspace_.replace_statement(std::move(statement), budget_chart_, projector_chart_, advice_box_);
+    return loaded_statement();
+}
+
+std::string statement_session::load(statement_kind kind, const std::string& path) {
+    check_readable(kind == statement_kind::categorised ? categorised_path_of(path) : path);
+    std::unique_ptr<bank_statement> created;
+    if (kind == statement_kind::custom)
+        created = create_custom_statement(path);
+    else
+        created = create_standard_statement(path);
+    bank_statement& statement = replace(std::move(created));
+    if (kind == statement_kind::categorised) {
+        statement.set_file_name(path);
+        statement.load_categorised();
+        return std::string(texts::categorised_loaded);
+    }
+    statement.read_rows();
+    statement.convert_rows();
+    return std::string(texts::uncategorised_loaded);
+}
+
+std::string statement_session::save_categorised() {
+    const bank_statement* statement = workspace_.statement();
+    if (!statement) return std::string(texts::no_statement);
+    statement->save_categorised();
+    edits_.set_clean();
+    return std::string(texts::categorised_saved);
+}
+
+void statement_session::close() {
+    replacing();
+    compound_.reset();
+    edits_.clear();
+    workspace_.clear();
+}
+
+statement_change statement_session::perform(std::unique_ptr<statement_edit> edit) {
+    bank_statement& statement = loaded_statement();
+    if (compound_) {
+        statement_change change = compound_->apply_part(std::move(edit), statement);
+        open_compound_->change_.merge(change);
+        return change;
+    }
+    return edits_.push(std::move(edit), statement);
+}
+
+statement_change statement_session::set_category(int line, std::string_view name) {
+    return perform(make_categorise_edit(line, name));
+}
+
+statement_change statement_session::set_comment(int line, std::string_view comment) {
+    return perform(make_comment_edit(line, comment));
+}
+
+statement_change statement_session::add_line(const statement_line& line) { return perform(make_add_edit(line)); }
+
+statement_change statement_session::replace_line(int line, const statement_line& with) {
+    return perform(make_replace_edit(line, with));
+}
+
+statement_change statement_session::remove_line(int line) { return perform(make_remove_edit(line)); }
+
+statement_change statement_session::clear() {
+    const civil_date d = decode_date(today());
+    return perform(make_clear_edit("custom_" + std::to_string(d.day) + std::to_string(d.month) +
+                                   std::to_string(d.year)));
+}
+
+statement_session::compound_edit::compound_edit(statement_session& session, std::string text)
+    : session_(session), outer_(!session.compound_) {
+    if (!outer_) return;
+    session_.compound_ = std::make_unique<compound_statement_edit>(std::move(text));
+    session_.open_compound_ = this;
+}
+
+statement_session::compound_edit::~compound_edit() {
+    if (!outer_) return;
+    std::unique_ptr<compound_statement_edit> made = std::move(session_.compound_);
+    session_.open_compound_ = nullptr;
+    if (made && !made->empty()) session_.edits_.keep(std::move(made));
+}
+
+statement_change statement_session::undo() {
+    if (!can_undo()) return {};
+    return edits_.undo(loaded_statement());
+}
+
+statement_change statement_session::redo() {
+    if (!can_redo()) return {};
+    return edits_.redo(loaded_statement());
+}
+
+void statement_session::set_excluded(const std::string& category, bool excluded) {
+    if (excluded)
+        workspace_.the_projector().add_exclusion(category);
+    else
+        workspace_.the_projector().remove_exclusion(category);
+}
+
+void statement_session::clear_exclusions() {
+    if (workspace_.utility_count() > 1) workspace_.the_projector().clear_exclusions();
+}
+
+shown_tree statement_session::tree() const {
+    shown_tree shown;
+    if (const bank_statement* statement = workspace_.statement()) {
+        shown.roots = build_statement_tree(*statement);
+        shown.currency = load_default_currency();
+    }
+    return shown;
+}
+
+std::string statement_session::leaf_text(const statement_line& line, std::string_view currency) {
+    return tree_leaf_label(line, format_money(currency, line.amount()));
+}
+
+std::vector<std::string> statement_session::tree_text() const { return tree_text(tree(), workspace_.statement()); }
+
+std::vector<std::string> statement_session::tree_text(const shown_tree& tree, const bank_statement* statement) {
+    std::vector<std::string> out;
+    if (!statement) return out;
+    for (const tree_root& root : tree.roots) {
+        out.push_back(root.text);
+        for (const tree_category& category : root.categories) {
+            out.push_back("  " + category.text);
+            for (const int index : category.lines)
+                out.push_back("    " + leaf_text(statement->line_at(index), tree.currency));
+        }
+    }
+    return out;
+}
+
+std::optional<std::pair<int, int>> statement_session::first_undefined(const shown_tree& tree) {
+    for (std::size_t r = 0; r < tree.roots.size(); ++r) {
+        const auto& categories = tree.roots[r].categories;
+        for (std::size_t c = 0; c < categories.size(); ++c)
+            if (categories[c].text == bank_statement::undefined_name)
+                return std::pair{static_cast<int>(r), static_cast<int>(c)};
+    }
+    return std::nullopt;
+}
+
+std::string statement_session::advice_file_text() const {
+    std::string content;
+    for (const std::string& line : advice_box_.lines()) {
+        content += line;
+        content += "\r\n";
+    }
+    return content;
+}
+
+std::string statement_session::advice_file_name() {
+    const civil_date d = decode_date(today());
+    return std::to_string(d.year) + std::to_string(d.month) + std::to_string(d.day) + "_advice.txt";
+}
+
+std::string statement_session::save_advice(const std::string& path) const {
+    replace_file(path, advice_file_text());
+    return texts::advice_saved(path);
+}
+
+}  // namespace lumvex

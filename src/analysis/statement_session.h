@@ -1,0 +1,142 @@
+#pragma once
+// The one place where a statement is loaded, edited and saved, for the window and the report
+// tool alike. It owns the workspace; every edit is a command on its undo stack, and "unsaved
+// changes" is the stack's distance from its state at the last load or save. Operations raise the
+// program's own errors and return the message the user is shown on success.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "analysis/output_ports.h"
+#include "analysis/statement_edits.h"
+#include "analysis/statement_tree.h"
+#include "analysis/statement_workspace.h"
+
+namespace lumvex {
+
+enum class statement_kind { standard, custom, categorised };
+
+// The statement tree as it is shown: the grouping and the currency of its amounts.
+struct shown_tree {
+    std::vector<tree_root> roots;
+    std::string currency;
+};
+
+class statement_session {
+public:
+    statement_session(chart_port& budget_chart, chart_port& projector_chart, text_port& advice_box);
+    ~statement_session();
+    statement_session(const statement_session&) = delete;
+    statement_session& operator=(const statement_session&) = delete;
+
+    // Called before the statement goes or is replaced, so that whoever refers into it lets go.
+    void set_on_replacing(std::function<void()> callback) { on_replacing_ = std::move(callback); }
+
+    [[nodiscard]] statement_workspace& workspace() { return workspace_; }
+    [[nodiscard]] const statement_workspace& workspace() const { return workspace_; }
+    [[nodiscard]] bank_statement* statement() const { return workspace_.statement(); }
+    [[nodiscard]] bool loaded() const { return workspace_.statement() != nullptr; }
+
+    // Reads the file at path as a statement of that kind and makes it the loaded one. A file that
+    // is there but cannot be read fails with "Unable to open %s" and changes nothing; a read
+    // that fails half-way raises its error and keeps the lines read so far. The undo stack is
+    // emptied either way once the old statement is gone. Returns the message of success.
+    std::string load(statement_kind kind, const std::string& path);
+    // Makes the statement (still to be filled) the loaded one, with an empty undo stack.
+    bank_statement& replace(std::unique_ptr<bank_statement> statement);
+    // Writes the categorised file; a failure changes nothing here. Without a statement it writes
+    // nothing and returns "No statement has been loaded".
+    std::string save_categorised();
+    // Lets go of the statement and its utilities, and forgets every edit.
+    void close();
+
+    // The edits, each one step on the undo stack (or a part of the compound edit being made).
+    // A line index beyond the lines fails with an out-of-range error and changes nothing.
+    statement_change set_category(int line, std::string_view name);
+    statement_change set_comment(int line, std::string_view comment);
+    statement_change add_line(const statement_line& line);
+    statement_change replace_line(int line, const statement_line& with);
+    statement_change remove_line(int line);
+    // No lines, and the name "custom_%d%d%d" of today's day, month and year (no folder, no
+    // extension), so that a later save leaves the file the statement came from alone.
+    statement_change clear();
+
+    // While one lives, the session's edits gather into a single undo step with the given text;
+    // it ends with the object (nested ones join the outer one). An edit that fails ends nothing:
+    // the edits made before it stay, as one step.
+    class compound_edit {
+    public:
+        compound_edit(statement_session& session, std::string text);
+        ~compound_edit();
+        compound_edit(const compound_edit&) = delete;
+        compound_edit& operator=(const compound_edit&) = delete;
+        // Everything the edits so far changed.
+        [[nodiscard]] const statement_change& change() const { return change_; }
+
+    private:
+        friend class statement_session;
+        statement_session& session_;
+        bool outer_;
+        statement_change change_;
+    };
+
+    [[nodiscard]] bool can_undo() const { return edits_.can_undo(); }
+    [[nodiscard]] bool can_redo() const { return edits_.can_redo(); }
+    // What undo or redo would take back or do again ("Categorise", "Remove", ...); empty when
+    // there is nothing.
+    [[nodiscard]] std::string undo_text() const { return edits_.undo_text(); }
+    [[nodiscard]] std::string redo_text() const { return edits_.redo_text(); }
+    // Nothing to take back or do again: an empty change.
+    statement_change undo();
+    statement_change redo();
+    // Changes to the lines since the last load or save.
+    [[nodiscard]] bool has_unsaved_changes() const { return loaded() && !edits_.is_clean(); }
+
+    // Runs the utilities again: charts and advice.
+    void refresh() { workspace_.refresh(); }
+    // Whether the projection's exclusions can be changed: a statement is loaded.
+    [[nodiscard]] bool can_exclude() const { return workspace_.utility_count() >= 2; }
+    void set_excluded(const std::string& category, bool excluded);
+    void clear_exclusions();
+
+    // The tree of the loaded statement (none: empty) with the currency stored now.
+    [[nodiscard]] shown_tree tree() const;
+    // A leaf's text: "%s :%s (%s)" of money, description and comment, or "%s :%s".
+    [[nodiscard]] static std::string leaf_text(const statement_line& line, std::string_view currency);
+    // Every node's text in tree order, the categories indented by two blanks, the lines by four:
+    // of the tree of the loaded statement, or of a tree shown of the statement.
+    [[nodiscard]] std::vector<std::string> tree_text() const;
+    [[nodiscard]] static std::vector<std::string> tree_text(const shown_tree& tree, const bank_statement* statement);
+    // The first category node named "undefined", as (root, category); none when there is none.
+    [[nodiscard]] static std::optional<std::pair<int, int>> first_undefined(const shown_tree& tree);
+
+    // The advice file: every line of the advice box followed by a carriage return and a line feed.
+    [[nodiscard]] std::string advice_file_text() const;
+    // The proposed name, "%d%d%d_advice.txt" of today's year, month and day.
+    [[nodiscard]] static std::string advice_file_name();
+    // Writes the advice file by safe replacement; returns "Your advice has been saved to %s".
+    std::string save_advice(const std::string& path) const;
+
+    [[nodiscard]] const edit_stack& edits() const { return edits_; }
+
+private:
+    void replacing();
+    statement_change perform(std::unique_ptr<statement_edit> edit);
+    bank_statement& loaded_statement() const;
+
+    chart_port& budget_chart_;
+    chart_port& projector_chart_;
+    text_port& advice_box_;
+    statement_workspace workspace_;
+    edit_stack edits_;
+    std::unique_ptr<compound_statement_edit> compound_;
+    compound_edit* open_compound_ = nullptr;
+    std::function<void()> on_replacing_;
+};
+
+}  // namespace lumvex

@@ -1,0 +1,289 @@
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis/statement_session.h"
+#include "analysis_support.h"
+#include "platform/errors.h"
+#include "statement/categorised_file.h"
+#include "statement/standard_statement.h"
+
+namespace lumvex::testing {
+namespace {
+
+class statement_session_test : public ::testing::Test {
+protected:
+    // The statement "may.csv" in the test's folder, holding the lines, loaded through the session
+    // from its categorised file.
+    void load(const std::vector<line_entry>& entries) {
+        std::vector<statement_line> lines;
+        for (const line_entry& e : entries) lines.push_back(make_line(e));
+        write_file(dir.file("may.csv.tvln"), encode_categorised(lines));
+        EXPECT_EQ(session.load(statement_kind::categorised, dir.file("may.csv.tvln")),
+                  "Binary statement has been loaded");
+    }
+    bank_statement& statement() { return *session.statement(); }
+    std::vector<std::string> categories() {
+        std::vector<std::string> out;
+        for (const statement_line& line : statement().lines()) out.emplace_back(line.line_category().name());
+        return out;
+    }
+    std::vector<std::string> descriptions() {
+        std::vector<std::string> out;
+        for (const statement_line& line : statement().lines()) out.emplace_back(line.description());
+        return out;
+    }
+
+    temp_dir dir;
+    regional_guard regional{'.', "yyyy/MM/dd"};
+    today_guard today{encode_date(2007, 2, 11)};
+    recording_chart budget;
+    recording_chart projection;
+    recording_text advice;
+    statement_session session{budget, projection, advice};
+};
+
+const std::vector<line_entry> three_lines = {{2007, 2, 11, -150.5, "undefined", "woolworths"},
+                                             {2007, 2, 11, -20, "Food", "pnp"},
+                                             {2007, 2, 12, 1000, "undefined", "salary"}};
+
+TEST_F(statement_session_test, undo_of_categorise_restores_the_old_category_and_the_tree_order) {
+    load(three_lines);
+    const std::vector<std::string> tree_before = session.tree_text();
+    const statement_change change = session.set_category(0, "Food & Drink");
+    EXPECT_EQ(statement().line_at(0).line_category().name(), "Food  Drink");
+    EXPECT_EQ(change.lines, std::vector<int>{0});
+    EXPECT_EQ(change.categories, (std::vector<std::string>{"undefined", "Food  Drink"}));
+    EXPECT_EQ(change.selected, 0);
+    EXPECT_NE(session.tree_text(), tree_before);
+    EXPECT_EQ(session.undo_text(), "Categorise");
+
+    const statement_change undone = session.undo();
+    EXPECT_EQ(statement().line_at(0).line_category().name(), "undefined");
+    EXPECT_EQ(session.tree_text(), tree_before);
+    EXPECT_EQ(undone.selected, 0);
+    EXPECT_FALSE(session.can_undo());
+    EXPECT_EQ(session.redo_text(), "Categorise");
+
+    session.redo();
+    EXPECT_EQ(statement().line_at(0).line_category().name(), "Food  Drink");
+}
+
+TEST_F(statement_session_test, every_edit_is_undone_and_redone) {
+    struct edit_case {
+        std::string text;
+        std::function<void(statement_session&)> edit;
+    };
+    statement_line added = make_line({2007, 2, 13, -5, "Transport", "taxi"});
+    statement_line edited = make_line({2007, 2, 14, -7, "Rent", "landlord", "march"});
+    const std::vector<edit_case> cases = {
+        {"Categorise", [](statement_session& s) { s.set_category(1, "Rent"); }},
+        {"Comment", [](statement_session& s) { s.set_comment(2, "bonus"); }},
+        {"Add", [&](statement_session& s) { s.add_line(added); }},
+        {"Edit", [&](statement_session& s) { s.replace_line(1, edited); }},
+        {"Remove", [](statement_session& s) { s.remove_line(1); }},
+        {"Clear", [](statement_session& s) { s.clear(); }},
+    };
+    for (const edit_case& c : cases) {
+        SCOPED_TRACE(c.text);
+        load(three_lines);
+        const std::string saved = encode_categorised(statement().lines());
+        const std::string name = statement().file_name();
+        c.edit(session);
+        const std::string after = encode_categorised(statement().lines());
+        const std::string name_after = statement().file_name();
+        EXPECT_NE(after, saved);
+        EXPECT_EQ(session.undo_text(), c.text);
+        EXPECT_TRUE(session.has_unsaved_changes());
+        session.undo();
+        EXPECT_EQ(encode_categorised(statement().lines()), saved);
+        EXPECT_EQ(statement().file_name(), name);
+        EXPECT_FALSE(session.has_unsaved_changes());
+        EXPECT_EQ(session.redo_text(), c.text);
+        session.redo();
+        EXPECT_EQ(encode_categorised(statement().lines()), after);
+        EXPECT_EQ(statement().file_name(), name_after);
+        EXPECT_TRUE(session.has_unsaved_changes());
+    }
+}
+
+TEST_F(statement_session_test, undo_of_remove_puts_the_line_back_at_its_place) {
+    load(three_lines);
+    const statement_change removed = session.remove_line(1);
+    EXPECT_EQ(removed.removed, std::vector<int>{1});
+    EXPECT_FALSE(removed.selected);
+    EXPECT_EQ(descriptions(), (std::vector<std::string>{"woolworths", "salary"}));
+    const statement_change back = session.undo();
+    EXPECT_EQ(descriptions(), (std::vector<std::string>{"woolworths", "pnp", "salary"}));
+    EXPECT_EQ(categories(), (std::vector<std::string>{"undefined", "Food", "undefined"}));
+    EXPECT_EQ(back.lines, std::vector<int>{1});
+    EXPECT_EQ(back.selected, 1);
+}
+
+TEST_F(statement_session_test, undo_of_clear_brings_back_the_statement_and_its_name) {
+    load(three_lines);
+    const std::string before = encode_categorised(statement().lines());
+    EXPECT_TRUE(session.clear().whole_statement);
+    EXPECT_EQ(statement().line_count(), 0);
+    EXPECT_EQ(statement().file_name(), "custom_1122007");
+    session.undo();
+    EXPECT_EQ(encode_categorised(statement().lines()), before);
+    EXPECT_EQ(statement().file_name(), dir.file("may.csv.tvln"));
+    // The lines' texts came back with the store they lie in, and stay good through more edits.
+    session.redo();
+    session.undo();
+    session.set_comment(0, "again");
+    EXPECT_EQ(descriptions(), (std::vector<std::string>{"woolworths", "pnp", "salary"}));
+}
+
+TEST_F(statement_session_test, redo_after_a_new_edit_is_gone) {
+    load(three_lines);
+    session.set_category(0, "Food");
+    session.set_comment(0, "lunch");
+    session.undo();
+    EXPECT_TRUE(session.can_redo());
+    session.remove_line(2);
+    EXPECT_FALSE(session.can_redo());
+    EXPECT_EQ(session.redo_text(), "");
+    EXPECT_TRUE(session.redo().lines.empty());
+    EXPECT_EQ(statement().line_at(0).comment(), "");
+    session.undo();
+    session.undo();
+    EXPECT_FALSE(session.can_undo());
+    EXPECT_EQ(categories(), (std::vector<std::string>{"undefined", "Food", "undefined"}));
+}
+
+TEST_F(statement_session_test, undo_to_the_saved_state_leaves_nothing_unsaved) {
+    load(three_lines);
+    EXPECT_FALSE(session.has_unsaved_changes());
+    session.set_category(0, "Food");
+    session.set_category(2, "Salary");
+    EXPECT_EQ(session.save_categorised(), "Binary statement was saved");
+    EXPECT_FALSE(session.has_unsaved_changes());
+    session.undo();
+    EXPECT_TRUE(session.has_unsaved_changes());
+    session.redo();
+    EXPECT_FALSE(session.has_unsaved_changes());
+    // The saved state cannot be reached again once the edits leading back to it are gone.
+    session.undo();
+    session.set_comment(0, "x");
+    session.undo();
+    EXPECT_TRUE(session.has_unsaved_changes());
+}
+
+TEST_F(statement_session_test, a_failed_save_changes_nothing_on_the_stack) {
+    load(three_lines);
+    session.set_category(0, "Food");
+    // A folder in the categorised file's place cannot be replaced.
+    statement().set_file_name(dir.file("blocked"));
+    ASSERT_EQ(::mkdir(dir.file("blocked.tvln").c_str(), 0700), 0);
+    EXPECT_THROW(session.save_categorised(), error);
+    EXPECT_TRUE(session.has_unsaved_changes());
+    EXPECT_EQ(session.undo_text(), "Categorise");
+    EXPECT_FALSE(session.can_redo());
+    session.undo();
+    EXPECT_FALSE(session.has_unsaved_changes());
+}
+
+TEST_F(statement_session_test, loading_empties_the_stack) {
+    load(three_lines);
+    session.set_category(0, "Food");
+    session.undo();
+    load(three_lines);
+    EXPECT_FALSE(session.can_undo());
+    EXPECT_FALSE(session.can_redo());
+    EXPECT_FALSE(session.has_unsaved_changes());
+}
+
+TEST_F(statement_session_test, a_compound_edit_is_one_step) {
+    load(three_lines);
+    {
+        statement_session::compound_edit many(session, "Categorise 2 lines");
+        session.set_category(0, "Food");
+        session.set_category(2, "Salary");
+        EXPECT_EQ(many.change().lines, (std::vector<int>{0, 2}));
+        EXPECT_FALSE(session.can_undo());
+    }
+    EXPECT_EQ(session.undo_text(), "Categorise 2 lines");
+    EXPECT_EQ(categories(), (std::vector<std::string>{"Food", "Food", "Salary"}));
+    const statement_change undone = session.undo();
+    EXPECT_EQ(categories(), (std::vector<std::string>{"undefined", "Food", "undefined"}));
+    EXPECT_EQ(undone.lines, (std::vector<int>{0, 2}));
+    EXPECT_FALSE(session.can_undo());
+    session.redo();
+    EXPECT_EQ(categories(), (std::vector<std::string>{"Food", "Food", "Salary"}));
+    // A compound with no edit in it leaves no step behind.
+    { statement_session::compound_edit none(session, "Nothing"); }
+    EXPECT_EQ(session.undo_text(), "Categorise 2 lines");
+}
+
+TEST_F(statement_session_test, a_failed_edit_changes_nothing) {
+    load(three_lines);
+    EXPECT_THROW(session.set_category(3, "Food"), error);
+    EXPECT_THROW(session.remove_line(-1), error);
+    EXPECT_FALSE(session.can_undo());
+    EXPECT_FALSE(session.has_unsaved_changes());
+    {
+        // The edits made in a compound before one fails stay, as one step.
+        statement_session::compound_edit some(session, "Some");
+        session.set_category(0, "Food");
+        EXPECT_THROW(session.set_category(7, "Food"), error);
+    }
+    EXPECT_EQ(session.undo_text(), "Some");
+    session.undo();
+    EXPECT_EQ(categories(), (std::vector<std::string>{"undefined", "Food", "undefined"}));
+}
+
+TEST_F(statement_session_test, without_a_statement_edits_fail_and_saving_says_so) {
+    EXPECT_FALSE(session.loaded());
+    EXPECT_EQ(session.save_categorised(), "No statement has been loaded");
+    EXPECT_THROW(session.clear(), error);
+    EXPECT_TRUE(session.tree_text().empty());
+    EXPECT_FALSE(session.has_unsaved_changes());
+    EXPECT_FALSE(session.can_exclude());
+}
+
+TEST_F(statement_session_test, a_file_there_but_unreadable_changes_nothing) {
+    load(three_lines);
+    session.set_category(0, "Food");
+    ASSERT_EQ(::mkdir(dir.file("folder.csv").c_str(), 0700), 0);
+    EXPECT_THROW(
+        {
+            try {
+                session.load(statement_kind::standard, dir.file("folder.csv"));
+            } catch (const error& e) {
+                EXPECT_EQ(std::string(e.what()), "Unable to open " + dir.file("folder.csv"));
+                throw;
+            }
+        },
+        error);
+    EXPECT_EQ(statement().line_count(), 3);
+    EXPECT_EQ(session.undo_text(), "Categorise");
+    // A missing file reads as an empty statement.
+    EXPECT_EQ(session.load(statement_kind::standard, dir.file("missing.csv")), "Uncatogorised statement has been loaded");
+    EXPECT_EQ(statement().line_count(), 0);
+}
+
+TEST_F(statement_session_test, the_tree_text_and_the_advice_file) {
+    write_file(dir.file("config.ini"), "[Currency]\nDefault=USD\n");
+    load(three_lines);
+    EXPECT_EQ(session.tree_text(),
+              (std::vector<std::string>{"2007/02/11", "  undefined", "    USD -150.50 :woolworths", "  Food",
+                                        "    USD -20.00 :pnp", "2007/02/12", "  undefined", "    USD 1000.00 :salary"}));
+    const auto undefined = statement_session::first_undefined(session.tree());
+    ASSERT_TRUE(undefined);
+    EXPECT_EQ(*undefined, std::make_pair(0, 0));
+    session.refresh();
+    std::string expected;
+    for (const std::string& line : advice.recorded()) expected += line + "\r\n";
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(session.advice_file_text(), expected);
+    EXPECT_EQ(statement_session::advice_file_name(), "2007211_advice.txt");
+    EXPECT_EQ(session.save_advice(dir.file("a.txt")), "Your advice has been saved to " + dir.file("a.txt"));
+    EXPECT_EQ(read_file(dir.file("a.txt")), expected);
+}
+
+}  // namespace
+}  // namespace lumvex::testing
