@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view date = update.samples.date;
     for (long long a : {-5LL, 0LL, 1LL, 3LL, 1LL << 33})
         for (long long b : {-1LL, 2LL, 8LL, 1LL << 33}) {
-            const std::string_view piece = sample_piece(date, a, b);
+            const std::string_view piece = calibration_piece(date, a, b);
             FUZZ_CHECK(piece.empty() || fuzz::inside(piece, date));
         }
     return 0;

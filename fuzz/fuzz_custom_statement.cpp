@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const row r = statement.row_at(i);
         for (int f = 0; f < r.count() && f < 4; ++f) {
             const std::string_view t = r.field(f);
-            FUZZ_CHECK(fuzz::inside(date_part(t, yb, ye), t) || date_part(t, yb, ye).empty());
+            FUZZ_CHECK(fuzz::inside(calibration_piece(t, yb, ye), t) || calibration_piece(t, yb, ye).empty());
         }
     }
     return 0;

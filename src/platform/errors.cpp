@@ -26,6 +26,33 @@ error open_error(std::string_view path) { return error(quoted("Unable to open ",
 
 std::string texts::advice_saved(std::string_view path) { return quoted("Your advice has been saved to ", path, ""); }
 
+error two_decimal_separators_error(std::string_view text) {
+    return error(quoted("'", text, "' holds two decimal separators"));
+}
+error debit_and_credit_error(std::string_view debit, std::string_view credit) {
+    return error(quoted("Both the debit '", debit, "' and the credit '") + std::string(credit) + "' are filled");
+}
+error missing_column_error(long long column) { return error("The row has no column " + std::to_string(column)); }
+error date_pattern_error(std::string_view text, std::string_view pattern) {
+    return error(quoted("'", text, "' does not fit the date pattern '") + std::string(pattern) + "'");
+}
+error encoding_error(std::string_view encoding_name) {
+    return error(quoted("The bytes of this row are not valid ", encoding_name, ""));
+}
+std::string empty_profile_name_message() { return "A profile needs a name"; }
+std::string bad_profile_name_message(std::string_view name) {
+    return quoted("'", name, "' cannot name a profile: a line break or ']' is not allowed");
+}
+std::string duplicate_profile_name_message(std::string_view name) {
+    return quoted("There is already a profile named '", name, "'");
+}
+std::string not_whole_number_message(std::string_view text, std::string_view box) {
+    return quoted("'", text, "' in ") + std::string(box) + " is not a whole number";
+}
+std::string row_message(long long row, std::string_view message) {
+    return quoted("Row " + std::to_string(row) + ": ", message, "");
+}
+
 std::string error_box_text(std::string_view message) {
     std::string text(message);
     if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';

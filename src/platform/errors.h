@@ -38,6 +38,27 @@ inline constexpr std::string_view no_more_undefined = "No more undefined categor
 [[nodiscard]] std::string advice_saved(std::string_view path);
 }  // namespace texts
 
+// The custom statement's reading options and its configurator.
+// "'%s' holds two decimal separators"
+[[nodiscard]] error two_decimal_separators_error(std::string_view text);
+// "Both the debit '%s' and the credit '%s' are filled"
+[[nodiscard]] error debit_and_credit_error(std::string_view debit, std::string_view credit);
+// "The row has no column %d"
+[[nodiscard]] error missing_column_error(long long column);
+// "'%s' does not fit the date pattern '%s'"
+[[nodiscard]] error date_pattern_error(std::string_view text, std::string_view pattern);
+// "The bytes of this row are not valid %s" (the encoding's name)
+[[nodiscard]] error encoding_error(std::string_view encoding_name);
+// "A profile needs a name", "'%s' cannot name a profile: a line break or ']' is not allowed",
+// "There is already a profile named '%s'"
+[[nodiscard]] std::string empty_profile_name_message();
+[[nodiscard]] std::string bad_profile_name_message(std::string_view name);
+[[nodiscard]] std::string duplicate_profile_name_message(std::string_view name);
+// "'%s' in %s is not a whole number" (the text, the box's label)
+[[nodiscard]] std::string not_whole_number_message(std::string_view text, std::string_view box);
+// "Row %d: %s", the row as the configurator's table numbers it
+[[nodiscard]] std::string row_message(long long row, std::string_view message);
+
 // The text of the standard error box: the message, with a full stop appended when its last
 // character's code is above that of the full stop.
 [[nodiscard]] std::string error_box_text(std::string_view message);

@@ -248,7 +248,7 @@ std::optional<double> parse_date(std::string_view text, std::string_view format)
                 int yy = 0;
                 const std::size_t start = pos;
                 if (!read_digits(text, pos, 2, yy) || pos - start != 2) return std::nullopt;
-                year = yy < 50 ? 2000 + yy : 1900 + yy;
+                year = widen_two_digit_year(yy);
             } else {
                 if (!read_digits(text, pos, 4, year)) return std::nullopt;
             }
@@ -264,6 +264,8 @@ std::optional<double> parse_date(std::string_view text, std::string_view format)
 }
 
 std::optional<double> parse_short_date(std::string_view text) { return parse_date(text, current_.short_date_format); }
+
+int widen_two_digit_year(int yy) { return yy < 50 ? 2000 + yy : 1900 + yy; }
 
 std::string ansi_lower(std::string_view text) {
     std::string out(text);

@@ -29,6 +29,9 @@ void set_regional(const regional_settings& settings);
 // "yy" becomes "yyyy" so that no stored date loses its century.
 [[nodiscard]] std::string widen_year(std::string_view format);
 
+// The year of a two-digit year: 1950 to 2049.
+[[nodiscard]] int widen_two_digit_year(int yy);
+
 // ANSI lower case of the system code page: A-Z become a-z; other bytes stay.
 [[nodiscard]] std::string ansi_lower(std::string_view text);
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "platform/convert.h"
+#include "platform/errors.h"
 #include "platform/read_file.h"
 #include "statement/bank_statement.h"
+#include "statement/custom_statement.h"
 #include "statement/statement_line.h"
+#include "statement/text_encoding.h"
 
 namespace lumvex {
 namespace {
@@ -13,9 +16,8 @@ namespace {
 // The whole number of a piece of the date sample, as its decimal text, or the fall-back.
 std::string piece_number(std::string_view date_text, const std::string& begin_box, const std::string& end_box,
                          int fall_back) {
-    const long long a = calibration_number(begin_box, 0);
-    const long long b = calibration_number(end_box, 0);
-    return std::to_string(calibration_number(sample_piece(date_text, a, b), fall_back));
+    return std::to_string(date_piece_number(date_text, calibration_number(begin_box, 0),
+                                            calibration_number(end_box, 0), fall_back));
 }
 
 }  // namespace
@@ -32,32 +34,28 @@ std::size_t sample_table::widest_line() const {
     return widest;
 }
 
-sample_table make_sample_table(std::string_view data) {
+sample_table make_sample_table(std::string_view data, const calibration& options) {
     sample_table table;
     table.viewed = true;
-    for_each_physical_line(data, [&](std::string_view text) { table.lines.push_back(split_fields(text)); });
+    std::string text;
+    if (options.encoding != text_encoding::as_read) {
+        text.assign(data);
+        (void)decode_to_utf8(text, options.encoding);  // the lines before any bad bytes
+        data = text;
+    }
+    const field_options fields{options.field_separator, options.spreadsheet_fields};
+    for_each_physical_line(data, [&](std::string_view line) { table.lines.push_back(split_fields_as(line, fields)); });
     return table;
 }
 
-sample_table load_sample_table(const std::string& path) {
+sample_table load_sample_table(const std::string& path, const calibration& options) {
     std::string data;
     if (!read_whole_file(path, data)) data.clear();  // a file that cannot be opened shows no lines
-    return make_sample_table(data);
+    return make_sample_table(data, options);
 }
 
 int calibration_number(std::string_view text, int default_value) {
     return try_parse_int(text).value_or(default_value);
-}
-
-std::string_view sample_piece(std::string_view text, long long a, long long b) {
-    // The arithmetic is wide enough for any two 32-bit positions.
-    const long long length = b - a + 1;
-    if (length <= 0) return {};
-    const long long start = std::max(a, 1LL);
-    const auto size = static_cast<long long>(text.size());
-    if (start > size) return {};
-    const long long count = std::min(length, size - start + 1);
-    return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count));
 }
 
 void label_rows(std::vector<std::string>& row_labels, long long k) {
@@ -100,13 +98,13 @@ sample_update update_samples(const sample_table& table, const calibration_boxes&
     out.row_labels.assign(static_cast<std::size_t>(rows - 1), std::string());
     label_rows(out.row_labels, -1);
     if (const auto s = try_parse_int(boxes.line_start); s && *s >= 0 && *s + 1LL < rows)
-        out.row_labels[static_cast<std::size_t>(*s)] = std::to_string(*s) + " Start";
+        out.row_labels[static_cast<std::size_t>(*s)] = start_label(*s);
     if (!boxes.line_end.empty()) {
         const long long e = calibration_number(boxes.line_end, 0);
         if (e >= 0 && e < rows) {
-            if (e + 1 < rows) out.row_labels[static_cast<std::size_t>(e)] = std::to_string(e) + " End";
+            if (e + 1 < rows) out.row_labels[static_cast<std::size_t>(e)] = end_label(e);
         } else {
-            out.row_labels[0] = "0 End";
+            out.row_labels[0] = end_label(0);
         }
     }
 
@@ -118,11 +116,11 @@ sample_update update_samples(const sample_table& table, const calibration_boxes&
     if (!boxes.date_column.empty() && !boxes.line_start.empty())
         samples.date = cell(calibration_number(boxes.date_column, 0) + 1LL);
     if (!boxes.year_start.empty() && !boxes.year_end.empty() && !samples.date.empty())
-        samples.year = piece_number(samples.date, boxes.year_start, boxes.year_end, 9999);
+        samples.year = piece_number(samples.date, boxes.year_start, boxes.year_end, fallback_year);
     if (!boxes.month_start.empty() && !boxes.month_end.empty() && !samples.date.empty())
-        samples.month = piece_number(samples.date, boxes.month_start, boxes.month_end, 12);
+        samples.month = piece_number(samples.date, boxes.month_start, boxes.month_end, fallback_month);
     if (!boxes.day_start.empty() && !boxes.day_end.empty() && !samples.date.empty())
-        samples.day = piece_number(samples.date, boxes.day_start, boxes.day_end, 31);
+        samples.day = piece_number(samples.date, boxes.day_start, boxes.day_end, fallback_day);
     if (!boxes.amount_column.empty() && !boxes.line_start.empty()) {
         const std::string text = cell(calibration_number(boxes.amount_column, 0) + 1LL);
         const auto value = try_parse_float(text, decimal_separator);
@@ -137,6 +135,83 @@ sample_update update_samples(const sample_table& table, const calibration_boxes&
         }
         samples.description = filter_plain_text(description);
     }
+    return out;
+}
+
+std::variant<calibration, std::string> calibration_from_boxes(const calibration_boxes& boxes, const calibration& base) {
+    calibration c = base;
+    const std::pair<const std::string*, std::pair<const char*, int*>> fields[] = {
+        {&boxes.line_start, {"Line Start", &c.line_start}},
+        {&boxes.line_end, {"Line End", &c.line_end}},
+        {&boxes.date_column, {"Date Column", &c.date_col}},
+        {&boxes.amount_column, {"Amount Column", &c.amount_col}},
+        {&boxes.year_start, {"Year Start Index", &c.year_begin}},
+        {&boxes.year_end, {"Year End Index", &c.year_end}},
+        {&boxes.month_start, {"Month Start Index", &c.month_begin}},
+        {&boxes.month_end, {"Month End Index", &c.month_end}},
+        {&boxes.day_start, {"Day Start Index", &c.day_begin}},
+        {&boxes.day_end, {"Day End Index", &c.day_end}},
+    };
+    for (const auto& [text, target] : fields) {
+        // Read to the end of the file, a profile needs no Line End.
+        if (target.second == &c.line_end && c.read_to_end && text->empty()) continue;
+        const auto value = try_parse_int(*text);
+        if (!value) return not_whole_number_message(*text, target.first);
+        *target.second = *value;
+    }
+    for (std::size_t k = 0; k < boxes.description.size(); ++k) {
+        const auto value = try_parse_int(boxes.description[k]);
+        if (!value)
+            return not_whole_number_message(boxes.description[k], "Description Columns " + std::to_string(k + 1));
+        c.description_col[k] = *value;
+    }
+    return c;
+}
+
+calibration_boxes boxes_of(const calibration& c) {
+    calibration_boxes b;
+    b.line_start = std::to_string(c.line_start);
+    b.line_end = std::to_string(c.line_end);
+    b.date_column = std::to_string(c.date_col);
+    b.amount_column = std::to_string(c.amount_col);
+    b.year_start = std::to_string(c.year_begin);
+    b.year_end = std::to_string(c.year_end);
+    b.month_start = std::to_string(c.month_begin);
+    b.month_end = std::to_string(c.month_end);
+    b.day_start = std::to_string(c.day_begin);
+    b.day_end = std::to_string(c.day_end);
+    for (std::size_t k = 0; k < b.description.size(); ++k) b.description[k] = std::to_string(c.description_col[k]);
+    return b;
+}
+
+namespace {
+
+// A custom statement over bytes in memory.
+class preview_statement : public custom_statement {
+public:
+    preview_statement() : custom_statement("preview.csv") {}
+    void read(std::string_view data) { read_rows_from(data); }
+};
+
+}  // namespace
+
+calibration_preview preview_calibration(std::string_view data, const calibration& c) {
+    preview_statement statement;
+    statement.set_calibration(c);
+    statement.read(data);
+    calibration_preview out;
+    try {
+        statement.convert_rows();
+    } catch (const error& e) {
+        // Each row makes one line, so the failing row is the one after the lines made.
+        const long long row = static_cast<long long>(c.line_start) + statement.line_count();
+        out.failing_row = row;
+        out.message = row_message(row, e.what());
+    }
+    out.lines.reserve(static_cast<std::size_t>(statement.line_count()));
+    long long row = c.line_start;
+    for (const auto& line : statement.lines())
+        out.lines.push_back({row++, line.date(), line.amount(), std::string(line.description())});
     return out;
 }
 

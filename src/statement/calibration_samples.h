@@ -5,9 +5,14 @@
 // on every input: any box text, any table, nothing allocated beyond the size of the table.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
+
+#include "statement/bank_fields.h"
+#include "statement/calibration.h"
 
 namespace lumvex {
 
@@ -23,10 +28,12 @@ struct sample_table {
     [[nodiscard]] std::size_t widest_line() const;
 };
 
-// The lines of a file's data as the statement reader finds them (a long line is read whole).
-[[nodiscard]] sample_table make_sample_table(std::string_view data);
+// The lines of a file's data as the statement reader finds them (a long line is read whole),
+// decoded and split as the calibration's reading options say (the first ones: as they are, at
+// commas).
+[[nodiscard]] sample_table make_sample_table(std::string_view data, const calibration& options = {});
 // The table of the file at path; a file that cannot be opened gives a viewed table with no lines.
-[[nodiscard]] sample_table load_sample_table(const std::string& path);
+[[nodiscard]] sample_table load_sample_table(const std::string& path, const calibration& options = {});
 
 // The texts of the eleven calibration boxes (the five description boxes in order).
 struct calibration_boxes {
@@ -63,10 +70,6 @@ struct sample_update {
 // number(box, d): the whole number the text holds (the platform's integer rule), or d.
 [[nodiscard]] int calibration_number(std::string_view text, int default_value);
 
-// The piece of text from 1-based position a, b - a + 1 characters long; a position below 1 counts
-// as 1, a piece running past the end stops there, a length of 0 or less gives nothing.
-[[nodiscard]] std::string_view sample_piece(std::string_view text, long long a, long long b);
-
 // Sets the label of every table row r from 1 on (held at index r - 1) to r - 1, except row k + 1,
 // which keeps its label.
 void label_rows(std::vector<std::string>& row_labels, long long k);
@@ -81,5 +84,26 @@ void label_rows(std::vector<std::string>& row_labels, long long k);
 // read and shown with the given decimal separator.
 [[nodiscard]] sample_update update_samples(const sample_table& table, const calibration_boxes& boxes,
                                            const calibration_samples& previous, char decimal_separator);
+
+// The calibration that Ok stores: the boxes over the reading options of base. A box that holds
+// no whole number (an empty one included) is refused: the result is then the message naming it.
+[[nodiscard]] std::variant<calibration, std::string> calibration_from_boxes(const calibration_boxes& boxes,
+                                                                            const calibration& base);
+// The boxes' texts of a calibration.
+[[nodiscard]] calibration_boxes boxes_of(const calibration& c);
+
+// What a calibration makes of a whole file: the lines, and the first row that fails with its message.
+struct preview_line {
+    long long row = 0;  // the line number of the file's row, as the sample table numbers it
+    double date = 0;
+    double amount = 0;
+    std::string description;
+};
+struct calibration_preview {
+    std::vector<preview_line> lines;
+    std::optional<long long> failing_row;
+    std::string message;  // "Row %d: " and the error's message
+};
+[[nodiscard]] calibration_preview preview_calibration(std::string_view data, const calibration& c);
 
 }  // namespace lumvex

@@ -1,8 +1,10 @@
 #include "statement/custom_statement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,75 +14,131 @@
 #include "platform/ini_file.h"
 #include "platform/locations.h"
 #include "platform/regional.h"
+#include "statement/bank_amount.h"
+#include "statement/bank_date.h"
+#include "statement/bank_fields.h"
+#include "statement/text_encoding.h"
 
 namespace lumvex {
 namespace {
 
-constexpr const char* description_keys[5] = {"description_1", "description_2", "description_3", "description_4",
-                                              "description_5"};
+bool names_field(long long index, const row& r) { return index >= 0 && index < r.count(); }
 
-bool names_field(int index, const row& r) { return index >= 0 && index < r.count(); }
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same_text(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+std::string_view trim(std::string_view t) {
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= 32) t.remove_prefix(1);
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= 32) t.remove_suffix(1);
+    return t;
+}
+
+std::string_view field_or_fail(const row& r, long long column) {
+    if (!names_field(column, r)) throw missing_column_error(column);
+    return r.field(static_cast<int>(column));
+}
 
 }  // namespace
 
-std::string_view date_part(std::string_view text, int begin, int end) {
-    const long long length = static_cast<long long>(end) - begin + 1;
-    if (length <= 0) return {};
-    const long long start = std::max(begin, 1);
-    if (start > static_cast<long long>(text.size())) return {};
-    return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length));
-}
-
 int custom_statement::description_col(int k) const {
-    if (k < 0 || k >= static_cast<int>(description_col_.size())) throw list_index_error(k);
-    return description_col_[static_cast<std::size_t>(k)];
+    if (k < 0 || k >= static_cast<int>(calibration_.description_col.size())) throw list_index_error(k);
+    return calibration_.description_col[static_cast<std::size_t>(k)];
 }
 
 void custom_statement::set_description_col(int k, int index) {
-    if (k < 0 || k >= static_cast<int>(description_col_.size())) throw list_index_error(k);
-    description_col_[static_cast<std::size_t>(k)] = index;
+    if (k < 0 || k >= static_cast<int>(calibration_.description_col.size())) throw list_index_error(k);
+    calibration_.description_col[static_cast<std::size_t>(k)] = index;
 }
 
 void custom_statement::load_calibration() {
     const std::string path = calibration_path();
     if (!file_exists(path)) return;
-    const ini_file ini = ini_file::open(path);
-    const auto read = [&](const char* key, int fallback) { return ini.read_integer(calibration_section, key, fallback); };
-    line_start_ = read("line_start", 0);
-    line_end_ = read("line_end", 0);
-    date_col_ = read("date_col", 0);
-    amount_col_ = read("amount_col", 0);
-    year_begin_ = read("year_begin", 0);
-    year_end_ = read("year_end", 0);
-    month_begin_ = read("month_begin", 0);
-    month_end_ = read("month_end", 0);
-    day_begin_ = read("day_begin", 0);
-    day_end_ = read("day_end", 0);
-    for (std::size_t k = 0; k < description_col_.size(); ++k) description_col_[k] = read(description_keys[k], -1);
+    calibration_.load(ini_file::open(path), calibration_section);
 }
 
 void custom_statement::save_calibration() const {
     ini_file ini = ini_file::open(calibration_path());
-    const auto write = [&](const char* key, int value) { ini.write_integer(calibration_section, key, value); };
-    write("line_start", line_start_);
-    write("line_end", line_end_);
-    write("date_col", date_col_);
-    write("amount_col", amount_col_);
-    write("year_begin", year_begin_);
-    write("year_end", year_end_);
-    write("month_begin", month_begin_);
-    write("month_end", month_end_);
-    write("day_begin", day_begin_);
-    write("day_end", day_end_);
-    for (std::size_t k = 0; k < description_col_.size(); ++k) write(description_keys[k], description_col_[k]);
+    calibration_.save(ini, calibration_section);
     ini.commit();  // one replacement, so the section is never half written
 }
 
+void custom_statement::read_rows() {
+    if (calibration_.reads_as_before()) {
+        undecodable_ = false;
+        bank_statement::read_rows();
+        return;
+    }
+    byte_buffer data;
+    if (!read_whole_file(file_name(), data)) data.clear();  // an unreadable file reads as no data
+    read_decoded(std::move(data));
+}
+
+void custom_statement::read_rows_from(std::string_view data) {
+    if (calibration_.reads_as_before()) {
+        undecodable_ = false;
+        bank_statement::read_rows_from(data);
+        return;
+    }
+    read_decoded(byte_buffer(data.begin(), data.end()));
+}
+
+void custom_statement::read_decoded(byte_buffer data) {
+    const decoded outcome = decode_to_utf8(data, calibration_.encoding);
+    undecodable_ = !outcome.valid;
+    used_encoding_ = outcome.used;
+    const field_options options{calibration_.field_separator, calibration_.spreadsheet_fields};
+    if (options.separator == ',' && !options.spreadsheet) {
+        bank_statement::read_rows_from(std::string_view(data.data(), data.size()));
+        return;
+    }
+    bank_statement::read_rows_from({});
+    std::vector<std::string> fields;
+    for_each_physical_line(std::string_view(data.data(), data.size()), [&](std::string_view line) {
+        fields.clear();
+        for_each_field_as(line, options, [&](std::string_view field) { fields.emplace_back(field); });
+        add_row(fields);
+    });
+}
+
 void custom_statement::convert_rows() {
+    if (calibration_.reads_as_before())
+        convert_as_before();
+    else
+        convert_with_options();
+}
+
+std::string_view custom_statement::stored_description(const row& r, text_store& store) const {
+    const auto& columns = calibration_.description_col;
+    // Every present field but the fifth entry's is followed by a space. Filtered, lower case
+    // and filtered again, in one pass.
+    std::size_t room = 0;
+    for (const int col : columns)
+        if (names_field(col, r)) room += r.field(col).size() + 1;
+    // A field may be named more than once; a line's texts stay below 4 GiB as the file does.
+    if (room > std::numeric_limits<std::uint32_t>::max())
+        throw error("'" + file_name() + "' is too large to be read as a statement");
+    char* const start = store.room(room);
+    char* end = start;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (!names_field(columns[k], r)) continue;
+        end = copy_plain_lower(r.field(columns[k]), end);
+        if (k < 4) *end++ = ' ';
+    }
+    return store.keep(static_cast<std::size_t>(end - start));
+}
+
+void custom_statement::convert_as_before() {
     clear_lines();
+    const lumvex::calibration& c = calibration_;
     // 64-bit, so that a line_end at the top of the int range still ends the loop.
-    const long long first = line_start_;
-    const long long last = line_end_;
+    const long long first = c.line_start;
+    const long long last = c.line_end;
     if (last >= first && first >= 0 && first < row_count())
         reserve_lines(static_cast<std::size_t>(std::min<long long>(last, row_count() - 1) - first + 1));
     const char separator = regional().decimal_separator;
@@ -90,38 +148,93 @@ void custom_statement::convert_rows() {
         if (i < 0 || i >= row_count()) throw list_index_error(i);
         const row r = row_at(static_cast<int>(i));
 
-        int year = 9999;
-        int month = 12;
-        int day = 31;
-        if (names_field(date_col_, r)) {
-            const std::string_view t = r.field(date_col_);
-            year = try_parse_int(date_part(t, year_begin_, year_end_)).value_or(9999);
-            month = try_parse_int(date_part(t, month_begin_, month_end_)).value_or(12);
-            day = try_parse_int(date_part(t, day_begin_, day_end_)).value_or(31);
+        int year = fallback_year;
+        int month = fallback_month;
+        int day = fallback_day;
+        if (names_field(c.date_col, r)) {
+            const std::string_view t = r.field(c.date_col);
+            year = date_piece_number(t, c.year_begin, c.year_end, fallback_year);
+            month = date_piece_number(t, c.month_begin, c.month_end, fallback_month);
+            day = date_piece_number(t, c.day_begin, c.day_end, fallback_day);
         }
 
         const double date = encode_date(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                                         static_cast<std::uint16_t>(day));
-        const double amount = names_field(amount_col_, r) ? parse_float(r.field(amount_col_), separator) : 0.0;
-
-        // Every present field but the fifth entry's is followed by a space. Filtered, lower case
-        // and filtered again, in one pass.
-        std::size_t room = 0;
-        for (const int col : description_col_)
-            if (names_field(col, r)) room += r.field(col).size() + 1;
-        // A field may be named more than once; a line's texts stay below 4 GiB as the file does.
-        if (room > std::numeric_limits<std::uint32_t>::max())
-            throw error("'" + file_name() + "' is too large to be read as a statement");
-        char* const start = store.room(room);
-        char* end = start;
-        for (std::size_t k = 0; k < description_col_.size(); ++k) {
-            if (!names_field(description_col_[k], r)) continue;
-            end = copy_plain_lower(r.field(description_col_[k]), end);
-            if (k < 4) *end++ = ' ';
-        }
+        const double amount = names_field(c.amount_col, r) ? parse_float(r.field(c.amount_col), separator) : 0.0;
 
         // Nothing fails from here on, so the line is made in its place.
-        append_stored_line(date, amount, store.keep(static_cast<std::size_t>(end - start)), undefined_name);
+        append_stored_line(date, amount, stored_description(r, store), undefined_name);
+    }
+}
+
+void custom_statement::convert_with_options() {
+    clear_lines();
+    const lumvex::calibration& c = calibration_;
+    const long long first = c.line_start;
+    const long long last = c.last_row(row_count());
+    if (last >= first && first >= 0 && first < row_count())
+        reserve_lines(static_cast<std::size_t>(std::min<long long>(last, row_count() - 1) - first + 1));
+    const amount_format format{c.decimal_separator.value_or(regional().decimal_separator), c.thousands_separator,
+                               c.amount_forms};
+    std::optional<date_pattern> pattern;
+    if (!c.date_pattern.empty()) pattern.emplace(c.date_pattern);
+    text_store& store = texts();
+    store.expect(row_text_size() + static_cast<std::size_t>(row_count()));
+
+    // Consecutive rows mostly share their date's text.
+    std::string_view last_date_text;
+    double last_date = 0;
+    bool has_last_date = false;
+    for (long long i = first; i <= last; ++i) {
+        if (i < 0 || i >= row_count()) {
+            // The rows end before the line whose bytes the encoding does not allow.
+            if (undecodable_ && i == row_count()) throw encoding_error(encoding_name(used_encoding_));
+            throw list_index_error(i);
+        }
+        const row r = row_at(static_cast<int>(i));
+
+        const std::string_view date_text = field_or_fail(r, c.date_col);
+        double date = 0;
+        if (has_last_date && date_text == last_date_text) {
+            date = last_date;
+        } else {
+            if (pattern) {
+                date = pattern->read(date_text);
+            } else {
+                date = encode_date(
+                    static_cast<std::uint16_t>(date_piece_number(date_text, c.year_begin, c.year_end, fallback_year)),
+                    static_cast<std::uint16_t>(date_piece_number(date_text, c.month_begin, c.month_end, fallback_month)),
+                    static_cast<std::uint16_t>(date_piece_number(date_text, c.day_begin, c.day_end, fallback_day)));
+            }
+            last_date_text = date_text;
+            last_date = date;
+            has_last_date = true;
+        }
+
+        double amount = 0;
+        switch (c.amounts) {
+        case amount_layout::signed_column:
+            amount = parse_bank_amount(field_or_fail(r, c.amount_col), format);
+            break;
+        case amount_layout::debit_credit: {
+            const std::string_view debit_text = trim(field_or_fail(r, c.debit_col));
+            const std::string_view credit_text = trim(field_or_fail(r, c.credit_col));
+            const double debit = debit_text.empty() ? 0.0 : parse_bank_amount(debit_text, format);
+            const double credit = credit_text.empty() ? 0.0 : parse_bank_amount(credit_text, format);
+            // A 0 in the other column is no amount of its own.
+            if (debit != 0 && credit != 0) throw debit_and_credit_error(debit_text, credit_text);
+            amount = debit != 0 ? -std::abs(debit) : credit;
+            break;
+        }
+        case amount_layout::indicator: {
+            amount = parse_bank_amount(field_or_fail(r, c.amount_col), format);
+            if (same_text(trim(field_or_fail(r, c.indicator_col)), trim(c.debit_text))) amount = -std::abs(amount);
+            break;
+        }
+        }
+        if (c.sign_flip && amount != 0) amount = -amount;
+
+        append_stored_line(date, amount, stored_description(r, store), undefined_name);
     }
 }
 

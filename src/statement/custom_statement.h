@@ -2,63 +2,67 @@
 // The statement of any other bank's layout, read under the calibration kept in section
 // [CustomStatement] of the working folder's config.ini.
 
-#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "statement/bank_statement.h"
+#include "statement/calibration.h"
 
 namespace lumvex {
-
-inline constexpr const char* calibration_section = "CustomStatement";
 
 class custom_statement : public bank_statement {
 public:
     using span = std::pair<int, int>;
     using bank_statement::bank_statement;
 
-    [[nodiscard]] int line_start() const { return line_start_; }
-    void set_line_start(int value) { line_start_ = value; }
-    [[nodiscard]] int line_end() const { return line_end_; }
-    void set_line_end(int value) { line_end_ = value; }
-    [[nodiscard]] int date_col() const { return date_col_; }
-    void set_date_col(int value) { date_col_ = value; }
-    [[nodiscard]] int amount_col() const { return amount_col_; }
-    void set_amount_col(int value) { amount_col_ = value; }
-    [[nodiscard]] span year_span() const { return {year_begin_, year_end_}; }
-    void set_year_span(int begin, int end) { year_begin_ = begin; year_end_ = end; }
-    [[nodiscard]] span month_span() const { return {month_begin_, month_end_}; }
-    void set_month_span(int begin, int end) { month_begin_ = begin; month_end_ = end; }
-    [[nodiscard]] span day_span() const { return {day_begin_, day_end_}; }
-    void set_day_span(int begin, int end) { day_begin_ = begin; day_end_ = end; }
+    [[nodiscard]] const lumvex::calibration& calibration() const { return calibration_; }
+    void set_calibration(const lumvex::calibration& value) { calibration_ = value; }
+
+    [[nodiscard]] int line_start() const { return calibration_.line_start; }
+    void set_line_start(int value) { calibration_.line_start = value; }
+    [[nodiscard]] int line_end() const { return calibration_.line_end; }
+    void set_line_end(int value) { calibration_.line_end = value; }
+    [[nodiscard]] int date_col() const { return calibration_.date_col; }
+    void set_date_col(int value) { calibration_.date_col = value; }
+    [[nodiscard]] int amount_col() const { return calibration_.amount_col; }
+    void set_amount_col(int value) { calibration_.amount_col = value; }
+    [[nodiscard]] span year_span() const { return {calibration_.year_begin, calibration_.year_end}; }
+    void set_year_span(int begin, int end) { calibration_.year_begin = begin; calibration_.year_end = end; }
+    [[nodiscard]] span month_span() const { return {calibration_.month_begin, calibration_.month_end}; }
+    void set_month_span(int begin, int end) { calibration_.month_begin = begin; calibration_.month_end = end; }
+    [[nodiscard]] span day_span() const { return {calibration_.day_begin, calibration_.day_end}; }
+    void set_day_span(int begin, int end) { calibration_.day_begin = begin; calibration_.day_end = end; }
     // k from 0 to 4; fails with an out-of-range error otherwise.
     [[nodiscard]] int description_col(int k) const;
     void set_description_col(int k, int index);
 
     // Reads the calibration from calibration_path(); a missing file changes nothing.
     void load_calibration();
-    // Writes the fifteen keys over the existing ones; fails with "Unable to write to %s".
+    // Writes the calibration over the existing keys; fails with "Unable to write to %s".
     void save_calibration() const;
 
+    // Reads the file as the calibration's encoding and field separator say.
+    void read_rows() override;
     void convert_rows() override;
 
-private:
-    int line_start_ = 0;
-    int line_end_ = 0;
-    int date_col_ = 0;
-    int amount_col_ = 0;
-    int year_begin_ = 0;
-    int year_end_ = 0;
-    int month_begin_ = 0;
-    int month_end_ = 0;
-    int day_begin_ = 0;
-    int day_end_ = 0;
-    std::array<int, 5> description_col_{-1, -1, -1, -1, -1};
-};
+protected:
+    // Reads rows from data as read_rows reads them from the file.
+    void read_rows_from(std::string_view data);
 
-// The part of text from 1-based position begin to end inclusive, under the calibration's rules.
-[[nodiscard]] std::string_view date_part(std::string_view text, int begin, int end);
+private:
+    void read_decoded(byte_buffer data);
+    void convert_as_before();
+    void convert_with_options();
+    // The description of a row's fields, kept in store.
+    [[nodiscard]] std::string_view stored_description(const row& r, text_store& store) const;
+
+    lumvex::calibration calibration_;
+    // The file held bytes its encoding does not allow: the rows end before the line holding them.
+    bool undecodable_ = false;
+    text_encoding used_encoding_ = text_encoding::as_read;
+};
 
 // Sets the file name and loads the calibration.
 [[nodiscard]] std::unique_ptr<custom_statement> create_custom_statement(const std::string& path);

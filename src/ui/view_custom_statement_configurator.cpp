@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <variant>
+#include <vector>
 
 #include "platform/regional.h"
 #include "statement/custom_statement.h"
@@ -27,8 +30,6 @@ QLineEdit* make_box(QWidget* parent, const QString& name, int width) {
     box->setFixedWidth(width);
     return box;
 }
-
-QString box_number(int value) { return QString::number(value); }
 
 }  // namespace
 
@@ -199,20 +200,22 @@ void Tform_custom_statement_configurator::showEvent(QShowEvent* event) {
 }
 
 void Tform_custom_statement_configurator::FormShow() {
-    custom_statement calibration{std::string()};
-    run_command(dialogs_, this, [&] { calibration.load_calibration(); });
+    custom_statement stored{std::string()};
+    run_command(dialogs_, this, [&] { stored.load_calibration(); });
+    shown_ = stored.calibration();
     // Each box set runs update_samples through its change handler, in this order.
-    line_start_->setText(box_number(calibration.line_start()));
-    line_end_->setText(box_number(calibration.line_end()));
-    amount_column_->setText(box_number(calibration.amount_col()));
-    date_column_->setText(box_number(calibration.date_col()));
-    year_start_->setText(box_number(calibration.year_span().first));
-    year_end_->setText(box_number(calibration.year_span().second));
-    month_start_->setText(box_number(calibration.month_span().first));
-    month_end_->setText(box_number(calibration.month_span().second));
-    day_start_->setText(box_number(calibration.day_span().first));
-    day_end_->setText(box_number(calibration.day_span().second));
-    for (int k = 0; k < 5; ++k) description_[k]->setText(box_number(calibration.description_col(k)));
+    const calibration_boxes b = boxes_of(shown_);
+    line_start_->setText(to_qt(b.line_start));
+    line_end_->setText(to_qt(b.line_end));
+    amount_column_->setText(to_qt(b.amount_column));
+    date_column_->setText(to_qt(b.date_column));
+    year_start_->setText(to_qt(b.year_start));
+    year_end_->setText(to_qt(b.year_end));
+    month_start_->setText(to_qt(b.month_start));
+    month_end_->setText(to_qt(b.month_end));
+    day_start_->setText(to_qt(b.day_start));
+    day_end_->setText(to_qt(b.day_end));
+    for (int k = 0; k < 5; ++k) description_[k]->setText(to_qt(b.description[static_cast<std::size_t>(k)]));
 }
 
 void Tform_custom_statement_configurator::btn_browseClick() {
@@ -263,8 +266,10 @@ void Tform_custom_statement_configurator::set_row_label(int row, const QString& 
 }
 
 void Tform_custom_statement_configurator::label_rows(int k) {
-    for (int r = 1; r < row_count(); ++r)
-        if (r != k + 1LL) set_row_label(r, QString::number(r - 1));
+    std::vector<std::string> labels(static_cast<std::size_t>(std::max(row_count() - 1, 0)));
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = from_qt(cell(0, static_cast<int>(i) + 1));
+    lumvex::label_rows(labels, k);
+    for (std::size_t i = 0; i < labels.size(); ++i) set_row_label(static_cast<int>(i) + 1, to_qt(labels[i]));
 }
 
 calibration_boxes Tform_custom_statement_configurator::box_texts() const {
@@ -302,19 +307,26 @@ void Tform_custom_statement_configurator::update_samples() {
 }
 
 void Tform_custom_statement_configurator::btn_okClick() {
-    const auto b = box_texts();
+    const auto made = calibration_from_boxes(box_texts(), shown_);
+    if (const auto* refusal = std::get_if<std::string>(&made)) {
+        // A box that holds no whole number would be stored as a value the user never typed.
+        dialogs_.show_error(this, to_qt(*refusal));
+        return;
+    }
     custom_statement calibration{std::string()};
-    calibration.set_line_start(calibration_number(b.line_start, 0));
-    calibration.set_line_end(calibration_number(b.line_end, 0));
-    calibration.set_amount_col(calibration_number(b.amount_column, 0));
-    calibration.set_date_col(calibration_number(b.date_column, 0));
-    calibration.set_year_span(calibration_number(b.year_start, 0), calibration_number(b.year_end, 0));
-    calibration.set_month_span(calibration_number(b.month_start, 0), calibration_number(b.month_end, 0));
-    calibration.set_day_span(calibration_number(b.day_start, 0), calibration_number(b.day_end, 0));
-    for (int k = 0; k < 5; ++k)
-        calibration.set_description_col(k, calibration_number(b.description[static_cast<std::size_t>(k)], -1));
+    calibration.set_calibration(std::get<lumvex::calibration>(made));
     // A refused save leaves the window open with its boxes.
     if (run_command(dialogs_, this, [&] { calibration.save_calibration(); })) accept();
+}
+
+void Tform_custom_statement_configurator::keyPressEvent(QKeyEvent* event) {
+    // Enter in a box goes on to the next control; only Ok stores the calibration.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && qobject_cast<QLineEdit*>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace lumvex::ui

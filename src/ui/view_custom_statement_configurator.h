@@ -9,6 +9,7 @@
 #include "statement/calibration_samples.h"
 #include "ui/user_dialogs.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QShowEvent;
 class QTableWidget;
@@ -49,6 +50,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     [[nodiscard]] calibration_boxes box_texts() const;
@@ -77,6 +79,7 @@ private:
     QLineEdit* day_sample_ = nullptr;
     QLineEdit* description_sample_ = nullptr;
     sample_table table_;  // the lines of the file last viewed, as the table shows them
+    calibration shown_;   // the calibration the boxes were filled from, with its reading options
 };
 
 }  // namespace lumvex::ui

@@ -232,14 +232,14 @@ TEST(calibration_samples, numbers_follow_the_integer_rule) {
 }
 
 TEST(calibration_samples, pieces) {
-    EXPECT_EQ(sample_piece("15/03/2007", 7, 10), "2007");
-    EXPECT_EQ(sample_piece("15/03/2007", 9, 20), "07");
-    EXPECT_EQ(sample_piece("15/03/2007", 0, 2), "15/");  // start 1, length 3
-    EXPECT_EQ(sample_piece("15/03/2007", 11, 11), "");
-    EXPECT_EQ(sample_piece("15/03/2007", 5, 4), "");
-    EXPECT_EQ(sample_piece("15/03/2007", INT_MIN, INT_MAX), "15/03/2007");
-    EXPECT_EQ(sample_piece("15/03/2007", INT_MAX, INT_MIN), "");
-    EXPECT_EQ(sample_piece("", 1, 1), "");
+    EXPECT_EQ(calibration_piece("15/03/2007", 7, 10), "2007");
+    EXPECT_EQ(calibration_piece("15/03/2007", 9, 20), "07");
+    EXPECT_EQ(calibration_piece("15/03/2007", 0, 2), "15/");  // start 1, length 3
+    EXPECT_EQ(calibration_piece("15/03/2007", 11, 11), "");
+    EXPECT_EQ(calibration_piece("15/03/2007", 5, 4), "");
+    EXPECT_EQ(calibration_piece("15/03/2007", INT_MIN, INT_MAX), "15/03/2007");
+    EXPECT_EQ(calibration_piece("15/03/2007", INT_MAX, INT_MIN), "");
+    EXPECT_EQ(calibration_piece("", 1, 1), "");
 }
 
 TEST(calibration_samples, extreme_boxes_never_fail) {

@@ -17,9 +17,9 @@ namespace {
 
 using testing::error_of;
 
-// ---- date_part -------------------------------------------------------------------------------
+// ---- calibration_piece -----------------------------------------------------------------------------
 
-TEST(date_part, takes_bytes_by_one_based_position) {
+TEST(calibration_piece, takes_bytes_by_one_based_position) {
     struct part_case {
         std::string text;
         int begin, end;
@@ -36,7 +36,7 @@ TEST(date_part, takes_bytes_by_one_based_position) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text + " " + std::to_string(c.begin) + ".." + std::to_string(c.end));
-        EXPECT_EQ(date_part(c.text, c.begin, c.end), c.part);
+        EXPECT_EQ(calibration_piece(c.text, c.begin, c.end), c.part);
     }
 }
 

@@ -251,12 +251,37 @@ private slots:
         QVERIFY(dialogs->unexpected.isEmpty());
     }
 
+    void ok_refuses_a_box_that_is_no_whole_number_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters") << "day_end" << "x" << "'x' in Day End Index is not a whole number";
+        QTest::newRow("empty") << "line_start" << "" << "'' in Line Start is not a whole number";
+        QTest::newRow("decimal") << "amount_column" << "2.5" << "'2.5' in Amount Column is not a whole number";
+        QTest::newRow("description") << "description_3" << "" << "'' in Description Columns 3 is not a whole number";
+        QTest::newRow("too large") << "year_end" << "99999999999"
+                                   << "'99999999999' in Year End Index is not a whole number";
+    }
+    void ok_refuses_a_box_that_is_no_whole_number() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        lumvex::testing::write_file(calibration_path(), "[Currency]\ndefault=USD\n");
+        const std::string before = lumvex::testing::read_file(calibration_path());
+        open();
+        type_example_calibration();
+        box(name.toLatin1().constData())->setText(text);
+        QCOMPARE(click_ok(*window), int(QDialog::Rejected));
+        QVERIFY(window->isVisible());
+        QCOMPARE(dialogs->texts("error"), QStringList({message + "."}));
+        QCOMPARE(lumvex::testing::read_file(calibration_path()), before);
+    }
+
     void ok_stores_the_boxes() {
         lumvex::testing::write_file(calibration_path(), "[Currency]\ndefault=USD\n");
         open();
         type_example_calibration();
-        box("day_end")->setText("x");         // no number: 0
-        box("description_3")->setText("");    // no number: -1
+        box("day_end")->setText("0");
         box("description_4")->setText("3");
         QCOMPARE(click_ok(*window), int(QDialog::Accepted));
         QCOMPARE(to_list(section_lines("CustomStatement")),
@@ -268,6 +293,33 @@ private slots:
         custom_statement read_back{std::string()};
         read_back.load_calibration();
         QCOMPARE(read_back.description_col(3), 3);
+    }
+
+    void enter_in_a_box_goes_on_and_stores_nothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::newRow("return in line start") << "line_start" << int(Qt::Key_Return);
+        QTest::newRow("enter in a description box") << "description_2" << int(Qt::Key_Enter);
+        QTest::newRow("return in the file name") << "filename" << int(Qt::Key_Return);
+    }
+    void enter_in_a_box_goes_on_and_stores_nothing() {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        open();
+        type_example_calibration();
+        QLineEdit* focused = box(name.toLatin1().constData());
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key(key));
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Rejected));
+        QVERIFY(!lumvex::testing::exists(calibration_path()));
+        QVERIFY(window->focusWidget() != focused);
+        // Enter away from the boxes presses the default button, Ok.
+        QVERIFY(control<QPushButton>(*window, "btn_ok")->isDefault());
+        control<QPushButton>(*window, "btn_ok")->setFocus();
+        QTest::keyClick(control<QPushButton>(*window, "btn_ok"), Qt::Key_Return);
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QVERIFY(lumvex::testing::exists(calibration_path()));
     }
 
     void cancel_stores_nothing_data() {

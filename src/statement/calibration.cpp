@@ -1,0 +1,294 @@
+#include "statement/calibration.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/convert.h"
+#include "platform/errors.h"
+#include "platform/ini_file.h"
+#include "statement/text_encoding.h"
+
+namespace lumvex {
+namespace {
+
+constexpr const char* description_keys[5] = {"description_1", "description_2", "description_3", "description_4",
+                                              "description_5"};
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+std::string numbered(std::string_view prefix, int n) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    return std::string(prefix) + std::string(digits, end);
+}
+
+bool read_flag(const ini_file& ini, std::string_view section, const char* key, bool fallback) {
+    return ini.read_integer(section, key, fallback ? 1 : 0) != 0;
+}
+
+std::optional<char> read_char(const ini_file& ini, std::string_view section, const char* key) {
+    const auto value = ini.find(section, key);
+    if (!value || value->empty()) return std::nullopt;
+    if (*value == "space") return ' ';
+    if (value->size() != 1) return std::nullopt;
+    return (*value)[0];
+}
+
+std::string char_text(char c) { return c == ' ' ? std::string("space") : std::string(1, c); }
+
+std::string_view trim_blanks(std::string_view t) {
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= 32) t.remove_prefix(1);
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= 32) t.remove_suffix(1);
+    return t;
+}
+
+}  // namespace
+
+std::string_view calibration_piece(std::string_view text, long long begin, long long end) {
+    const long long length = end - begin + 1;
+    if (length <= 0) return {};
+    const long long start = std::max(begin, 1LL);
+    const auto size = static_cast<long long>(text.size());
+    if (start > size) return {};
+    return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(std::min(length, size - start + 1)));
+}
+
+int date_piece_number(std::string_view date_text, long long begin, long long end, int fall_back) {
+    return try_parse_int(calibration_piece(date_text, begin, end)).value_or(fall_back);
+}
+
+std::string start_label(long long line) { return std::to_string(line) + " Start"; }
+std::string end_label(long long line) { return std::to_string(line) + " End"; }
+
+calibration calibration::new_profile() {
+    calibration c;
+    c.spreadsheet_fields = true;
+    c.encoding = text_encoding::automatic;
+    c.amount_forms = true;
+    c.read_to_end = true;
+    return c;
+}
+
+bool calibration::reads_as_before() const {
+    const calibration first;
+    return field_separator == first.field_separator && spreadsheet_fields == first.spreadsheet_fields &&
+           encoding == first.encoding && amounts == first.amounts && !sign_flip && !decimal_separator &&
+           thousands_separator == 0 && !amount_forms && date_pattern.empty() && !read_to_end;
+}
+
+long long calibration::last_row(long long row_count) const {
+    if (!read_to_end) return line_end;
+    return row_count - 1 - std::max(closing_rows, 0);
+}
+
+void calibration::load(const ini_file& ini, std::string_view section) {
+    const calibration first;
+    const auto read = [&](const char* key, int fallback) { return ini.read_integer(section, key, fallback); };
+    line_start = read("line_start", 0);
+    line_end = read("line_end", 0);
+    date_col = read("date_col", 0);
+    amount_col = read("amount_col", 0);
+    year_begin = read("year_begin", 0);
+    year_end = read("year_end", 0);
+    month_begin = read("month_begin", 0);
+    month_end = read("month_end", 0);
+    day_begin = read("day_begin", 0);
+    day_end = read("day_end", 0);
+    for (std::size_t k = 0; k < description_col.size(); ++k) description_col[k] = read(description_keys[k], -1);
+
+    const auto text = [&](const char* key) { return ini.find(section, key).value_or(std::string()); };
+    field_separator = separator_of(text("separator"));
+    spreadsheet_fields = read_flag(ini, section, "spreadsheet_fields", first.spreadsheet_fields);
+    encoding = encoding_of(text("encoding"));
+    amounts = layout_of(text("amounts"));
+    debit_col = read("debit_col", first.debit_col);
+    credit_col = read("credit_col", first.credit_col);
+    indicator_col = read("indicator_col", first.indicator_col);
+    debit_text = text("debit_text");
+    sign_flip = read_flag(ini, section, "sign_flip", first.sign_flip);
+    decimal_separator = read_char(ini, section, "decimal_separator");
+    thousands_separator = read_char(ini, section, "thousands_separator").value_or(0);
+    amount_forms = read_flag(ini, section, "amount_forms", first.amount_forms);
+    date_pattern = text("date_pattern");
+    read_to_end = read_flag(ini, section, "read_to_end", first.read_to_end);
+    closing_rows = read("closing_rows", first.closing_rows);
+    heading = text("heading");
+}
+
+void calibration::save(ini_file& ini, std::string_view section) const {
+    const auto write = [&](const char* key, int value) { ini.write_integer(section, key, value); };
+    write("line_start", line_start);
+    write("line_end", line_end);
+    write("date_col", date_col);
+    write("amount_col", amount_col);
+    write("year_begin", year_begin);
+    write("year_end", year_end);
+    write("month_begin", month_begin);
+    write("month_end", month_end);
+    write("day_begin", day_begin);
+    write("day_end", day_end);
+    for (std::size_t k = 0; k < description_col.size(); ++k) write(description_keys[k], description_col[k]);
+
+    // A calibration that reads as before is the fifteen keys alone, unless the section holds the
+    // other keys already (they are then written back to their first values).
+    static constexpr const char* option_keys[] = {
+        "separator",     "spreadsheet_fields",   "encoding",     "amounts",      "debit_col",
+        "credit_col",    "indicator_col",       "debit_text",   "sign_flip",    "decimal_separator",
+        "thousands_separator", "amount_forms",  "date_pattern", "read_to_end",  "closing_rows", "heading"};
+    bool options = !reads_as_before() || !heading.empty();
+    for (const char* key : option_keys) options = options || ini.find(section, key).has_value();
+    if (!options) return;
+    ini.write_string(section, "separator", separator_text(field_separator));
+    write("spreadsheet_fields", spreadsheet_fields ? 1 : 0);
+    ini.write_string(section, "encoding", encoding_text(encoding));
+    ini.write_string(section, "amounts", layout_text(amounts));
+    write("debit_col", debit_col);
+    write("credit_col", credit_col);
+    write("indicator_col", indicator_col);
+    ini.write_string(section, "debit_text", debit_text);
+    write("sign_flip", sign_flip ? 1 : 0);
+    ini.write_string(section, "decimal_separator", decimal_separator ? char_text(*decimal_separator) : "");
+    ini.write_string(section, "thousands_separator", thousands_separator ? char_text(thousands_separator) : "");
+    write("amount_forms", amount_forms ? 1 : 0);
+    ini.write_string(section, "date_pattern", date_pattern);
+    write("read_to_end", read_to_end ? 1 : 0);
+    write("closing_rows", closing_rows);
+    ini.write_string(section, "heading", heading);
+}
+
+std::string separator_text(char separator) {
+    if (separator == '\t') return "tab";
+    return char_text(separator);
+}
+
+char separator_of(std::string_view text) {
+    if (text == "tab") return '\t';
+    if (text == "space") return ' ';
+    // A line feed or carriage return cannot separate fields of one line.
+    if (text.size() == 1 && text[0] != '\n' && text[0] != '\r' && text[0] != '\0') return text[0];
+    return ',';
+}
+
+std::string encoding_text(text_encoding encoding) {
+    switch (encoding) {
+    case text_encoding::as_read: return "";
+    case text_encoding::utf8: return "utf-8";
+    case text_encoding::utf16: return "utf-16";
+    case text_encoding::windows_1252: return "windows-1252";
+    case text_encoding::iso_8859_1: return "iso-8859-1";
+    case text_encoding::automatic: return "automatic";
+    }
+    return "";
+}
+
+text_encoding encoding_of(std::string_view text) {
+    for (const auto e : {text_encoding::utf8, text_encoding::utf16, text_encoding::windows_1252,
+                         text_encoding::iso_8859_1, text_encoding::automatic})
+        if (same_name(text, encoding_text(e))) return e;
+    return text_encoding::as_read;
+}
+
+std::string layout_text(amount_layout layout) {
+    switch (layout) {
+    case amount_layout::signed_column: return "signed";
+    case amount_layout::debit_credit: return "debit_credit";
+    case amount_layout::indicator: return "indicator";
+    }
+    return "signed";
+}
+
+amount_layout layout_of(std::string_view text) {
+    for (const auto l : {amount_layout::debit_credit, amount_layout::indicator})
+        if (same_name(text, layout_text(l))) return l;
+    return amount_layout::signed_column;
+}
+
+// ---- profiles --------------------------------------------------------------------------------
+
+std::string active_profile_name(const ini_file& ini) {
+    return ini.find(calibration_section, "profile").value_or(std::string());
+}
+
+std::vector<named_calibration> load_profiles(const ini_file& ini) {
+    std::vector<named_calibration> profiles;
+    for (const auto& [key, section] : ini.section_entries(profiles_section)) {
+        named_calibration profile;
+        profile.name = ini.read_string(section, "name", "");
+        if (profile.name.empty()) continue;  // a section lost by hand: nothing to show it by
+        profile.value.load(ini, section);
+        profiles.push_back(std::move(profile));
+    }
+    return profiles;
+}
+
+void save_profiles(ini_file& ini, const std::vector<named_calibration>& profiles) {
+    for (const auto& [key, section] : ini.section_entries(profiles_section)) ini.erase_section(section);
+    ini.erase_section(profiles_section);
+    for (std::size_t i = 0; i < profiles.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const std::string section = numbered(profile_section_prefix, n);
+        ini.write_string(profiles_section, numbered("Profile_", n), section);
+        ini.erase_section(section);
+        ini.write_string(section, "name", profiles[i].name);
+        profiles[i].value.save(ini, section);
+    }
+}
+
+void save_active_and_profiles(const std::string& path, const calibration& active, std::string_view active_name,
+                              const std::vector<named_calibration>& profiles) {
+    ini_file ini = ini_file::open(path);
+    active.save(ini, calibration_section);
+    if (!active_name.empty() || ini.find(calibration_section, "profile"))
+        ini.write_string(calibration_section, "profile", active_name);
+    if (!profiles.empty() || ini.section_exists(profiles_section)) save_profiles(ini, profiles);
+    ini.commit();  // one replacement, so no section is ever half written
+}
+
+std::optional<std::string> profile_name_problem(std::string_view name, const std::vector<named_calibration>& profiles,
+                                                long long except_index) {
+    if (trim_blanks(name).empty()) return empty_profile_name_message();
+    if (name.find_first_of("\r\n]") != std::string_view::npos || trim_blanks(name) != name)
+        return bad_profile_name_message(name);
+    for (std::size_t i = 0; i < profiles.size(); ++i)
+        if (static_cast<long long>(i) != except_index && same_name(profiles[i].name, name))
+            return duplicate_profile_name_message(name);
+    return std::nullopt;
+}
+
+const named_calibration* profile_with_heading(const std::vector<named_calibration>& profiles,
+                                              std::string_view heading, std::string_view except_name) {
+    if (heading.empty()) return nullptr;
+    for (const auto& profile : profiles)
+        if (!same_name(profile.name, except_name) && !profile.value.heading.empty() &&
+            profile.value.heading == heading)
+            return &profile;
+    return nullptr;
+}
+
+std::string heading_line(std::string_view data, text_encoding encoding) {
+    // The first line is all that is needed; UTF-16 takes twice the bytes.
+    std::string head(data.substr(0, 8192));
+    (void)decode_to_utf8(head, encoding == text_encoding::as_read ? text_encoding::automatic : encoding);
+    std::size_t pos = 0;
+    while (pos < head.size()) {
+        const std::size_t feed = head.find('\n', pos);
+        const std::size_t end = feed == std::string::npos ? head.size() : feed;
+        std::string_view line = trim_blanks(std::string_view(head).substr(pos, end - pos));
+        // A settings value holds no zero byte or carriage return.
+        if (const auto stop = line.find_first_of(std::string_view("\0\r", 2)); stop != std::string_view::npos)
+            line = trim_blanks(line.substr(0, stop));
+        if (!line.empty()) return std::string(line);
+        if (feed == std::string::npos) break;
+        pos = feed + 1;
+    }
+    return {};
+}
+
+}  // namespace lumvex
