@@ -267,6 +267,13 @@ std::optional<double> parse_short_date(std::string_view text) { return parse_dat
 
 int widen_two_digit_year(int yy) { return yy < 50 ? 2000 + yy : 1900 + yy; }
 
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 std::string ansi_lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = lower(c);

@@ -32,6 +32,9 @@ void set_regional(const regional_settings& settings);
 // The year of a two-digit year: 1950 to 2049.
 [[nodiscard]] int widen_two_digit_year(int yy);
 
+// True when a and b differ at most in the letter case of A-Z.
+[[nodiscard]] bool equal_ignoring_case(std::string_view a, std::string_view b);
+
 // ANSI lower case of the system code page: A-Z become a-z; other bytes stay.
 [[nodiscard]] std::string ansi_lower(std::string_view text);
 

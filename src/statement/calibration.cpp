@@ -6,6 +6,7 @@
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
+#include "platform/regional.h"
 #include "statement/text_encoding.h"
 
 namespace lumvex {
@@ -13,15 +14,6 @@ namespace {
 
 constexpr const char* description_keys[5] = {"description_1", "description_2", "description_3", "description_4",
                                               "description_5"};
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_name(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
 
 std::string numbered(std::string_view prefix, int n) {
     char digits[16];
@@ -191,7 +183,7 @@ std::string encoding_text(text_encoding encoding) {
 text_encoding encoding_of(std::string_view text) {
     for (const auto e : {text_encoding::utf8, text_encoding::utf16, text_encoding::windows_1252,
                          text_encoding::iso_8859_1, text_encoding::automatic})
-        if (same_name(text, encoding_text(e))) return e;
+        if (equal_ignoring_case(text, encoding_text(e))) return e;
     return text_encoding::as_read;
 }
 
@@ -206,7 +198,7 @@ std::string layout_text(amount_layout layout) {
 
 amount_layout layout_of(std::string_view text) {
     for (const auto l : {amount_layout::debit_credit, amount_layout::indicator})
-        if (same_name(text, layout_text(l))) return l;
+        if (equal_ignoring_case(text, layout_text(l))) return l;
     return amount_layout::signed_column;
 }
 
@@ -257,7 +249,7 @@ std::optional<std::string> profile_name_problem(std::string_view name, const std
     if (name.find_first_of("\r\n]") != std::string_view::npos || trim_blanks(name) != name)
         return bad_profile_name_message(name);
     for (std::size_t i = 0; i < profiles.size(); ++i)
-        if (static_cast<long long>(i) != except_index && same_name(profiles[i].name, name))
+        if (static_cast<long long>(i) != except_index && equal_ignoring_case(profiles[i].name, name))
             return duplicate_profile_name_message(name);
     return std::nullopt;
 }
@@ -266,7 +258,7 @@ const named_calibration* profile_with_heading(const std::vector<named_calibratio
                                               std::string_view heading, std::string_view except_name) {
     if (heading.empty()) return nullptr;
     for (const auto& profile : profiles)
-        if (!same_name(profile.name, except_name) && !profile.value.heading.empty() &&
+        if (!equal_ignoring_case(profile.name, except_name) && !profile.value.heading.empty() &&
             profile.value.heading == heading)
             return &profile;
     return nullptr;

@@ -13,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/locations.h"
+#include "platform/read_file.h"
 #include "platform/regional.h"
 #include "statement/bank_amount.h"
 #include "statement/bank_date.h"
@@ -23,15 +24,6 @@ namespace lumvex {
 namespace {
 
 bool names_field(long long index, const row& r) { return index >= 0 && index < r.count(); }
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_text(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
 
 std::string_view trim(std::string_view t) {
     while (!t.empty() && static_cast<unsigned char>(t.front()) <= 32) t.remove_prefix(1);
@@ -228,7 +220,7 @@ void custom_statement::convert_with_options() {
         }
         case amount_layout::indicator: {
             amount = parse_bank_amount(field_or_fail(r, c.amount_col), format);
-            if (same_text(trim(field_or_fail(r, c.indicator_col)), trim(c.debit_text))) amount = -std::abs(amount);
+            if (equal_ignoring_case(trim(field_or_fail(r, c.indicator_col)), trim(c.debit_text))) amount = -std::abs(amount);
             break;
         }
         }
