@@ -23,6 +23,10 @@ error invalid_float_error(std::string_view text) {
 error invalid_date_error() { return error("Invalid argument to date encode"); }
 error write_error(std::string_view path) { return error(quoted("Unable to write to ", path, "")); }
 error open_error(std::string_view path) { return error(quoted("Unable to open ", path, "")); }
+error too_large_statement_error(std::string_view path) {
+    return error(quoted("'", path, "' is too large to be read as a statement"));
+}
+error text_too_long_error() { return error("A text of a statement line may not pass 4 GiB"); }
 
 std::string texts::advice_saved(std::string_view path) { return quoted("Your advice has been saved to ", path, ""); }
 

@@ -24,6 +24,10 @@ public:
 [[nodiscard]] error write_error(std::string_view path);
 // "Unable to open %s"
 [[nodiscard]] error open_error(std::string_view path);
+// "'%s' is too large to be read as a statement"
+[[nodiscard]] error too_large_statement_error(std::string_view path);
+// "A text of a statement line may not pass 4 GiB"
+[[nodiscard]] error text_too_long_error();
 
 // What the program tells the user in its information boxes.
 namespace texts {

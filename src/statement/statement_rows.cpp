@@ -105,7 +105,7 @@ inline void copy_plain_run(const char*& p, const char* end, char*& w) {
 void row_table::split(byte_buffer data, const std::string& file_name) {
     // Offsets into the packed rows are 32-bit; no statement comes near that size.
     if (data.size() > std::numeric_limits<std::uint32_t>::max())
-        throw error("'" + file_name + "' is too large to be read as a statement");
+        throw too_large_statement_error(file_name);
     std::size_t line_feeds = 0;
     std::size_t commas = 0;
     count_line_feeds_and_commas(data, line_feeds, commas);
@@ -156,7 +156,7 @@ void row_table::add(const std::vector<std::string>& fields, const std::string& f
     std::size_t size = text_.size();
     for (const auto& f : fields) size += f.size();
     if (size > std::numeric_limits<std::uint32_t>::max())
-        throw error("'" + file_name + "' is too large to be read as a statement");
+        throw too_large_statement_error(file_name);
     row_first_.push_back(static_cast<std::uint32_t>(field_ends_.size()));
     for (const auto& f : fields) {
         text_.insert(text_.end(), f.begin(), f.end());

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
 #include <utility>
+
+#include "platform/errors.h"
 
 namespace lumvex {
 
 void line_text::assign(std::string_view text) {
-    if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("description too long");
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw text_too_long_error();
     char* block = nullptr;
     if (!text.empty()) {
         block = new char[text.size()];
