@@ -1,12 +1,16 @@
 // Shows the main window with a sample Standard Bank statement, loaded and partly categorised, on
 // settings of its own in a temporary folder. With an image path it grabs the window into that PNG
-// and ends; with --show it keeps the window open for a screenshot of the whole screen.
+// and ends; with --show it keeps the window open for a screenshot of the whole screen, with the
+// File menu and its recent statements open (--show recent) or the about box (--show about).
 //
 //   lumvex-screenshot docs/main_window.png        (QT_QPA_PLATFORM=offscreen works)
-//   lumvex-screenshot --show                      (under Xvfb, then: import -window root shot.png)
+//   lumvex-screenshot --show [recent|about]       (under Xvfb, then: import -window root shot.png)
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,6 +29,7 @@
 #include "statement/standard_statement.h"
 #include "vehicles/Investment_factory.h"
 #include "vehicles/Investment_manager.h"
+#include "ui/desktop_state.h"
 #include "ui/user_dialogs.h"
 #include "ui/view_main.h"
 
@@ -94,7 +99,7 @@ void seed_settings() {
 int main(int argc, char** argv) {
     const bool show = argc > 1 && std::strcmp(argv[1], "--show") == 0;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: lumvex-screenshot <image.png> | --show\n");
+        std::fprintf(stderr, "usage: lumvex-screenshot <image.png> | --show [recent|about]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -124,6 +129,28 @@ int main(int argc, char** argv) {
     }
     window.update_views();
     window.select_node(0, 0, 0);
+    const std::string what = show && argc > 2 ? argv[2] : "";
+    lumvex::ui::desktop_state state;
+    if (what == "recent") {
+        const char* const months[] = {"march.csv", "february.csv.tvln", "january.csv", "december.tvln"};
+        for (const char* month : months) write_text(dir + "/" + month, sample_statement);
+        state.add_recent({QString::fromStdString(dir + "/january.csv"), lumvex::ui::statement_kind::custom});
+        state.add_recent({QString::fromStdString(dir + "/december.tvln"), lumvex::ui::statement_kind::categorised});
+        state.add_recent({QString::fromStdString(dir + "/march.csv"), lumvex::ui::statement_kind::standard});
+        state.add_recent({QString::fromStdString(dir + "/february.csv.tvln"), lumvex::ui::statement_kind::categorised});
+        window.set_desktop_state(state);
+        QTimer::singleShot(300, &window, [&window] {
+            auto* file = window.menuBar()->findChild<QMenu*>("File1");
+            window.menuBar()->setActiveAction(file->menuAction());
+            QTimer::singleShot(300, file, [file, &window] {
+                file->setActiveAction(window.recent_menu()->menuAction());
+                QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+                QApplication::sendEvent(file, &right);
+            });
+        });
+    } else if (what == "about") {
+        QTimer::singleShot(300, &window, [&window] { window.About1Click(); });
+    }
     if (show) return app.exec();
 
     // Let the window lay itself out and the charts draw before the grab.

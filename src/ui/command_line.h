@@ -7,10 +7,12 @@
 #include <QStringList>
 #include <optional>
 
+#include "analysis/statement_session.h"
+
 namespace lumvex::ui {
 
 // How a statement file is loaded, as the three load commands do.
-enum class statement_kind { standard, custom, categorised };
+using lumvex::statement_kind;
 
 struct statement_request {
     QString path;

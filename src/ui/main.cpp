@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "platform/regional.h"
 #include "ui/app_identity.h"
 #include "ui/command_line.h"
+#include "ui/desktop_state.h"
+#include "ui/remembering_dialogs.h"
 #include "ui/user_dialogs.h"
 #include "ui/view_category_editor.h"
 #include "ui/view_currency_selector.h"
@@ -85,8 +88,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
     if (bad_or_done(lumvex::ui::parse_command_line(raw, true))) return exit_code;
 
-    lumvex::ui::qt_user_dialogs dialogs;
-    lumvex_application app(argc, argv, dialogs);
+    lumvex::ui::qt_user_dialogs qt_dialogs;
+    lumvex_application app(argc, argv, qt_dialogs);
     // Qt has taken its own options out by now.
     const lumvex::ui::command_line line = lumvex::ui::parse_command_line(QCoreApplication::arguments());
     if (bad_or_done(line)) return exit_code;
@@ -94,6 +97,9 @@ int main(int argc, char** argv) {
     try {
         lumvex::set_regional(system_regional());
         lumvex::use_settings_locations(lumvex::ui::program_settings_locations());
+        lumvex::ui::desktop_state state(lumvex::ui::desktop_state::default_file());
+        // Every file dialog opens where it last chose a file.
+        lumvex::ui::remembering_dialogs dialogs(qt_dialogs, state);
 
         // Created once, in this order; the main window is the first and so the application's.
         lumvex::ui::Tform_main form_main(dialogs);
@@ -105,12 +111,16 @@ int main(int argc, char** argv) {
         auto* form_item_editor = new lumvex::ui::Tform_item_editor(dialogs, &form_main);
         form_main.set_editors({form_category_editor, form_financial_vehicles, form_custom_statement_configurator,
                                form_currency_selector, form_item_editor});
+        form_main.set_desktop_state(state);
         form_main.show();
+        // Once the window is up, so that the load's messages have it behind them.
+        if (line.statement)
+            QTimer::singleShot(0, &form_main, [&form_main, &line] { form_main.load_statement_file(*line.statement); });
         app.exec();
     } catch (const std::exception& e) {
-        dialogs.show_error(nullptr, QString::fromUtf8(e.what()));
+        qt_dialogs.show_error(nullptr, QString::fromUtf8(e.what()));
     } catch (...) {
-        dialogs.show_error(nullptr, QString());
+        qt_dialogs.show_error(nullptr, QString());
     }
     return 0;
 }

@@ -28,6 +28,7 @@ std::optional<QString> run_file_dialog(QWidget* parent, const file_request& requ
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!request.filter.isEmpty()) dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.default_extension);
+    if (!request.initial_folder.isEmpty()) dialog.setDirectory(request.initial_folder);
     if (!request.initial_name.isEmpty()) dialog.selectFile(request.initial_name);
     // The save dialog asks before it overwrites: QFileDialog does so unless told otherwise.
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

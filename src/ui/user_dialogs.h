@@ -19,6 +19,7 @@ struct file_request {
     QString filter;            // in Qt's form, e.g. "Comma Seperated File (*.csv)"
     QString default_extension; // without the full stop, e.g. "csv"
     QString initial_name;
+    QString initial_folder = {};  // empty: the dialog's default
 };
 
 class user_dialogs {

@@ -134,6 +134,7 @@ void Tform_main::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    remember_layout();
     if (!closed_) FormClose();
     event->accept();
 }

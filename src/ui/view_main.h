@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "analysis/statement_session.h"
+#include "ui/command_line.h"
+#include "ui/desktop_state.h"
 #include "ui/qt_ports.h"
 #include "ui/user_dialogs.h"
 
@@ -50,6 +52,10 @@ public:
     ~Tform_main() override;
 
     void set_editors(const editor_windows& editors) { editors_ = editors; }
+    // What the window remembers between runs (the recent statements and its layout): restores the
+    // layout from it now and keeps it up to date. Without one the window keeps its own in memory.
+    void set_desktop_state(desktop_state& state);
+    [[nodiscard]] desktop_state& state() const { return *state_; }
 
     // Operations of the window.
     void rebuild_statement_tree();
@@ -87,6 +93,14 @@ public:
     void Exit1Click();
     void Undo1Click();
     void Redo1Click();
+    // "Recent statements": loads entry index again the way it was loaded first.
+    void recent_itemClick(int index);
+    void Clearrecent1Click();
+
+    // Loads a file without a dialog, as the load command of its kind does (the command line, the
+    // recent list, a file dropped on the window). A file that is not there or cannot be read gets
+    // "Unable to open %s" in the error box, and nothing else changes.
+    void load_statement_file(const statement_request& request);
 
     // State for the commands and for tests.
     [[nodiscard]] statement_session& session() { return *session_; }
@@ -117,10 +131,13 @@ public:
     [[nodiscard]] QMenu* edit_menu() const { return edit_menu_; }
     [[nodiscard]] QAction* undo_item() const { return undo_item_; }
     [[nodiscard]] QAction* redo_item() const { return redo_item_; }
+    [[nodiscard]] QMenu* recent_menu() const { return recent_menu_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void build_layout();
@@ -130,6 +147,14 @@ private:
     // Asks for the file and loads it; on success shows the message. After a read that failed
     // half-way too, the views show what was read.
     void load_statement(statement_kind kind, const file_request& request);
+    // Loads the file as a statement of that kind; on success shows the message and remembers the
+    // file in the recent list. After a read that failed half-way too, the views show what was read.
+    void load_path(statement_kind kind, const std::string& path);
+    // The recent list and dropped files.
+    void build_desktop_habits(QMenu* file);
+    void fill_recent_menu();
+    void remember_statement(const std::string& path, statement_kind kind);
+    void remember_layout();
     void flush_outputs();
     // The close question: true when the window may close.
     bool may_close();
@@ -153,12 +178,16 @@ private:
     QMenu* edit_menu_ = nullptr;
     QAction* undo_item_ = nullptr;
     QAction* redo_item_ = nullptr;
+    QMenu* recent_menu_ = nullptr;
 
     // The ports outlive the session, whose utilities write into them.
     std::unique_ptr<qt_chart_port> budget_port_;
     std::unique_ptr<qt_chart_port> projector_port_;
     std::unique_ptr<qt_text_port> advice_port_;
     std::unique_ptr<statement_session> session_;
+
+    desktop_state own_state_;
+    desktop_state* state_ = &own_state_;
 
     bool shown_ = false;
     bool closed_ = false;

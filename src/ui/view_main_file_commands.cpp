@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "statement/bank_statement.h"
+#include "ui/app_identity.h"
 #include "ui/view_main.h"
 #include "ui/view_main_commands.h"
 
@@ -16,12 +18,18 @@ const QString csv_filter = QStringLiteral("Comma Seperated File (*.csv)");
 void Tform_main::load_statement(statement_kind kind, const file_request& request) {
     const std::optional<QString> chosen = dialogs_.open_file(this, request);
     if (!chosen) return;
+    load_path(kind, to_std(*chosen));
+}
+
+void Tform_main::load_path(statement_kind kind, const std::string& path) {
     const bank_statement* before = session_->statement();
     std::string success;
-    const bool filled = run_command(dialogs_, this, [&] { success = session_->load(kind, to_std(*chosen)); });
+    const bool filled = run_command(dialogs_, this, [&] { success = session_->load(kind, path); });
     if (filled) dialogs_.information(this, to_q(success));
     // After a failed read too: the views show what was read and let go of the old statement.
     if (filled || session_->statement() != before) update_views();
+    if (filled)
+        remember_statement(kind == statement_kind::categorised ? session_->statement()->categorised_path() : path, kind);
 }
 
 void Tform_main::Loadoriginalstatement1Click() {
@@ -44,7 +52,12 @@ void Tform_main::Loadbinarystatement1Click() {
 }
 
 void Tform_main::Saveasbinary1Click() {
-    run_command(dialogs_, this, [&] { dialogs_.information(this, to_q(session_->save_categorised())); });
+    run_command(dialogs_, this, [&] {
+        const std::string saved = session_->save_categorised();
+        if (session_->loaded())
+            remember_statement(session_->statement()->categorised_path(), statement_kind::categorised);
+        dialogs_.information(this, to_q(saved));
+    });
 }
 
 void Tform_main::About1Click() {
@@ -52,7 +65,7 @@ void Tform_main::About1Click() {
         const QString text = QStringLiteral("Lumvex++\n") + "Version " + QStringLiteral(LUMVEX_VERSION) + "\n\n" +
                              "Reads your bank statements, sorts your income and spending into categories, and "
                              "advises you on your budget, your savings and your investments.\n\n" +
-                             "Qt version " + QString::fromLatin1(qVersion());
+                             "Qt version " + QString::fromLatin1(qVersion()) + "\n\n" + settings_file_description();
         dialogs_.about(this, "About Lumvex++", text);
     });
 }

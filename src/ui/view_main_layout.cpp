@@ -241,6 +241,7 @@ void Tform_main::build_menus() {
     add_command(file, "Saveasbinary1", "Save as categorised...", QKeySequence("F2"), &Tform_main::Saveasbinary1Click);
     add_command(file, "Loadbinarystatement1", "Load categorised statement...", QKeySequence("F3"),
                 &Tform_main::Loadbinarystatement1Click);
+    build_desktop_habits(file);
     file->addSeparator()->setObjectName("N2");
     add_command(file, "About1", "About...", QKeySequence("F1"), &Tform_main::About1Click);
     add_command(file, "Exit1", "E&xit", QKeySequence("Ctrl+X"), &Tform_main::Exit1Click);

@@ -15,6 +15,7 @@
 #include "scripted_dialogs.h"
 #include "settings/Category_manager.h"
 #include "settings/Currency_manager.h"
+#include "statement/custom_statement.h"
 #include "statement/standard_statement.h"
 #include "statement/statement_line.h"
 #include "support/test_support.h"
@@ -52,6 +53,20 @@ inline statement_line make_line(int year, int month, int day, double amount, con
     line.line_category().set_name(category);
     line.set_comment(comment);
     return line;
+}
+
+// The calibration of a file of rows like 15/03/2007,Groceries,-45.30 after one heading row.
+inline void save_calibration(int line_end) {
+    auto c = create_custom_statement("calibration");
+    c->set_line_start(1);
+    c->set_line_end(line_end);
+    c->set_date_col(0);
+    c->set_day_span(1, 2);
+    c->set_month_span(4, 5);
+    c->set_year_span(7, 10);
+    c->set_amount_col(2);
+    c->set_description_col(0, 1);
+    c->save_calibration();
 }
 
 // The items of a menu by their captions (the category names they stand for).

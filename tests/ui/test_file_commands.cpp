@@ -29,20 +29,6 @@ struct write_fault {
     ~write_fault() { set_write_fault_hook({}); }
 };
 
-// The calibration of a file of rows like 15/03/2007,Groceries,-45.30 after one heading row.
-void save_calibration(int line_end) {
-    auto c = create_custom_statement("calibration");
-    c->set_line_start(1);
-    c->set_line_end(line_end);
-    c->set_date_col(0);
-    c->set_day_span(1, 2);
-    c->set_month_span(4, 5);
-    c->set_year_span(7, 10);
-    c->set_amount_col(2);
-    c->set_description_col(0, 1);
-    c->save_calibration();
-}
-
 const std::string custom_file = "Date,Description,Amount\n15/03/2007,Groceries,-45.30\n16/03/2007,Fuel,-300.00\n";
 
 }  // namespace

@@ -1,0 +1,134 @@
+#include "ui/desktop_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include "platform/locations.h"
+
+namespace lumvex::ui {
+namespace {
+
+// A larger file is no state file of ours.
+constexpr qint64 largest_file = 1 << 20;
+
+QString kind_name(statement_kind kind) {
+    switch (kind) {
+    case statement_kind::standard: return QStringLiteral("standard");
+    case statement_kind::custom: return QStringLiteral("custom");
+    case statement_kind::categorised: return QStringLiteral("categorised");
+    }
+    return {};
+}
+
+std::optional<statement_kind> kind_named(const QString& name) {
+    for (const statement_kind kind : {statement_kind::standard, statement_kind::custom, statement_kind::categorised})
+        if (kind_name(kind) == name) return kind;
+    return std::nullopt;
+}
+
+}  // namespace
+
+desktop_state::desktop_state(QString file) : file_(std::move(file)) {
+    QFile in(file_);
+    if (in.size() > largest_file || !in.open(QIODevice::ReadOnly)) return;
+    read_json(in.readAll());
+}
+
+QString desktop_state::default_file() {
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    // The desktop's rule: a relative path is as good as none.
+    if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QLatin1Char('/') + QString::fromLatin1(user_folder_name) + QStringLiteral("/state.json");
+}
+
+void desktop_state::add_recent(const statement_request& request) {
+    recent_.removeAll(request);
+    recent_.prepend(request);
+    while (recent_.size() > recent_limit) recent_.removeLast();
+    changed();
+}
+
+void desktop_state::remove_recent(const statement_request& request) {
+    if (recent_.removeAll(request) > 0) changed();
+}
+
+void desktop_state::clear_recent() {
+    if (recent_.isEmpty()) return;
+    recent_.clear();
+    changed();
+}
+
+bool desktop_state::drop_missing() {
+    const qsizetype dropped = recent_.removeIf([](const statement_request& r) { return !QFileInfo(r.path).isFile(); });
+    if (dropped > 0) changed();
+    return dropped > 0;
+}
+
+void desktop_state::set_folder_for(const QString& dialog, const QString& folder) {
+    if (folders_.value(dialog) == folder) return;
+    folders_.insert(dialog, folder);
+    changed();
+}
+
+void desktop_state::set_window_layout(const QByteArray& geometry, const QList<QByteArray>& splitters) {
+    if (geometry == geometry_ && splitters == splitters_) return;
+    geometry_ = geometry;
+    splitters_ = splitters;
+    changed();
+}
+
+QByteArray desktop_state::to_json() const {
+    QJsonArray recent;
+    for (const statement_request& r : recent_)
+        recent.append(QJsonObject{{QStringLiteral("path"), r.path}, {QStringLiteral("kind"), kind_name(r.kind)}});
+    QJsonObject folders;
+    for (auto it = folders_.begin(); it != folders_.end(); ++it) folders.insert(it.key(), it.value());
+    QJsonArray splitters;
+    for (const QByteArray& s : splitters_) splitters.append(QString::fromLatin1(s.toBase64()));
+    const QJsonObject window{{QStringLiteral("geometry"), QString::fromLatin1(geometry_.toBase64())},
+                             {QStringLiteral("splitters"), splitters}};
+    const QJsonObject root{{QStringLiteral("recent"), recent},
+                           {QStringLiteral("folders"), folders},
+                           {QStringLiteral("window"), window}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+void desktop_state::read_json(const QByteArray& text) {
+    recent_.clear();
+    folders_.clear();
+    geometry_.clear();
+    splitters_.clear();
+    const QJsonObject root = QJsonDocument::fromJson(text).object();
+    // Each part that is not as written is left at its default; the rest is kept.
+    for (const QJsonValue& value : root.value(QStringLiteral("recent")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        const QString path = entry.value(QStringLiteral("path")).toString();
+        const auto kind = kind_named(entry.value(QStringLiteral("kind")).toString());
+        if (path.isEmpty() || !kind || recent_.contains(statement_request{path, *kind})) continue;
+        recent_.append({path, *kind});
+        if (recent_.size() == recent_limit) break;
+    }
+    const QJsonObject folders = root.value(QStringLiteral("folders")).toObject();
+    for (auto it = folders.begin(); it != folders.end(); ++it)
+        if (it.value().isString() && !it.value().toString().isEmpty()) folders_.insert(it.key(), it.value().toString());
+    const QJsonObject window = root.value(QStringLiteral("window")).toObject();
+    geometry_ = QByteArray::fromBase64(window.value(QStringLiteral("geometry")).toString().toLatin1());
+    for (const QJsonValue& value : window.value(QStringLiteral("splitters")).toArray())
+        splitters_.append(QByteArray::fromBase64(value.toString().toLatin1()));
+}
+
+void desktop_state::changed() {
+    if (file_.isEmpty()) return;
+    if (!QDir().mkpath(QFileInfo(file_).absolutePath())) return;
+    QSaveFile out(file_);
+    if (!out.open(QIODevice::WriteOnly)) return;
+    out.write(to_json());
+    out.commit();
+}
+
+}  // namespace lumvex::ui
