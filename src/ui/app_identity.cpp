@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include "platform/version.h"
+
 namespace lumvex::ui {
 
 void set_application_identity() {

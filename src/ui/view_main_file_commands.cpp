@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "platform/version.h"
 #include "statement/bank_statement.h"
 #include "ui/app_identity.h"
 #include "ui/view_main.h"

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/locations.h"
+#include "platform/version.h"
 #include "ui/app_identity.h"
 #include "ui/command_line.h"
 

@@ -19,6 +19,7 @@
 #include "main_window_support.h"
 #include "platform/errors.h"
 #include "platform/locations.h"
+#include "platform/version.h"
 #include "ui/dialog_boxes.h"
 #include "ui/header_strip.h"
 #include "ui/statement_tree_model.h"
