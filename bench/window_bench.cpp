@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
-#include <QTreeView>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -12,10 +12,14 @@ void sort_unique(std::vector<int>& v) {
 }
 
 // The change of one line: its index, its date, its category names before and after.
+enum class line_fate { changed, added, removed };
+
 statement_change line_change(int index, double date, std::initializer_list<std::string_view> categories,
-                             bool removed = false) {
+                             line_fate fate = line_fate::changed) {
+    const bool removed = fate == line_fate::removed;
     statement_change change;
     (removed ? change.removed : change.lines).push_back(index);
+    if (fate == line_fate::added) change.added.push_back(index);
     change.dates.push_back(date);
     for (std::string_view name : categories) change.categories.emplace_back(name);
     if (!removed) change.selected = index;
@@ -87,11 +91,11 @@ public:
     statement_change apply(bank_statement& statement) override {
         index_ = statement.line_count();
         statement.add_line(line_);
-        return line_change(index_, line_.date(), {line_.line_category().name()});
+        return line_change(index_, line_.date(), {line_.line_category().name()}, line_fate::added);
     }
     statement_change revert(bank_statement& statement) override {
         statement.remove_line_at(index_);
-        return line_change(index_, line_.date(), {line_.line_category().name()}, true);
+        return line_change(index_, line_.date(), {line_.line_category().name()}, line_fate::removed);
     }
 
 private:
@@ -133,11 +137,11 @@ public:
     statement_change apply(bank_statement& statement) override {
         removed_ = statement.line_at(line_);
         statement.remove_line_at(line_);
-        return line_change(line_, removed_.date(), {removed_.line_category().name()}, true);
+        return line_change(line_, removed_.date(), {removed_.line_category().name()}, line_fate::removed);
     }
     statement_change revert(bank_statement& statement) override {
         statement.insert_line(line_, removed_);
-        return line_change(line_, removed_.date(), {removed_.line_category().name()});
+        return line_change(line_, removed_.date(), {removed_.line_category().name()}, line_fate::added);
     }
 
 private:
@@ -174,13 +178,21 @@ void statement_change::merge(const statement_change& other) {
     const bool moved = !removed.empty() || !other.removed.empty();
     const bool both = (!lines.empty() || !removed.empty()) && (!other.lines.empty() || !other.removed.empty());
     whole_statement = whole_statement || other.whole_statement || (moved && both);
+    // A line added before others that were changed moves them: their indexes before it no
+    // longer hold, so that too is a change of everything.
+    if (!whole_statement && !other.added.empty())
+        for (const int line : lines)
+            if (line >= other.added.front()) whole_statement = true;
     if (whole_statement) {
         lines.clear();
+        added.clear();
         removed.clear();
     } else {
         lines.insert(lines.end(), other.lines.begin(), other.lines.end());
+        added.insert(added.end(), other.added.begin(), other.added.end());
         removed.insert(removed.end(), other.removed.begin(), other.removed.end());
         sort_unique(lines);
+        sort_unique(added);
         sort_unique(removed);
     }
     dates.insert(dates.end(), other.dates.begin(), other.dates.end());

@@ -20,6 +20,8 @@ struct statement_change {
     bool whole_statement = false;
     // Lines changed or added, by their index after the change, in increasing order.
     std::vector<int> lines;
+    // Those of them that were added (the lines after each moved up), in increasing order.
+    std::vector<int> added;
     // Lines removed, by the index they had, in increasing order; later lines moved down.
     std::vector<int> removed;
     // The dates and category names of the lines touched, before and after the change.

@@ -1,5 +1,7 @@
 #include "analysis/statement_workspace.h"
 
+#include <algorithm>
+
 #include "analysis/advisor.h"
 #include "analysis/charter.h"
 #include "analysis/projector.h"
@@ -68,6 +70,17 @@ void statement_workspace::line_removed(int index) {
     if (!statement_) return;
     sums_.line_removed(index);
     tree_.line_removed(index);
+}
+
+bool statement_workspace::follow(const statement_change& change) {
+    if (!statement_ || change.whole_statement) return false;
+    // Removals by the indexes the lines had, from the last, so that each index still holds.
+    for (auto at = change.removed.rbegin(); at != change.removed.rend(); ++at) line_removed(*at);
+    // Additions by their final indexes, from the first: each finds the ones before it in place.
+    for (const int index : change.added) line_inserted(index);
+    for (const int index : change.lines)
+        if (!std::binary_search(change.added.begin(), change.added.end(), index)) line_changed(index);
+    return true;
 }
 
 void statement_workspace::clear() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/output_ports.h"
+#include "analysis/statement_edits.h"
 #include "analysis/statement_sums.h"
 #include "analysis/statement_tree.h"
 #include "statement/bank_statement.h"
@@ -69,6 +70,9 @@ public:
     void line_changed(int index);
     void line_inserted(int index);
     void line_removed(int index);
+    // The same for what an edit says it changed; false (and nothing done) when it changed every
+    // line, which needs rebuild_tree and refresh.
+    bool follow(const statement_change& change);
     // Prepares and renders every utility from the kept sums, with no walk over the lines.
     void render();
 

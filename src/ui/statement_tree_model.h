@@ -1,16 +1,17 @@
 #pragma once
-// The statement tree as a model over the core's grouping (build_statement_tree): one root per
-// date text, under it one node per category name, under that one leaf per line. Leaves are kept
-// as line indexes and their texts are formed when the view asks for them, so a rebuild costs
-// little more than one walk over the lines however large the statement is.
+// The statement tree as a model over the core's tree (statement_tree): one root per date text,
+// under it one node per category name, under that one leaf per line. Texts are formed when the
+// view asks for them, and the model follows the core tree's changes with the item model's own
+// signals, so an edit of one line changes the rows of its dates only: no reset, and what the view
+// has expanded or selected elsewhere stays.
 
 #include <QAbstractItemModel>
 #include <QString>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "analysis/statement_session.h"
+#include "analysis/statement_tree.h"
 
 namespace lumvex {
 class bank_statement;
@@ -19,29 +20,34 @@ class statement_line;
 
 namespace lumvex::ui {
 
-class statement_tree_model : public QAbstractItemModel {
+class statement_tree_model : public QAbstractItemModel, private tree_listener {
     Q_OBJECT
 public:
     explicit statement_tree_model(QObject* parent = nullptr);
 
-    // Shows the tree of the statement's lines (none: an empty tree). The model refers to the
-    // statement until the next rebuild or detach; the owner calls one of them before the statement
-    // changes its list of lines or goes.
-    void rebuild(const bank_statement* statement, shown_tree tree);
+    // Shows the tree (none: an empty tree) of the statement's lines, with a reset. The model
+    // refers to both until the next rebuild or detach, and hears the tree's changes once it is
+    // the tree's listener (as_listener). currency is the text in front of every amount.
+    void rebuild(const statement_tree* tree, const bank_statement* statement, const std::string& currency);
     // Empties the tree and forgets the statement.
-    void detach() { rebuild(nullptr, {}); }
+    void detach() { rebuild(nullptr, nullptr, std::string()); }
+    [[nodiscard]] tree_listener* as_listener() { return this; }
+    // Whether the model shows that tree.
+    [[nodiscard]] bool shows(const statement_tree& tree) const { return tree_ == &tree; }
+    // The text in front of every amount.
+    [[nodiscard]] const std::string& currency() const { return currency_; }
 
     // The line index of a leaf; none for a date or category node.
     [[nodiscard]] std::optional<int> line_index(const QModelIndex& index) const;
+    // The leaf of a line; invalid when there is none.
+    [[nodiscard]] QModelIndex leaf_of_line(int line) const;
     // The node at a root, and optionally its category child and that child's leaf; invalid when
     // any of them does not exist.
     [[nodiscard]] QModelIndex node(int root, int category = -1, int leaf = -1) const;
-    // The leaf of a line; invalid when the line is not in the tree.
-    [[nodiscard]] QModelIndex leaf_of_line(int line) const;
     [[nodiscard]] QString text(const QModelIndex& index) const;
-    [[nodiscard]] int root_count() const { return static_cast<int>(roots_.size()); }
-    // The grouping it shows.
-    [[nodiscard]] const shown_tree& tree() const { return tree_; }
+    [[nodiscard]] int root_count() const;
+    // The grouping it shows, copied, and the statement whose lines it shows.
+    [[nodiscard]] shown_tree shown() const;
     [[nodiscard]] const bank_statement* statement() const { return statement_; }
 
     // QAbstractItemModel
@@ -54,30 +60,28 @@ public:
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // A root's id is its date's id; a category's and a leaf's the id of the category (for a leaf:
+    // the category it is under), so that an id stays right when rows move around it.
     enum kind : quintptr { root_kind = 1, category_kind = 2, leaf_kind = 3 };
-    struct root_node {
-        QString text;
-        int first_category;  // its first node in categories_; they follow one another
-        int count;
-    };
-    struct category_node {
-        QString text;
-        const std::vector<int>* lines;  // line indexes, in the core's tree
-        int root;
-        int row;    // place under its root
-        int first;  // its first leaf in leaf_category_
-    };
 
     static quintptr id(kind k, int value) { return (static_cast<quintptr>(value) << 2) | k; }
     static kind kind_of(const QModelIndex& index) { return static_cast<kind>(index.internalId() & 3u); }
     static int value_of(const QModelIndex& index) { return static_cast<int>(index.internalId() >> 2); }
     [[nodiscard]] QString leaf_label(const statement_line& line) const;
+    [[nodiscard]] QModelIndex index_of(tree_place place) const;
 
+    // tree_listener
+    void about_to_insert(tree_place parent, int row) override;
+    void inserted() override;
+    void about_to_remove(tree_place parent, int row) override;
+    void removed() override;
+    void about_to_move(tree_place parent, int from, int to) override;
+    void moved() override;
+    void changed(tree_place parent, int row) override;
+
+    const statement_tree* tree_ = nullptr;
     const bank_statement* statement_ = nullptr;
-    shown_tree tree_;
-    std::vector<root_node> roots_;
-    std::vector<category_node> categories_;
-    std::vector<int> leaf_category_;  // category node of each leaf, leaves grouped by node
+    std::string currency_;
 };
 
 }  // namespace lumvex::ui

@@ -3,11 +3,12 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QScreen>
-#include <QTreeView>
 
 #include "settings/Category_manager.h"
+#include "settings/Currency_manager.h"
 #include "ui/category_menu.h"
 #include "ui/statement_tree_model.h"
+#include "ui/statement_tree_view.h"
 #include "ui/view_main_commands.h"
 #include "ui/view_main_layout.h"
 
@@ -25,6 +26,8 @@ Tform_main::Tform_main(user_dialogs& dialogs, QWidget* parent) : QMainWindow(par
     session_ = std::make_unique<statement_session>(*budget_port_, *projector_port_, *advice_port_);
     // The view must not ask the model about a statement that is about to go.
     session_->set_on_replacing([this] { model_->detach(); });
+    // The tree model follows every edit of the statement's tree as it is made.
+    session_->workspace().set_tree_listener(model_->as_listener());
     update_edit_menu();
     resize(main_layout::window_width, main_layout::window_height);
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
@@ -36,8 +39,9 @@ Tform_main::~Tform_main() {
 
 void Tform_main::rebuild_statement_tree() {
     model_->detach();
-    model_->rebuild(session_->statement(), session_->tree());
-    tree_->expandAll();
+    statement_workspace& workspace = session_->workspace();
+    workspace.rebuild_tree();
+    model_->rebuild(&workspace.tree(), session_->statement(), load_default_currency());
     const QModelIndex first = model_->node(0);
     if (first.isValid()) {
         tree_->setCurrentIndex(first);
@@ -59,7 +63,17 @@ void Tform_main::update_views() {
 }
 
 void Tform_main::show_change(const statement_change& change) {
-    update_views();
+    statement_workspace& workspace = session_->workspace();
+    // The labels show the currency stored now: when it changed since the tree was built, every
+    // label changes, and a rebuild is the quicker way there.
+    if (!session_->loaded() || !model_->shows(workspace.tree()) || load_default_currency() != model_->currency() ||
+        !workspace.follow(change)) {
+        update_views();
+    } else {
+        workspace.render();
+        flush_outputs();
+        update_edit_menu();
+    }
     if (!change.selected) return;
     const QModelIndex leaf = model_->leaf_of_line(*change.selected);
     if (!leaf.isValid()) return;
@@ -174,7 +188,7 @@ QString Tform_main::selected_text() const {
 
 QStringList Tform_main::tree_lines() const {
     QStringList out;
-    for (const std::string& line : statement_session::tree_text(model_->tree(), model_->statement())) out << to_q(line);
+    for (const std::string& line : statement_session::tree_text(model_->shown(), model_->statement())) out << to_q(line);
     return out;
 }
 

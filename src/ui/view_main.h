@@ -18,7 +18,6 @@ class QChart;
 class QChartView;
 class QMenu;
 class QPlainTextEdit;
-class QTreeView;
 
 namespace lumvex {
 class bank_statement;
@@ -35,6 +34,7 @@ class Tform_item_editor;
 class header_strip;
 class link_label;
 class statement_tree_model;
+class statement_tree_view;
 
 // The editor windows the main window opens; created once at start-up and kept between showings.
 struct editor_windows {
@@ -66,7 +66,10 @@ public:
     // Makes the statement the loaded one with fresh utilities on the window's outputs; the tree
     // lets go of the old statement first. Returns the statement, still to be filled.
     bank_statement& replace_statement(std::unique_ptr<bank_statement> statement);
-    // update_views after an undo or redo, with the line it changed selected.
+    // The views after an edit, an undo or a redo, with the line it changed selected: what
+    // update_views gives, but the tree changes the rows of the dates the edit touched only (the
+    // rest keeps what is expanded and selected), and the charts and advice are drawn from sums
+    // that change for its categories only. A change of every line is shown with update_views.
     void show_change(const statement_change& change);
     // The Edit menu's captions and enabling as the undo stack stands.
     void update_edit_menu();
@@ -116,7 +119,7 @@ public:
     // Changes to the lines since the last load or save.
     [[nodiscard]] bool has_unsaved_changes() const { return session_->has_unsaved_changes(); }
 
-    [[nodiscard]] QTreeView* statement_tree() const { return tree_; }
+    [[nodiscard]] statement_tree_view* statement_tree() const { return tree_; }
     [[nodiscard]] statement_tree_model* tree_model() const { return model_; }
     [[nodiscard]] QPlainTextEdit* memo() const { return memo_; }
     [[nodiscard]] QChart* budget_chart() const { return budget_chart_; }
@@ -162,7 +165,7 @@ private:
     user_dialogs& dialogs_;
     editor_windows editors_;
 
-    QTreeView* tree_ = nullptr;
+    statement_tree_view* tree_ = nullptr;
     statement_tree_model* model_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
     QChart* budget_chart_ = nullptr;

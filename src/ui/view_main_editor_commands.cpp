@@ -70,8 +70,7 @@ void Tform_main::Add1Click() {
         Tform_item_editor& editor = *editors_.item_editor;
         editor.edited_line.reset();
         if (dialogs_.show_modal(editor) == QDialog::Accepted) {
-            session_->add_line(editor.edited_line);
-            update_views();
+            show_change(session_->add_line(editor.edited_line));
         } else {
             dialogs_.information(this, "Adding cancelled by user");
         }
@@ -86,8 +85,7 @@ void Tform_main::Edit1Click() {
         editor.edited_line = session_->statement()->line_at(*line);
         if (dialogs_.show_modal(editor) == QDialog::Accepted) {
             // The line keeps its place; it is found by its index, which the modal window left alone.
-            session_->replace_line(*line, editor.edited_line);
-            update_views();
+            show_change(session_->replace_line(*line, editor.edited_line));
         } else {
             dialogs_.information(this, "Editing cancelled by user");
         }

@@ -10,12 +10,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
-#include <QTreeView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include "ui/header_strip.h"
 #include "ui/statement_tree_model.h"
+#include "ui/statement_tree_view.h"
 #include "ui/view_main.h"
 #include "ui/view_main_layout.h"
 
@@ -86,12 +86,10 @@ void Tform_main::build_layout() {
     statement_header->add_corner_widget(select_next_undefined_link_);
     connect(select_next_undefined_link_, &link_label::clicked, this, [this] { select_next_undefined_linkClick(); });
 
-    tree_ = new QTreeView;
+    tree_ = new statement_tree_view;
     tree_->setObjectName("statement_tree");
-    tree_->setHeaderHidden(true);
     tree_->setIndentation(tree_indentation);
     tree_->setFont(QFont("Arial", text_point_size));
-    tree_->setUniformRowHeights(true);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setFrameShape(QFrame::NoFrame);

@@ -3,11 +3,11 @@
 // back or doing it again.
 
 #include <QAction>
-#include <QTreeView>
 
 #include "platform/errors.h"
 #include "ui/category_menu.h"
 #include "ui/statement_tree_model.h"
+#include "ui/statement_tree_view.h"
 #include "ui/view_main.h"
 #include "ui/view_main_commands.h"
 
@@ -18,8 +18,7 @@ void Tform_main::category_itemClick(QAction* item) {
     run_command(dialogs_, this, [&] {
         const std::optional<int> line = selected_line_index();
         if (!line || !item) return;
-        session_->set_category(*line, to_std(menu_item_caption(*item)));
-        update_views();
+        show_change(session_->set_category(*line, to_std(menu_item_caption(*item))));
     });
 }
 
@@ -42,18 +41,23 @@ void Tform_main::make_commentClick() {
         // The input box is modal, but the line is looked up again all the same.
         const std::optional<int> line = selected_line_index();
         if (!line) return;
-        session_->set_comment(*line, to_std(*text));
-        update_views();
+        show_change(session_->set_comment(*line, to_std(*text)));
     });
 }
 
 void Tform_main::select_next_undefined_linkClick() {
     run_command(dialogs_, this, [&] {
-        if (const auto found = statement_session::first_undefined(model_->tree())) {
-            const QModelIndex category = model_->node(found->first, found->second);
-            tree_->setCurrentIndex(category);
-            tree_->scrollTo(category);
-            return;
+        for (int r = 0; r < model_->root_count(); ++r) {
+            const QModelIndex root = model_->node(r);
+            for (int c = 0; c < model_->rowCount(root); ++c) {
+                const QModelIndex category = model_->index(c, 0, root);
+                if (model_->text(category) == QLatin1String(bank_statement::undefined_name.data(),
+                                                            static_cast<qsizetype>(bank_statement::undefined_name.size()))) {
+                    tree_->setCurrentIndex(category);
+                    tree_->scrollTo(category);
+                    return;
+                }
+            }
         }
         dialogs_.information(this, to_q(std::string(texts::no_more_undefined)));
     });
@@ -74,8 +78,7 @@ void Tform_main::Remove1Click() {
         if (!dialogs_.confirm(this, "Are you sure you want to remove this line", confirm_title)) return;
         const std::optional<int> line = selected_line_index();
         if (!line) return;
-        session_->remove_line(*line);
-        update_views();
+        show_change(session_->remove_line(*line));
         dialogs_.information(this, to_q(std::string(texts::line_removed)));
     });
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/statement_session.h"
 #include "analysis/statement_tree.h"
 #include "analysis_support.h"
 
@@ -185,6 +186,18 @@ std::vector<std::string> outline(const std::vector<tree_root>& roots) {
     return out;
 }
 
+// Dates and categories with the number of lines under each: what a view shows without the lines'
+// indexes.
+std::vector<std::string> shape(const std::vector<tree_root>& roots) {
+    std::vector<std::string> out;
+    for (const auto& root : roots) {
+        out.push_back(root.text);
+        for (const auto& category : root.categories)
+            out.push_back("> " + category.text + " " + std::to_string(category.lines.size()));
+    }
+    return out;
+}
+
 class incremental_test : public analysis_test, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
@@ -211,9 +224,13 @@ protected:
 
     // The fresh workspace over a copy of the lines, with the same exclusions, fully refreshed.
     void compare(const std::string& what) {
-        const bank_statement& lines = statement();
-        EXPECT_EQ(outline(workspace.tree().snapshot()), outline(build_statement_tree(lines))) << what;
         EXPECT_EQ(outline(mirror->as_roots()), outline(workspace.tree().snapshot())) << what;
+        compare(workspace, budget, projection, advice, what);
+    }
+    void compare(const statement_workspace& workspace, const recording_chart& budget, const recording_chart& projection,
+                 const recording_text& advice, const std::string& what) {
+        const bank_statement& lines = *workspace.statement();
+        EXPECT_EQ(outline(workspace.tree().snapshot()), outline(build_statement_tree(lines))) << what;
 
         auto copy = std::make_unique<hand_statement>();
         for (const statement_line& line : lines.lines()) copy->add_line(line);
@@ -341,6 +358,74 @@ TEST_P(incremental_test, EditsUndosAndExclusionsGiveWhatAFullRebuildGives) {
         if (HasFailure()) break;
     }
     EXPECT_GT(mirror->changes, 0);
+}
+
+// The same through the session's edits, undos and redos, each followed by what it says it changed.
+TEST_P(incremental_test, SessionEditsFollowedByWhatTheySayTheyChanged) {
+    recording_chart session_budget;
+    recording_chart session_projection;
+    recording_text session_advice;
+    statement_session session(session_budget, session_projection, session_advice);
+    bank_statement& lines = session.replace(std::make_unique<hand_statement>());
+    for (int i = 0; i < 150; ++i) lines.add_line(random_line());
+    statement_workspace& live = session.workspace();
+    live.rebuild_tree();
+    session.refresh();
+    mirror = std::make_unique<mirror_listener>(live.tree());
+    live.set_tree_listener(mirror.get());
+
+    int followed = 0;
+    for (int step = 0; step < 1500; ++step) {
+        const int count = lines.line_count();
+        const int index = count > 0 ? random_index(count) : 0;
+        const unsigned kind = random() % 16;
+        std::string what = "step " + std::to_string(step) + ": ";
+        statement_change change;
+        if (kind < 4 && count > 0) {
+            change = session.set_category(index, random_line().line_category().name());
+            what += "categorise";
+        } else if (kind < 5 && count > 0) {
+            change = session.set_comment(index, random() % 2 ? "a comment" : "");
+            what += "comment";
+        } else if (kind < 7) {
+            change = session.add_line(random_line());
+            what += "add";
+        } else if (kind < 8 && count > 0) {
+            change = session.replace_line(index, random_line());
+            what += "edit";
+        } else if (kind < 9 && count > 0) {
+            change = session.remove_line(index);
+            what += "remove";
+        } else if (kind < 12) {
+            change = session.undo();
+            what += "undo";
+        } else if (kind < 14) {
+            change = session.redo();
+            what += "redo";
+        } else if (kind < 15 && count > 2) {
+            // Several lines in one step, as a multi-line edit makes them.
+            statement_session::compound_edit edit(session, "Categorise");
+            for (int k = 0; k < 3; ++k) session.set_category(random_index(count), random_line().line_category().name());
+            if (random() % 3 == 0) session.add_line(random_line());
+            change = edit.change();
+            what += "compound";
+        } else {
+            session.set_excluded(random() % 2 ? "Food" : "Salary", random() % 2 == 0);
+            what += "exclusion";
+        }
+        if (live.follow(change)) {
+            ++followed;
+            live.render();
+        } else {
+            live.rebuild_tree();
+            session.refresh();
+            mirror->copy_all();
+        }
+        EXPECT_EQ(shape(mirror->as_roots()), shape(live.tree().snapshot())) << what;
+        compare(live, session_budget, session_projection, session_advice, what);
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(followed, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(date_formats, incremental_test, ::testing::Values("yyyy/MM/dd", "dd/MM"));

@@ -13,7 +13,6 @@
 #include <QSplitter>
 #include <QStackedBarSeries>
 #include <QTest>
-#include <QTreeView>
 #include <QValueAxis>
 
 #include "main_window_support.h"
@@ -23,6 +22,7 @@
 #include "ui/dialog_boxes.h"
 #include "ui/header_strip.h"
 #include "ui/statement_tree_model.h"
+#include "ui/statement_tree_view.h"
 
 using namespace lumvex;
 using namespace lumvex::ui;
@@ -54,13 +54,12 @@ private slots:
         QCOMPARE(w.objectName(), QString("form_main"));
         QCOMPARE(w.size(), QSize(999, 682));
 
-        auto* tree = w.findChild<QTreeView*>("statement_tree");
+        auto* tree = w.findChild<statement_tree_view*>("statement_tree");
         QVERIFY(tree);
         QCOMPARE(tree->indentation(), 19);
         QCOMPARE(tree->font().family(), QString("Arial"));
         QCOMPARE(tree->font().pointSize(), 9);
         QCOMPARE(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
-        QVERIFY(tree->isHeaderHidden());
 
         auto* memo = w.findChild<QPlainTextEdit*>("memo");
         QVERIFY(memo);

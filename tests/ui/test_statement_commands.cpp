@@ -6,12 +6,12 @@
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTreeView>
 
 #include "analysis/projector.h"
 #include "main_window_support.h"
 #include "platform/safe_file.h"
 #include "ui/statement_tree_model.h"
+#include "ui/statement_tree_view.h"
 
 using namespace lumvex;
 using namespace lumvex::ui;
@@ -76,8 +76,10 @@ private slots:
         item_named(f.window->categories_menu(), caption)->trigger();
         QCOMPARE(QString::fromStdString(std::string(f.statement().line_at(2).line_category().name())), stored);
         QCOMPARE(f.window->tree_lines().mid(5, 2), QStringList({"2007/02/12", "  " + stored}));
-        // The new tree selects its first date, not the line just changed.
-        QCOMPARE(f.window->selected_text(), QString("2007/02/11"));
+        // The line just changed stays selected, under its new category.
+        QCOMPARE(f.window->selected_text(), QString("ZAR  -40.00 :rent"));
+        QCOMPARE(f.window->selected_line_index(), std::optional<int>(2));
+        QCOMPARE(f.window->tree_model()->text(f.window->statement_tree()->currentIndex().parent()), stored);
         QVERIFY(f.window->has_unsaved_changes());
         QVERIFY(f.dialogs.shown.isEmpty());
     }
