@@ -1,0 +1,325 @@
+#include "ui/view_rules_editor.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "platform/convert.h"
+#include "platform/locations.h"
+#include "platform/regional.h"
+#include "settings/Category_manager.h"
+#include "statement/statement_line.h"
+#include "ui/editor_support.h"
+#include "ui/header_strip.h"
+
+namespace lumvex::ui {
+namespace {
+
+const QStringList kind_captions = {"contains", "starts with", "whole word", "regular expression"};
+const QStringList line_captions = {"income and expense", "income only", "expense only"};
+
+QString amount_text(const std::optional<double>& amount) {
+    if (!amount) return {};
+    return to_qt(format_general(*amount, regional().decimal_separator));
+}
+
+QString rule_caption(int number, const categorise_rule& rule) {
+    return QString::number(number) + ". " + to_qt(describe_rule(rule)) + QStringLiteral(" \u2192 ") +
+           to_qt(rule.category);
+}
+
+QString line_caption(const statement_line& line) {
+    return to_qt(format_short_date(line.date())) + "  " + to_qt(format_fixed2(line.amount())) + "  " +
+           to_qt(line.description());
+}
+
+}  // namespace
+
+Tform_rules_editor::Tform_rules_editor(user_dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
+    setObjectName("form_rules_editor");
+    setWindowTitle("Categorising Rules");
+    auto* layout = make_editor_frame(*this);
+    layout->addWidget(new header_strip(
+        QStringLiteral("Categorising Rules"),
+        QStringLiteral("The first rule that matches a line proposes its category. Click the ok button to save"),
+        QColor(0xA8, 0xD8, 0xE8), header_picture::settings, this));
+
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(8);
+    match_kind_ = new QComboBox(this);
+    match_kind_->setObjectName("match_kind");
+    match_kind_->addItems(kind_captions);
+    match_text_ = new QLineEdit(this);
+    match_text_->setObjectName("match_text");
+    line_kind_ = new QComboBox(this);
+    line_kind_->setObjectName("line_kind");
+    line_kind_->addItems(line_captions);
+    min_amount_ = new QLineEdit(this);
+    min_amount_->setObjectName("min_amount");
+    min_amount_->setPlaceholderText("any");
+    max_amount_ = new QLineEdit(this);
+    max_amount_->setObjectName("max_amount");
+    max_amount_->setPlaceholderText("any");
+    rule_category_ = new QComboBox(this);
+    rule_category_->setObjectName("rule_category");
+    rule_category_->setEditable(true);
+    rule_category_->setInsertPolicy(QComboBox::NoInsert);
+
+    const auto label = [&](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    fields->addWidget(label("&Description", match_kind_), 0, 0);
+    fields->addWidget(match_kind_, 0, 1);
+    fields->addWidget(match_text_, 0, 2, 1, 3);
+    fields->addWidget(label("&Lines", line_kind_), 1, 0);
+    fields->addWidget(line_kind_, 1, 1);
+    fields->addWidget(label("Amount &from", min_amount_), 1, 2);
+    auto* range = new QHBoxLayout;
+    range->addWidget(min_amount_);
+    range->addWidget(label("&to", max_amount_));
+    range->addWidget(max_amount_);
+    fields->addLayout(range, 1, 3, 1, 2);
+    fields->addWidget(label("&Category", rule_category_), 2, 0);
+    fields->addWidget(rule_category_, 2, 1, 1, 4);
+    fields->setColumnStretch(2, 1);
+    layout->addLayout(fields);
+
+    auto* body = new QHBoxLayout;
+    rules_list_ = new QListWidget(this);
+    rules_list_->setObjectName("rules");
+    rules_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    rules_list_->setMinimumSize(420, 180);
+    body->addWidget(rules_list_, 1);
+    auto* buttons = new QVBoxLayout;
+    auto* btn_add = make_button(this, "btn_add", QStringLiteral("Add"));
+    auto* btn_update = make_button(this, "btn_update", QStringLiteral("Update"));
+    auto* btn_remove = make_button(this, "btn_remove", QStringLiteral("Remove"));
+    auto* btn_up = make_button(this, "btn_up", QStringLiteral("Up"));
+    auto* btn_down = make_button(this, "btn_down", QStringLiteral("Down"));
+    for (auto* b : {btn_add, btn_update, btn_remove}) buttons->addWidget(b);
+    buttons->addSpacing(12);
+    buttons->addWidget(btn_up);
+    buttons->addWidget(btn_down);
+    buttons->addStretch(1);
+    body->addLayout(buttons);
+    layout->addLayout(body);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName("match_summary");
+    summary_->setWordWrap(true);
+    layout->addWidget(summary_);
+    matches_ = new QListWidget(this);
+    matches_->setObjectName("matched_lines");
+    matches_->setMinimumHeight(160);
+    matches_->setSelectionMode(QAbstractItemView::NoSelection);
+    layout->addWidget(matches_, 1);
+
+    const auto bar = add_ok_cancel_bar(*this, layout);
+    resize(640, 600);
+
+    connect(btn_add, &QPushButton::clicked, this, &Tform_rules_editor::btn_addClick);
+    connect(btn_update, &QPushButton::clicked, this, &Tform_rules_editor::btn_updateClick);
+    connect(btn_remove, &QPushButton::clicked, this, &Tform_rules_editor::btn_removeClick);
+    connect(btn_up, &QPushButton::clicked, this, &Tform_rules_editor::btn_upClick);
+    connect(btn_down, &QPushButton::clicked, this, &Tform_rules_editor::btn_downClick);
+    connect(bar.ok, &QPushButton::clicked, this, &Tform_rules_editor::btn_okClick);
+    connect(bar.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(rules_list_, &QListWidget::itemClicked, this, &Tform_rules_editor::rulesClick);
+    connect(rules_list_, &QListWidget::currentRowChanged, this, [this] {
+        if (!filling_) rulesClick();
+    });
+    for (auto* edit : {match_text_, min_amount_, max_amount_})
+        connect(edit, &QLineEdit::textChanged, this, &Tform_rules_editor::refresh_matches);
+    for (auto* box : {match_kind_, line_kind_})
+        connect(box, &QComboBox::currentIndexChanged, this, &Tform_rules_editor::refresh_matches);
+    connect(rule_category_, &QComboBox::currentTextChanged, this, &Tform_rules_editor::refresh_matches);
+}
+
+void Tform_rules_editor::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) FormShow();
+    QDialog::showEvent(event);
+}
+
+void Tform_rules_editor::FormShow() {
+    rules_.clear();
+    const QString typed = rule_category_->currentText();
+    rule_category_->clear();
+    run_command(dialogs_, this, [&] {
+        for (const auto& name : load_categories()) rule_category_->addItem(to_qt(name));
+        rules_load_result loaded = load_rules(settings_path());
+        rules_ = std::move(loaded.rules);
+        if (!loaded.problems.empty()) {
+            QStringList problems;
+            for (const auto& p : loaded.problems) problems << to_qt(p);
+            dialogs_.warning(this, problems.join('\n'));
+        }
+    });
+    rule_category_->setCurrentText(typed);
+    fill_list(-1);
+    refresh_matches();
+}
+
+void Tform_rules_editor::prefill(const categorise_rule& rule) {
+    show_rule(rule);
+    rules_list_->setCurrentRow(-1);
+}
+
+int Tform_rules_editor::selected_row() const {
+    const auto* item = rules_list_->currentItem();
+    return item && item->isSelected() ? rules_list_->currentRow() : -1;
+}
+
+void Tform_rules_editor::select_row(int row) {
+    rules_list_->setCurrentRow(row);
+    if (row >= 0) rulesClick();
+}
+
+void Tform_rules_editor::fill_list(int select) {
+    filling_ = true;
+    rules_list_->clear();
+    for (std::size_t i = 0; i < rules_.size(); ++i) rules_list_->addItem(rule_caption(static_cast<int>(i) + 1, rules_[i]));
+    rules_list_->setCurrentRow(select);
+    filling_ = false;
+}
+
+void Tform_rules_editor::show_rule(const categorise_rule& rule) {
+    filling_ = true;
+    match_kind_->setCurrentIndex(static_cast<int>(rule.kind));
+    match_text_->setText(to_qt(rule.pattern));
+    line_kind_->setCurrentIndex(static_cast<int>(rule.sign));
+    min_amount_->setText(amount_text(rule.min_amount));
+    max_amount_->setText(amount_text(rule.max_amount));
+    rule_category_->setCurrentText(to_qt(rule.category));
+    filling_ = false;
+    refresh_matches();
+}
+
+void Tform_rules_editor::rulesClick() {
+    const int row = selected_row();
+    if (row >= 0) show_rule(rules_[static_cast<std::size_t>(row)]);
+}
+
+std::optional<categorise_rule> Tform_rules_editor::rule_in_boxes(std::string* problem) const {
+    categorise_rule rule;
+    rule.kind = static_cast<lumvex::match_kind>(std::max(0, match_kind_->currentIndex()));
+    rule.pattern = from_qt(match_text_->text());
+    rule.sign = static_cast<amount_sign>(std::max(0, line_kind_->currentIndex()));
+    rule.category = filter_plain_text(from_qt(rule_category_->currentText().trimmed()));
+    const auto amount = [&](QLineEdit* box, std::optional<double>& into) {
+        const std::string text = from_qt(box->text().trimmed());
+        if (text.empty()) return true;
+        into = try_parse_float(text, regional().decimal_separator);
+        if (into && *into >= 0) return true;
+        if (problem) *problem = "'" + text + "' is not an amount of money";
+        return false;
+    };
+    if (!amount(min_amount_, rule.min_amount) || !amount(max_amount_, rule.max_amount)) return std::nullopt;
+    if (auto why = rule_problem(rule)) {
+        if (problem) *problem = *why;
+        return std::nullopt;
+    }
+    return rule;
+}
+
+void Tform_rules_editor::refresh_matches() {
+    if (filling_) return;
+    matches_->clear();
+    std::string problem;
+    const auto rule = rule_in_boxes(&problem);
+    if (!rule) {
+        summary_->setText(to_qt(problem));
+        return;
+    }
+    // The rule in the boxes stands where the selected rule stands, or after the last one.
+    std::vector<categorise_rule> ordered = rules_;
+    const int row = selected_row();
+    const int at = row >= 0 ? row : static_cast<int>(ordered.size());
+    if (row >= 0) ordered[static_cast<std::size_t>(row)] = *rule;
+    else ordered.push_back(*rule);
+    const rule_set set(ordered);
+    const rule_matches found = match_rule(set, at, lines_);
+    const int shown = std::min<int>(static_cast<int>(found.lines.size()), max_listed_lines);
+    for (int i = 0; i < shown; ++i) {
+        const statement_line& line = lines_[static_cast<std::size_t>(found.lines[static_cast<std::size_t>(i)])];
+        const int earlier = set.first_match(line);
+        QString text = line_caption(line);
+        if (earlier != at) text += "   (rule " + QString::number(earlier + 1) + ")";
+        matches_->addItem(text);
+    }
+    QString summary = found.lines.size() == 1 ? QStringLiteral("Matches 1 line of the statement")
+                                              : "Matches " + QString::number(found.lines.size()) + " lines of the statement";
+    if (found.taken_earlier > 0)
+        summary += "; " + QString::number(found.taken_earlier) +
+                   (found.taken_earlier == 1 ? " is taken by an earlier rule" : " are taken by earlier rules");
+    if (shown < static_cast<int>(found.lines.size())) summary += " (the first " + QString::number(shown) + " are listed)";
+    summary_->setText(summary);
+}
+
+QStringList Tform_rules_editor::matched_lines() const {
+    QStringList out;
+    for (int i = 0; i < matches_->count(); ++i) out << matches_->item(i)->text();
+    return out;
+}
+
+QString Tform_rules_editor::match_summary() const { return summary_->text(); }
+
+bool Tform_rules_editor::refuse_problem() {
+    std::string problem;
+    if (rule_in_boxes(&problem)) return false;
+    dialogs_.warning(this, to_qt(problem));
+    return true;
+}
+
+void Tform_rules_editor::btn_addClick() {
+    if (refuse_problem()) return;
+    rules_.push_back(*rule_in_boxes());
+    fill_list(-1);
+    refresh_matches();
+}
+
+void Tform_rules_editor::btn_updateClick() {
+    const int row = selected_row();
+    if (row < 0 || refuse_problem()) return;
+    rules_[static_cast<std::size_t>(row)] = *rule_in_boxes();
+    fill_list(row);
+    refresh_matches();
+}
+
+void Tform_rules_editor::btn_removeClick() {
+    const int row = selected_row();
+    if (row < 0) return;
+    rules_.erase(rules_.begin() + row);
+    fill_list(-1);
+    refresh_matches();
+}
+
+void Tform_rules_editor::btn_upClick() {
+    const int row = selected_row();
+    if (row <= 0) return;
+    std::swap(rules_[static_cast<std::size_t>(row)], rules_[static_cast<std::size_t>(row - 1)]);
+    fill_list(row - 1);
+    refresh_matches();
+}
+
+void Tform_rules_editor::btn_downClick() {
+    const int row = selected_row();
+    if (row < 0 || row + 1 >= static_cast<int>(rules_.size())) return;
+    std::swap(rules_[static_cast<std::size_t>(row)], rules_[static_cast<std::size_t>(row + 1)]);
+    fill_list(row + 1);
+    refresh_matches();
+}
+
+void Tform_rules_editor::btn_okClick() {
+    // A refused save leaves the window open with its rules, so the user can retry or cancel.
+    if (run_command(dialogs_, this, [&] { save_rules(settings_path(), rules_); })) accept();
+}
+
+}  // namespace lumvex::ui
