@@ -3,10 +3,12 @@
 // every command that works on the loaded statement or opens an editor window.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 #include <optional>
 
+#include "analysis/learned_suggestions.h"
 #include "analysis/statement_session.h"
 #include "ui/command_line.h"
 #include "ui/desktop_state.h"
@@ -31,6 +33,8 @@ class Tform_custom_statement_configurator;
 class Tform_currency_selector;
 class Tform_financial_vehicles;
 class Tform_item_editor;
+class Tform_rules_editor;
+class Tform_categorise_review;
 class header_strip;
 class link_label;
 class statement_tree_model;
@@ -104,6 +108,16 @@ public:
     // recent list, a file dropped on the window). A file that is not there or cannot be read gets
     // "Unable to open %s" in the error box, and nothing else changes.
     void load_statement_file(const statement_request& request);
+    // Categorising many lines at once: the review of proposals, the rules, a rule from a line.
+    void Categoriseundefined1Click();
+    void Rules1Click();
+    void make_ruleClick();
+    // Puts the selected undefined line's suggestion first in the Categories pop-up, marked as
+    // suggested (the pop-up calls it as it opens); removes an earlier one.
+    void mark_suggestion();
+    [[nodiscard]] QAction* suggested_item() const;
+    [[nodiscard]] Tform_rules_editor& rules_editor();
+    [[nodiscard]] Tform_categorise_review& categorise_review();
 
     // State for the commands and for tests.
     [[nodiscard]] statement_session& session() { return *session_; }
@@ -161,6 +175,10 @@ private:
     void flush_outputs();
     // The close question: true when the window may close.
     bool may_close();
+    // What was learned from saved statements, read again when its file changed.
+    const learned_index& learned();
+    // Adds the saved statement's lines to what is learned; a message when that went wrong.
+    void learn_from_save();
 
     user_dialogs& dialogs_;
     editor_windows editors_;
@@ -194,6 +212,14 @@ private:
 
     bool shown_ = false;
     bool closed_ = false;
+
+    link_label* categorise_link_ = nullptr;
+    Tform_rules_editor* rules_editor_ = nullptr;
+    Tform_categorise_review* categorise_review_ = nullptr;
+    QPointer<QAction> suggested_item_;
+    QPointer<QAction> suggested_separator_;
+    std::unique_ptr<learned_index> learned_;
+    std::string learned_stamp_;
 };
 
 }  // namespace lumvex::ui

@@ -58,6 +58,8 @@ void Tform_main::Saveasbinary1Click() {
         if (session_->loaded())
             remember_statement(session_->statement()->categorised_path(), statement_kind::categorised);
         dialogs_.information(this, to_q(saved));
+        // Each save teaches the suggestions what the user chose.
+        if (session_->loaded()) learn_from_save();
     });
 }
 

@@ -85,6 +85,10 @@ void Tform_main::build_layout() {
     select_next_undefined_link_->setObjectName("select_next_undefined_link");
     statement_header->add_corner_widget(select_next_undefined_link_);
     connect(select_next_undefined_link_, &link_label::clicked, this, [this] { select_next_undefined_linkClick(); });
+    categorise_link_ = new link_label("Categorise undefined lines...");
+    categorise_link_->setObjectName("categorise_undefined_link");
+    statement_header->add_corner_widget(categorise_link_);
+    connect(categorise_link_, &link_label::clicked, this, [this] { Categoriseundefined1Click(); });
 
     tree_ = new statement_tree_view;
     tree_->setObjectName("statement_tree");
@@ -235,10 +239,13 @@ void Tform_main::build_menus() {
                 &Tform_main::Currencyselector1Click);
     add_command(preferences, "Financialvehicles1", "Financial vehicles...", QKeySequence("Ctrl+F"),
                 &Tform_main::Financialvehicles1Click);
+    add_command(preferences, "Rules1", "Categorising rules...", QKeySequence("Ctrl+R"), &Tform_main::Rules1Click);
 
     add_command(file, "Saveasbinary1", "Save as categorised...", QKeySequence("F2"), &Tform_main::Saveasbinary1Click);
     add_command(file, "Loadbinarystatement1", "Load categorised statement...", QKeySequence("F3"),
                 &Tform_main::Loadbinarystatement1Click);
+    add_command(file, "Categoriseundefined1", "Categorise undefined lines...", QKeySequence("F4"),
+                &Tform_main::Categoriseundefined1Click);
     build_desktop_habits(file);
     file->addSeparator()->setObjectName("N2");
     add_command(file, "About1", "About...", QKeySequence("F1"), &Tform_main::About1Click);
@@ -258,6 +265,8 @@ void Tform_main::build_menus() {
     categories_menu_->menuAction()->setObjectName("categories_menu");
     categories_menu_->addAction(QString());  // the placeholder until the list is read
     add_command(statement_editor_, "make_comment", "Comment...", {}, &Tform_main::make_commentClick);
+    add_command(statement_editor_, "make_rule", "Make a rule from this line...", {}, &Tform_main::make_ruleClick);
+    connect(statement_editor_, &QMenu::aboutToShow, this, &Tform_main::mark_suggestion);
     QMenu* manual = statement_editor_->addMenu("Manual mode");
     manual->setObjectName("Manualmode1");
     manual->menuAction()->setObjectName("Manualmode1");

@@ -149,7 +149,9 @@ void Tform_rules_editor::showEvent(QShowEvent* event) {
 }
 
 void Tform_rules_editor::FormShow() {
+    filling_ = true;
     rules_.clear();
+    rules_list_->clear();
     const QString typed = rule_category_->currentText();
     rule_category_->clear();
     run_command(dialogs_, this, [&] {
@@ -163,6 +165,7 @@ void Tform_rules_editor::FormShow() {
         }
     });
     rule_category_->setCurrentText(typed);
+    filling_ = false;
     fill_list(-1);
     refresh_matches();
 }
@@ -174,7 +177,8 @@ void Tform_rules_editor::prefill(const categorise_rule& rule) {
 
 int Tform_rules_editor::selected_row() const {
     const auto* item = rules_list_->currentItem();
-    return item && item->isSelected() ? rules_list_->currentRow() : -1;
+    const int row = item && item->isSelected() ? rules_list_->currentRow() : -1;
+    return row < static_cast<int>(rules_.size()) ? row : -1;
 }
 
 void Tform_rules_editor::select_row(int row) {

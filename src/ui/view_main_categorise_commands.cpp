@@ -1,0 +1,174 @@
+// The main window's commands for categorising many lines: the review of every undefined line's
+// proposal, the rules window, a rule made from a line, the suggestion in the Categories pop-up,
+// and learning from each save.
+
+#include <QAction>
+#include <QFont>
+#include <QMenu>
+#include <filesystem>
+
+#include "analysis/categorise_rules.h"
+#include "analysis/description_normaliser.h"
+#include "analysis/proposals.h"
+#include "platform/locations.h"
+#include "settings/Category_manager.h"
+#include "statement/bank_statement.h"
+#include "statement/statement_line.h"
+#include "ui/view_categorise_review.h"
+#include "ui/view_main.h"
+#include "ui/view_main_commands.h"
+#include "ui/view_rules_editor.h"
+
+namespace lumvex::ui {
+using namespace main_commands;
+namespace {
+
+// The rules as the settings file holds them; those that cannot be read are reported once here.
+rule_set current_rules(user_dialogs& dialogs, QWidget* parent, bool report) {
+    const rules_load_result loaded = load_rules(settings_path());
+    if (report && !loaded.problems.empty()) {
+        QStringList problems;
+        for (const auto& p : loaded.problems) problems << to_q(p);
+        dialogs.warning(parent, problems.join('\n'));
+    }
+    return rule_set(loaded.rules);
+}
+
+std::string file_stamp(const std::string& path) {
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(path, ec);
+    if (ec) return {};
+    const auto size = std::filesystem::file_size(path, ec);
+    return std::to_string(time.time_since_epoch().count()) + "/" + std::to_string(ec ? 0 : size);
+}
+
+}  // namespace
+
+Tform_rules_editor& Tform_main::rules_editor() {
+    if (!rules_editor_) rules_editor_ = new Tform_rules_editor(dialogs_, this);
+    return *rules_editor_;
+}
+
+Tform_categorise_review& Tform_main::categorise_review() {
+    if (!categorise_review_) categorise_review_ = new Tform_categorise_review(dialogs_, this);
+    return *categorise_review_;
+}
+
+const learned_index& Tform_main::learned() {
+    const std::string path = learned_file_path(settings_path());
+    const std::string stamp = file_stamp(path);
+    if (!learned_ || stamp != learned_stamp_ || stamp.empty()) {
+        learned_load_result loaded = load_learned(path);
+        if (loaded.message) dialogs_.warning(this, to_q(*loaded.message));
+        learned_ = std::make_unique<learned_index>(loaded.memory);
+        learned_stamp_ = file_stamp(path);
+    }
+    return *learned_;
+}
+
+void Tform_main::learn_from_save() {
+    const bank_statement* statement = session_->statement();
+    if (!statement) return;
+    const auto message =
+        learn_from_statement(learned_file_path(settings_path()), statement->categorised_path(), statement->lines());
+    if (message) dialogs_.warning(this, to_q(*message));
+}
+
+void Tform_main::Categoriseundefined1Click() {
+    run_command(dialogs_, this, [&] {
+        if (!session_->loaded()) {
+            dialogs_.information(this, no_statement_message);
+            return;
+        }
+        const rule_set rules = current_rules(dialogs_, this, true);
+        const bank_statement& statement = *session_->statement();
+        const std::vector<proposal> proposals = propose_undefined(statement.lines(), rules, learned());
+        if (proposals.empty()) {
+            dialogs_.information(this, to_q(std::string(texts::no_more_undefined)));
+            return;
+        }
+        Tform_categorise_review& review = categorise_review();
+        review.set_proposals(proposals, statement.lines(), load_categories());
+        if (dialogs_.show_modal(review) != QDialog::Accepted) return;
+        const auto chosen = review.chosen();
+        if (chosen.empty()) return;
+        {
+            // One step for Undo, however many lines.
+            statement_session::compound_edit edit(*session_, "Categorise undefined lines");
+            for (const auto& c : chosen) session_->set_category(c.line, c.category);
+        }
+        update_views();
+    });
+}
+
+void Tform_main::Rules1Click() {
+    run_command(dialogs_, this, [&] {
+        Tform_rules_editor& editor = rules_editor();
+        if (const bank_statement* statement = session_->statement())
+            editor.set_lines(statement->lines());
+        else
+            editor.set_lines({});
+        const int result = dialogs_.show_modal(editor);
+        editor.set_lines({});
+        if (result == QDialog::Accepted)
+            dialogs_.information(this, "Rules were saved");
+        else
+            dialogs_.warning(this, "Rule editing was cancelled by the user");
+    });
+}
+
+void Tform_main::make_ruleClick() {
+    run_command(dialogs_, this, [&] {
+        const statement_line* line = selected_line();
+        if (!line) return;
+        categorise_rule rule;
+        rule.kind = match_kind::contains;
+        rule.pattern = normalise_description(line->description());
+        if (rule.pattern.empty()) rule.pattern = std::string(line->description());
+        if (!is_undefined(*line)) {
+            rule.category = std::string(line->line_category().name());
+        } else {
+            const proposal p = propose_line(*line, current_rules(dialogs_, this, false), learned());
+            rule.category = p.category;
+        }
+        rules_editor().prefill(rule);
+        Rules1Click();
+    });
+}
+
+QAction* Tform_main::suggested_item() const { return suggested_item_.data(); }
+
+void Tform_main::mark_suggestion() {
+    delete suggested_item_.data();
+    delete suggested_separator_.data();
+    run_command(dialogs_, this, [&] {
+        const std::optional<int> index = selected_line_index();
+        if (!index) return;
+        const statement_line& line = session_->statement()->line_at(*index);
+        if (!is_undefined(line)) return;
+        const proposal p = propose_line(line, current_rules(dialogs_, this, false), learned());
+        if (p.kind == proposal_kind::none) return;
+        QAction* first = categories_menu_->actions().isEmpty() ? nullptr : categories_menu_->actions().first();
+        auto* item = new QAction(to_q(p.category) + " (suggested)", categories_menu_);
+        item->setObjectName("suggested_category");
+        item->setToolTip(to_q(p.reason));
+        item->setStatusTip(to_q(p.reason));
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        const std::string category = p.category;
+        connect(item, &QAction::triggered, this, [this, category] {
+            run_command(dialogs_, this, [&] {
+                const std::optional<int> at = selected_line_index();
+                if (!at) return;
+                session_->set_category(*at, category);
+                update_views();
+            });
+        });
+        categories_menu_->insertAction(first, item);
+        suggested_separator_ = categories_menu_->insertSeparator(first);
+        suggested_item_ = item;
+    });
+}
+
+}  // namespace lumvex::ui

@@ -1,0 +1,245 @@
+// Categorising many lines at once in the main window: the review of proposals applied as one
+// undoable edit that never touches an unchecked line, the rules window with its live match list,
+// a rule made from a line, the suggestion in the Categories pop-up, and learning on each save.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "analysis/categorise_rules.h"
+#include "analysis/learned_suggestions.h"
+#include "main_window_support.h"
+#include "platform/locations.h"
+#include "ui/view_categorise_review.h"
+#include "ui/view_rules_editor.h"
+
+using namespace lumvex;
+using namespace lumvex::ui;
+using namespace lumvex::ui::testing;
+
+namespace {
+
+const std::vector<statement_line> month = {
+    make_line(2007, 2, 11, -150.5, "pos woolworths 1234 11 feb", "undefined"),
+    make_line(2007, 2, 11, 1000, "salary acme", "undefined"),
+    make_line(2007, 2, 12, -40, "pos spar 9911", "undefined"),
+    make_line(2007, 2, 12, -15, "taxi", "Transport"),
+    make_line(2007, 2, 13, -99, "mystery shop", "undefined"),
+};
+
+categorise_rule rule(match_kind kind, std::string text, std::string category) {
+    categorise_rule r;
+    r.kind = kind;
+    r.pattern = std::move(text);
+    r.category = std::move(category);
+    return r;
+}
+
+// Earlier months: woolworths four times Groceries (strong), spar twice (proposed, unchecked).
+void learn_earlier_months() {
+    learned_memory memory;
+    std::vector<learned_line> lines;
+    for (int i = 0; i < 4; ++i) lines.push_back({39000.0 + i, "Groceries", "pos woolworths"});
+    for (int i = 0; i < 2; ++i) lines.push_back({39010.0 + i, "Groceries", "pos spar"});
+    memory.add("january.tvln", lines);
+    save_learned(learned_file_path(settings_path()), memory);
+}
+
+std::string category_of(main_fixture& f, int line) {
+    return std::string(f.statement().line_at(line).line_category().name());
+}
+
+}  // namespace
+
+class test_categorising : public QObject {
+    Q_OBJECT
+private slots:
+    void review_checks_rules_and_strong_learning_and_applies_as_one_undo_step() {
+        main_fixture f({"Groceries", "Income", "Transport"});
+        save_rules(settings_path(), std::vector{rule(match_kind::whole_word, "salary", "Income")});
+        learn_earlier_months();
+        f.show_lines(month);
+        f.dialogs.modals.push_back([](QDialog& dialog) {
+            auto& review = dynamic_cast<Tform_categorise_review&>(dialog);
+            // Every undefined line has a row, the categorised one none.
+            if (review.row_count() != 4) return 0;
+            if (!review.is_checked(0) || !review.is_checked(1) || review.is_checked(2) || review.is_checked(3)) return 0;
+            if (review.reason(0) != "Groceries: 4 of 4 earlier lines like 'pos woolworths'") return 0;
+            if (review.reason(1) != "Rule 1: whole word 'salary'") return 0;
+            if (review.reason(2) != "Groceries: 2 of 2 earlier lines like 'pos spar'") return 0;
+            if (review.category(3) != "") return 0;
+            if (review.summary() != "4 undefined lines, 3 with a category, 2 to apply") return 0;
+            // The user changes the rule's category; the spar line stays unchecked.
+            review.set_category(1, "Salary & wages");
+            review.btn_applyClick();
+            return dialog.result();
+        });
+        f.window->Categoriseundefined1Click();
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+        QCOMPARE(f.dialogs.shown.size(), 1);
+        QCOMPARE(category_of(f, 0), std::string("Groceries"));
+        QCOMPARE(category_of(f, 1), std::string("Salary  wages"));
+        QCOMPARE(category_of(f, 2), std::string("undefined"));  // unchecked: never changed
+        QCOMPARE(category_of(f, 4), std::string("undefined"));
+        QVERIFY(f.window->has_unsaved_changes());
+
+        // One Undo takes the whole review back.
+        f.window->Undo1Click();
+        for (int i : {0, 1, 2, 4}) QCOMPARE(category_of(f, i), std::string("undefined"));
+        QVERIFY(!f.window->session().can_undo());
+        f.window->Redo1Click();
+        QCOMPARE(category_of(f, 0), std::string("Groceries"));
+        QCOMPARE(category_of(f, 1), std::string("Salary  wages"));
+    }
+
+    void cancelling_or_unchecking_everything_changes_nothing() {
+        main_fixture f({"Groceries"});
+        learn_earlier_months();
+        f.show_lines(month);
+        f.dialogs.modals.push_back([](QDialog&) { return int(QDialog::Rejected); });
+        f.window->Categoriseundefined1Click();
+        f.dialogs.modals.push_back([](QDialog& dialog) {
+            auto& review = dynamic_cast<Tform_categorise_review&>(dialog);
+            review.btn_uncheck_allClick();
+            review.btn_applyClick();
+            return dialog.result();
+        });
+        f.window->Categoriseundefined1Click();
+        QCOMPARE(f.dialogs.shown.size(), 2);
+        for (int i : {0, 1, 2, 4}) QCOMPARE(category_of(f, i), std::string("undefined"));
+        QVERIFY(!f.window->has_unsaved_changes());
+        QVERIFY(!f.window->session().can_undo());
+    }
+
+    void review_without_statement_or_undefined_lines_says_so() {
+        main_fixture f;
+        f.window->Categoriseundefined1Click();
+        f.show_lines({make_line(2007, 2, 12, -15, "taxi", "Transport")});
+        f.window->Categoriseundefined1Click();
+        QCOMPARE(f.dialogs.texts("message"),
+                 QStringList({"No statement has been loaded", "No more undefined categories were found"}));
+    }
+
+    void a_damaged_learning_file_is_set_aside_and_the_review_still_opens() {
+        main_fixture f;
+        const std::string path = learned_file_path(settings_path());
+        lumvex::testing::write_file(path, "not a learning file\n");
+        f.show_lines(month);
+        f.dialogs.modals.push_back([](QDialog&) { return int(QDialog::Rejected); });
+        f.window->Categoriseundefined1Click();
+        QCOMPARE(f.dialogs.shown.size(), 2);
+        QCOMPARE(f.dialogs.shown[0].title, QString("Warning"));
+        QVERIFY(f.dialogs.shown[0].text.contains("set aside as " + QString::fromStdString(path) + ".damaged"));
+        QCOMPARE(f.dialogs.shown[1].kind, QString("modal"));
+        QCOMPARE(lumvex::testing::read_file(path + ".damaged"), std::string("not a learning file\n"));
+    }
+
+    void saving_learns_the_categorised_lines_once_per_statement() {
+        main_fixture f({"Groceries"});
+        f.show_lines({make_line(2007, 2, 11, -150.5, "pos woolworths 1234", "Groceries"),
+                      make_line(2007, 2, 12, -40, "pos spar", "undefined")});
+        f.window->Saveasbinary1Click();
+        f.window->Saveasbinary1Click();
+        QVERIFY(f.dialogs.texts("error").isEmpty());
+        const auto loaded = load_learned(learned_file_path(settings_path()));
+        QCOMPARE(loaded.memory.size(), std::size_t(1));
+        QCOMPARE(loaded.memory.lines().front().description, std::string("pos woolworths"));
+        QCOMPARE(loaded.memory.lines().front().category, std::string("Groceries"));
+    }
+
+    void the_pop_up_puts_the_suggestion_first_and_marks_it() {
+        main_fixture f({"Fuel", "Groceries"});
+        learn_earlier_months();
+        f.show_lines(month);
+        f.window->select_next_undefined_linkClick();
+        QVERIFY(f.window->select_node(0, 0, 0));  // the woolworths line
+        f.window->mark_suggestion();
+        QAction* suggested = f.window->suggested_item();
+        QVERIFY(suggested);
+        QCOMPARE(f.window->categories_menu()->actions().first(), suggested);
+        QCOMPARE(suggested->text(), QString("Groceries (suggested)"));
+        QCOMPARE(suggested->toolTip(), QString("Groceries: 4 of 4 earlier lines like 'pos woolworths'"));
+        // The rest of the menu is as it was, after a separator.
+        QVERIFY(f.window->categories_menu()->actions().at(1)->isSeparator());
+        QCOMPARE(f.window->categories_menu()->actions().size(), 4);
+        suggested->trigger();
+        QCOMPARE(category_of(f, 0), std::string("Groceries"));
+
+        // A categorised line, or one without evidence, gets no suggestion.
+        QVERIFY(f.window->select_node(0, 0, 0));
+        f.window->mark_suggestion();
+        QVERIFY(!f.window->suggested_item());
+        QCOMPARE(f.window->categories_menu()->actions().size(), 2);
+    }
+
+    void rules_window_edits_orders_and_saves_the_rules() {
+        main_fixture f({"Groceries", "Income"});
+        f.show_lines(month);
+        f.dialogs.modals.push_back([](QDialog& dialog) {
+            auto& editor = dynamic_cast<Tform_rules_editor&>(dialog);
+            editor.match_text()->setText("pos");
+            editor.rule_category()->setCurrentText("Groceries");
+            editor.btn_addClick();
+            editor.match_kind()->setCurrentIndex(int(match_kind::regular_expression));
+            editor.match_text()->setText("(unclosed");
+            editor.btn_addClick();  // refused with RE2's message
+            editor.match_text()->setText("^pos (spar|woolworths)");
+            editor.line_kind()->setCurrentIndex(int(amount_sign::expense));
+            editor.max_amount()->setText("100");
+            // The live list: the lines this rule matches, one of them taken by rule 1.
+            if (editor.match_summary() != "Matches 1 line of the statement; 1 is taken by an earlier rule") return 0;
+            if (editor.matched_lines() != QStringList({"2007/02/12  -40.00  pos spar 9911   (rule 1)"})) return 0;
+            editor.btn_addClick();
+            editor.select_row(1);
+            editor.btn_upClick();
+            editor.select_row(0);
+            if (editor.match_summary() != "Matches 1 line of the statement") return 0;
+            return lumvex::ui::testing::click_ok(dialog);
+        });
+        f.window->Rules1Click();
+        QCOMPARE(f.dialogs.texts("message"),
+                 QStringList({"Invalid regular expression: missing ): (unclosed", "Rules were saved"}));
+        const auto saved = load_rules(settings_path());
+        QCOMPARE(saved.rules.size(), std::size_t(2));
+        QCOMPARE(saved.rules[0].pattern, std::string("^pos (spar|woolworths)"));
+        QCOMPARE(saved.rules[0].max_amount, std::optional<double>(100));
+        QCOMPARE(saved.rules[1].pattern, std::string("pos"));
+
+        // Cancel saves nothing.
+        f.dialogs.modals.push_back([](QDialog& dialog) {
+            auto& editor = dynamic_cast<Tform_rules_editor&>(dialog);
+            editor.select_row(0);
+            editor.btn_removeClick();
+            return int(QDialog::Rejected);
+        });
+        f.window->Rules1Click();
+        QCOMPARE(f.dialogs.texts("message").last(), QString("Rule editing was cancelled by the user"));
+        QCOMPARE(load_rules(settings_path()).rules.size(), std::size_t(2));
+    }
+
+    void a_rule_from_a_line_starts_with_its_description_without_numbers_and_its_category() {
+        main_fixture f({"Groceries", "Transport"});
+        f.show_lines(month);
+        QVERIFY(f.window->select_node(1, 1, 0));  // taxi, Transport
+        f.dialogs.modals.push_back([](QDialog& dialog) {
+            auto& editor = dynamic_cast<Tform_rules_editor&>(dialog);
+            if (editor.match_text()->text() != "taxi" || editor.rule_category()->currentText() != "Transport") return 0;
+            return int(QDialog::Rejected);
+        });
+        f.window->make_ruleClick();
+        QVERIFY(f.window->select_node(0, 0, 0));  // woolworths, undefined, no evidence
+        f.dialogs.modals.push_back([](QDialog& dialog) {
+            auto& editor = dynamic_cast<Tform_rules_editor&>(dialog);
+            if (editor.match_text()->text() != "pos woolworths" || editor.rule_category()->currentText() != "") return 0;
+            return int(QDialog::Rejected);
+        });
+        f.window->make_ruleClick();
+        QCOMPARE(f.dialogs.texts("modal").size(), 2);
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Rule editing was cancelled by the user",
+                                                          "Rule editing was cancelled by the user"}));
+    }
+};
+
+QTEST_MAIN(test_categorising)
+#include "test_categorising.moc"
