@@ -57,6 +57,13 @@ std::string row_message(long long row, std::string_view message) {
     return quoted("Row " + std::to_string(row) + ": ", message, "");
 }
 
+error empty_category_error() { return error("A category needs a name"); }
+error duplicate_category_error(std::string_view name) {
+    return error(quoted("'", name, "' is already in the category list"));
+}
+error empty_vehicle_name_error() { return error("A financial vehicle needs a name"); }
+error empty_currency_error() { return error("The currency cannot be empty"); }
+
 std::string error_box_text(std::string_view message) {
     std::string text(message);
     if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';

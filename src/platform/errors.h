@@ -63,6 +63,16 @@ inline constexpr std::string_view no_more_undefined = "No more undefined categor
 // "Row %d: %s", the row as the configurator's table numbers it
 [[nodiscard]] std::string row_message(long long row, std::string_view message);
 
+// What an editor refuses to store, since nothing could use it.
+// "A category needs a name"
+[[nodiscard]] error empty_category_error();
+// "'%s' is already in the category list"
+[[nodiscard]] error duplicate_category_error(std::string_view name);
+// "A financial vehicle needs a name"
+[[nodiscard]] error empty_vehicle_name_error();
+// "The currency cannot be empty"
+[[nodiscard]] error empty_currency_error();
+
 // The text of the standard error box: the message, with a full stop appended when its last
 // character's code is above that of the full stop.
 [[nodiscard]] std::string error_box_text(std::string_view message);

@@ -4,6 +4,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/locations.h"
+#include "statement/statement_line.h"
 
 namespace lumvex {
 namespace {
@@ -20,9 +21,10 @@ std::vector<std::string> load_categories() {
     const std::string path = settings_path();
     if (!file_exists(path)) return {};
     std::vector<std::string> names;
-    // The keys carry no meaning; only the values and their file order do.
+    // The keys carry no meaning; only the values and their file order do. A name keeps only what a
+    // line's category keeps, so that a stored 'Car & Transport' matches the lines given it.
     for (auto& [key, value] : ini_file::open(path).section_entries(categories_section))
-        names.push_back(value);
+        names.push_back(filter_plain_text(value));
     return names;
 }
 

@@ -8,6 +8,9 @@
 
 namespace lumvex {
 
+// The category of a line that has none chosen yet.
+inline constexpr char undefined_category[] = "undefined";
+
 // Keeps only ASCII letters, digits and the six white-space bytes (9-13, 32), in their order.
 [[nodiscard]] std::string filter_plain_text(std::string_view text);
 [[nodiscard]] bool is_plain_text_byte(unsigned char byte);

@@ -34,7 +34,8 @@ QVBoxLayout* make_editor_frame(QDialog& dialog);
 // Puts the window in the middle of its screen's available area.
 void centre_on_desktop(QWidget& window);
 
-// A push button with its object name; only the one made default answers the Enter key.
+// A push button with its object name. Enter presses it while it has the focus; the one made
+// default answers Enter where no other button has the focus.
 QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, bool is_default = false);
 
 // A date picker with a drop-down calendar in the given display form, with English day and month

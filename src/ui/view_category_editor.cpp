@@ -1,6 +1,7 @@
 #include "ui/view_category_editor.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "platform/errors.h"
 #include "settings/Category_manager.h"
 #include "statement/statement_line.h"
 #include "ui/editor_support.h"
@@ -21,7 +23,23 @@ namespace {
 // that every name in the list matches the lines given it ('Car & Transport' would never match).
 QString plain_name(const QString& text) { return to_qt(filter_plain_text(from_qt(text))); }
 
+// The name a row had in the settings file when the window was shown; empty for a row added since.
+constexpr int stored_name_role = Qt::UserRole + 1;
+
 }  // namespace
+
+// Enter in the name box adds the name instead of pressing Ok.
+bool Tform_category_editor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == category_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            btn_addClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 Tform_category_editor::Tform_category_editor(user_dialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
@@ -40,6 +58,7 @@ Tform_category_editor::Tform_category_editor(user_dialogs& dialogs, QWidget* par
     auto* label = new QLabel(QStringLiteral("Category"), this);
     category_ = new QLineEdit(this);
     category_->setObjectName("category");
+    category_->installEventFilter(this);
     label->setBuddy(category_);
     categories_ = new QListWidget(this);
     categories_->setObjectName("categories");
@@ -97,7 +116,10 @@ void Tform_category_editor::FormShow() {
     filling_ = true;
     categories_->clear();
     run_command(dialogs_, this, [&] {
-        for (const auto& name : load_categories()) categories_->addItem(to_qt(name));
+        for (const auto& name : load_categories()) {
+            auto* item = new QListWidgetItem(to_qt(name), categories_);
+            item->setData(stored_name_role, to_qt(name));
+        }
     });
     categories_->setCurrentRow(-1);
     filling_ = false;
@@ -108,18 +130,43 @@ void Tform_category_editor::categoriesClick() {
     if (row >= 0) category_->setText(categories_->item(row)->text());
 }
 
+std::vector<category_rename> Tform_category_editor::renames() const {
+    std::vector<category_rename> renamed;
+    for (int i = 0; i < categories_->count(); ++i) {
+        const QListWidgetItem* item = categories_->item(i);
+        const QString stored = item->data(stored_name_role).toString();
+        if (!stored.isEmpty() && stored != item->text()) renamed.push_back({from_qt(stored), from_qt(item->text())});
+    }
+    return renamed;
+}
+
+QString Tform_category_editor::checked_name(int except_row) const {
+    const QString name = plain_name(category_->text());
+    if (name.trimmed().isEmpty()) throw empty_category_error();
+    for (int i = 0; i < categories_->count(); ++i)
+        if (i != except_row && categories_->item(i)->text().compare(name, Qt::CaseInsensitive) == 0)
+            throw duplicate_category_error(from_qt(categories_->item(i)->text()));
+    return name;
+}
+
 void Tform_category_editor::btn_addClick() {
-    filling_ = true;
-    categories_->addItem(plain_name(category_->text()));
-    filling_ = false;
-    category_->clear();
+    // An empty name or one already in the list (in any case) is refused; the box keeps the text.
+    run_command(dialogs_, this, [&] {
+        const QString name = checked_name(-1);
+        filling_ = true;
+        categories_->addItem(name);
+        filling_ = false;
+        category_->clear();
+    });
 }
 
 void Tform_category_editor::btn_updateClick() {
     const int row = selected_row();
     if (row < 0) return;
-    categories_->item(row)->setText(plain_name(category_->text()));
-    category_->clear();
+    run_command(dialogs_, this, [&] {
+        categories_->item(row)->setText(checked_name(row));
+        category_->clear();
+    });
 }
 
 void Tform_category_editor::btn_removeClick() {

@@ -17,6 +17,13 @@ namespace lumvex::ui {
 
 class header_strip;
 
+// A row whose name was changed since the window was shown: the name in the file, the new one.
+struct category_rename {
+    std::string from;
+    std::string to;
+    friend bool operator==(const category_rename&, const category_rename&) = default;
+};
+
 class Tform_category_editor : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +33,8 @@ public:
     [[nodiscard]] std::vector<std::string> working_list() const;
     // The selected row, or -1.
     [[nodiscard]] int selected_row() const;
+    // The stored names renamed in this showing, in list order (what Ok has just saved).
+    [[nodiscard]] std::vector<category_rename> renames() const;
 
 public slots:
     void FormShow();
@@ -37,8 +46,12 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The entry box's name, filtered; fails when it is empty or names another row.
+    [[nodiscard]] QString checked_name(int except_row) const;
+
     user_dialogs& dialogs_;
     header_strip* header_ = nullptr;
     QLineEdit* category_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "platform/errors.h"
 #include "settings/Currency_manager.h"
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
@@ -54,9 +55,14 @@ void Tform_currency_selector::FormShow() {
 }
 
 void Tform_currency_selector::btn_okClick() {
-    // The text goes to the file as typed: no check, no trimming, an empty text included.
+    // The text goes to the file as typed, without trimming; an empty one would stand for no
+    // currency at all and is refused.
     const std::string text = from_qt(currency_->text());
-    if (run_command(dialogs_, this, [&] { save_default_currency(text); })) accept();
+    if (run_command(dialogs_, this, [&] {
+            if (text.empty()) throw empty_currency_error();
+            save_default_currency(text);
+        }))
+        accept();
 }
 
 }  // namespace lumvex::ui

@@ -210,6 +210,7 @@ void Tform_financial_vehicles::btn_addClick() {
     // The whole vehicle is built before anything changes, so a bad box changes nothing.
     run_command(dialogs_, this, [&] {
         auto vehicle = build_vehicle();
+        if (vehicle->name().empty()) throw empty_vehicle_name_error();
         register_.add(std::move(vehicle));
         filling_ = true;
         vehicles_->addItem(name_->text());
@@ -223,6 +224,7 @@ void Tform_financial_vehicles::btn_updateClick() {
     if (row < 0) return;
     run_command(dialogs_, this, [&] {
         auto vehicle = build_vehicle();
+        if (vehicle->name().empty()) throw empty_vehicle_name_error();
         const QString name = to_qt(vehicle->name());
         register_.replace(row, std::move(vehicle));
         vehicles_->item(row)->setText(name);
@@ -243,13 +245,8 @@ void Tform_financial_vehicles::btn_removeClick() {
 
 void Tform_financial_vehicles::btn_okClick() {
     // A refused save leaves the window open with its register, so nothing typed is lost. The
-    // register writes only into an existing settings file: without one it would save nothing, and
-    // closing with Ok would report vehicles as saved that are gone.
-    if (!run_command(dialogs_, this, [&] {
-            if (!file_exists(settings_path())) throw write_error(settings_path());
-            register_.save();
-        }))
-        return;
+    // first save makes the settings file, as the other editors' saves do.
+    if (!run_command(dialogs_, this, [&] { register_.save(true); })) return;
     register_.clear();
     accept();
 }

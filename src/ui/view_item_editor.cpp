@@ -75,9 +75,13 @@ void Tform_item_editor::showEvent(QShowEvent* event) {
 }
 
 void Tform_item_editor::FormShow() {
+    // "undefined" is offered first, so that a line can be set back to it.
     category_->clear();
+    category_->addItem(QString::fromLatin1(undefined_category));
     run_command(dialogs_, this, [&] {
-        for (const auto& name : load_categories()) category_->addItem(to_qt(name));
+        for (const auto& name : load_categories())
+            if (to_qt(name).compare(QLatin1String(undefined_category), Qt::CaseInsensitive) != 0)
+                category_->addItem(to_qt(name));
     });
 
     const QDate line_date = date_of_day(edited_line.date());
@@ -94,16 +98,27 @@ void Tform_item_editor::FormShow() {
             break;
         }
     }
+    // A name no longer in the list is offered as it is, so Ok keeps it unless another is picked.
+    if (match < 0 && !name.isEmpty()) {
+        category_->addItem(name);
+        match = category_->count() - 1;
+    }
     category_->setCurrentIndex(match);
 
-    amount_->setText(to_qt(format_fixed2(edited_line.amount())));
+    // Shown with the separator Ok reads it with, so an unchanged amount reads back.
+    std::string amount = format_fixed2(edited_line.amount());
+    for (char& c : amount)
+        if (c == '.') c = regional().decimal_separator;
+    amount_->setText(to_qt(amount));
 }
 
 void Tform_item_editor::btn_okClick() {
     // Opening and confirming a line never moves a date the picker cannot show.
     if (!date_out_of_range_ || date_->date() != picker_date_) edited_line.set_date(day_of_date(date_->date()));
     edited_line.set_description(from_qt(description_->text()));
-    edited_line.line_category().set_name(category_->currentIndex() >= 0 ? from_qt(category_->currentText()) : "");
+    // Nothing chosen (a new line) is "undefined", never the empty name that stands for all lines.
+    edited_line.line_category().set_name(category_->currentIndex() >= 0 ? from_qt(category_->currentText())
+                                                                         : std::string(undefined_category));
     const std::string amount = from_qt(amount_->text());
     if (run_command(dialogs_, this, [&] { edited_line.set_amount(parse_float(amount, regional().decimal_separator)); }))
         accept();

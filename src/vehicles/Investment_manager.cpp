@@ -64,9 +64,9 @@ void investment_manager::load() {
         vehicles_.push_back(read_vehicle(ini, section));
 }
 
-void investment_manager::save() const {
+void investment_manager::save(bool make_file) const {
     const std::string path = settings_path();
-    if (!file_exists(path)) return;
+    if (!make_file && !file_exists(path)) return;
     ini_file ini = ini_file::open(path);
     // The old index finds the old sections, so fewer vehicles leave no stale section behind.
     for (auto& [key, section] : ini.section_entries(investments_section)) ini.erase_section(section);

@@ -15,9 +15,10 @@ class investment_manager {
 public:
     // Replaces the content with the file's vehicles; a missing settings file changes nothing.
     void load();
-    // Writes the register; a missing settings file writes nothing. Fails with
-    // "Unable to write to %s", leaving the file as it was.
-    void save() const;
+    // Writes the register; a missing settings file writes nothing unless make_file is set, when
+    // the file is made as every other settings save makes it. Fails with "Unable to write to %s",
+    // leaving the file as it was.
+    void save(bool make_file = false) const;
 
     void add(std::unique_ptr<investment> vehicle);
     [[nodiscard]] int count() const { return static_cast<int>(vehicles_.size()); }

@@ -71,10 +71,18 @@ TEST_F(category_manager_test, save_renumbers_the_section_in_list_order) {
 }
 
 TEST_F(category_manager_test, names_round_trip_byte_for_byte) {
-    const names list{"A=B", "Food", "Food", "", " padded ", "=lead"};
+    const names list{"A B", "Food", "Food", "", " padded ", "Car\tHire"};
     save_categories(list);
     EXPECT_EQ(load_categories(), list);
-    EXPECT_NE(read_file(settings_path()).find("category1=A=B\n"), std::string::npos);
+    EXPECT_NE(read_file(settings_path()).find("category1=A B\n"), std::string::npos);
+}
+
+// A name stored with other bytes (by hand, or by an older program) is read as a line's category
+// is named: only letters, digits and white space stay, so it matches the lines given it.
+TEST_F(category_manager_test, names_are_read_as_lines_name_their_categories) {
+    write_file(settings_path(), "[Categories]\ncategory1=Car & Transport\ncategory2=A=B\ncategory3=Caf\xc3\xa9\n"
+                                "category4=&%$\n");
+    EXPECT_EQ(load_categories(), (names{"Car  Transport", "AB", "Caf", ""}));
 }
 
 TEST_F(category_manager_test, empty_list_removes_the_section) {

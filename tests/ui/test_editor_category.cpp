@@ -54,7 +54,9 @@ private slots:
                                      {"btn_cancel", "Cancel"}, {"btn_ok", "Ok"}})
             QCOMPARE(control<QPushButton>(*editor, name)->text(), QString(caption));
         QVERIFY(control<QPushButton>(*editor, "btn_ok")->isDefault());
-        QVERIFY(!control<QPushButton>(*editor, "btn_add")->autoDefault());
+        // Every other button presses itself on Enter when it has the focus.
+        for (const char* name : {"btn_add", "btn_update", "btn_remove", "btn_cancel"})
+            QVERIFY(control<QPushButton>(*editor, name)->autoDefault());
     }
 
     void show_loads_the_list_and_keeps_the_entry() {
@@ -83,40 +85,102 @@ private slots:
     void add_update_remove() {
         save_categories({"Food", "Rent"});
         open();
-        // Add takes whatever the entry holds, the empty text included.
-        editor->btn_addClick();
-        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent", ""}));
         // Update without a selection changes nothing and keeps the entry.
         entry()->setText("Fuel");
         editor->btn_updateClick();
-        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent", ""}));
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent"}));
         QCOMPARE(entry()->text(), QString("Fuel"));
-        // A click copies the row's name; Add then appends a copy.
+        // A click copies the row's name.
         select(0);
         QCOMPARE(entry()->text(), QString("Food"));
+        entry()->setText("Fuel");
         editor->btn_addClick();
-        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent", "", "Food"}));
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent", "Fuel"}));
         QCOMPARE(entry()->text(), QString());
-        // Update replaces the selected row and empties the entry.
+        // Update replaces the selected row and empties the entry; the row keeping its own name
+        // in another case is no duplicate.
         select(1);
         entry()->setText("Housing");
         editor->btn_updateClick();
-        QCOMPARE(list_texts(list()), QStringList({"Food", "Housing", "", "Food"}));
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Housing", "Fuel"}));
         QCOMPARE(entry()->text(), QString());
+        select(2);
+        entry()->setText("FUEL");
+        editor->btn_updateClick();
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Housing", "FUEL"}));
         // Remove deletes the selected row and leaves the entry alone.
         select(2);
         entry()->setText("keep me");
         editor->btn_removeClick();
-        QCOMPARE(list_texts(list()), QStringList({"Food", "Housing", "Food"}));
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Housing"}));
         QCOMPARE(entry()->text(), QString("keep me"));
         QCOMPARE(editor->selected_row(), -1);
         editor->btn_removeClick();  // nothing selected: nothing happens
-        QCOMPARE(list()->count(), 3);
+        QCOMPARE(list()->count(), 2);
+        QVERIFY(dialogs->shown.isEmpty());
         QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
         QVERIFY(!editor->isVisible());
         // Nothing reached the file before Ok; Ok wrote every row in order.
-        QCOMPARE(to_list(section_lines("Categories")),
-                 QStringList({"category1=Food", "category2=Housing", "category3=Food"}));
+        QCOMPARE(to_list(section_lines("Categories")), QStringList({"category1=Food", "category2=Housing"}));
+    }
+
+    // An empty name (also one the filter empties) or a name already in the list, in any case, is
+    // refused with a message; the list stays and the entry keeps what was typed.
+    void empty_and_duplicate_names_are_refused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << "A category needs a name.";
+        QTest::newRow("blanks") << "   " << "A category needs a name.";
+        QTest::newRow("only punctuation") << "&%$" << "A category needs a name.";
+        QTest::newRow("same name") << "Rent" << "'Rent' is already in the category list.";
+        QTest::newRow("other case") << "fOOD" << "'Food' is already in the category list.";
+        QTest::newRow("same once filtered") << "Re&nt" << "'Rent' is already in the category list.";
+    }
+    void empty_and_duplicate_names_are_refused() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        save_categories({"Food", "Rent", "Car"});
+        open();
+        entry()->setText(typed);
+        editor->btn_addClick();
+        QCOMPARE(dialogs->texts("error"), QStringList({message}));
+        QCOMPARE(entry()->text(), typed);
+        // Update of another row is refused alike.
+        select(2);
+        entry()->setText(typed);
+        editor->btn_updateClick();
+        QCOMPARE(dialogs->texts("error"), QStringList({message, message}));
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent", "Car"}));
+        QCOMPARE(entry()->text(), typed);
+        QVERIFY(editor->renames().empty());
+    }
+
+    // Rows renamed since the window was shown, from their stored name to the present one: a row
+    // renamed twice counts once, an added row and a removed one not at all.
+    void renames_are_reported_from_the_stored_names() {
+        save_categories({"Food", "Rent", "Car", "Gym"});
+        open();
+        select(0);
+        entry()->setText("Groceries");
+        editor->btn_updateClick();
+        select(0);
+        entry()->setText("Eating");
+        editor->btn_updateClick();
+        select(2);
+        entry()->setText("Car & Fuel");
+        editor->btn_updateClick();
+        select(3);
+        entry()->setText("Fitness");
+        editor->btn_updateClick();
+        select(3);
+        editor->btn_removeClick();
+        entry()->setText("New");
+        editor->btn_addClick();
+        const std::vector<category_rename> expected = {{"Food", "Eating"}, {"Car", "Car  Fuel"}};
+        QVERIFY(editor->renames() == expected);
+        editor->reject();
+        open();
+        QVERIFY(editor->renames().empty());
     }
 
     void nothing_is_saved_before_ok() {
@@ -136,24 +200,32 @@ private slots:
         QTest::newRow("ampersand") << "Car & Transport" << "Car  Transport";
         QTest::newRow("accent and punctuation") << "Café, Bar!" << "Caf Bar";
         QTest::newRow("plain") << "Food 2" << "Food 2";
-        QTest::newRow("only punctuation") << "&%$" << "";
     }
     void names_keep_only_plain_text() {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        save_categories({"Old"});
+        save_categories({"Old", "Other"});
         open();
-        entry()->setText(typed);
-        editor->btn_addClick();
         select(0);
         entry()->setText(typed);
         editor->btn_updateClick();
-        QCOMPARE(list_texts(list()), QStringList({stored, stored}));
+        select(1);
+        editor->btn_removeClick();
+        entry()->setText(typed + " 3");
+        editor->btn_addClick();
+        QCOMPARE(list_texts(list()), QStringList({stored, stored + " 3"}));
         QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
         const auto names = load_categories();
         QCOMPARE(names.size(), std::size_t{2});
         QCOMPARE(QString::fromStdString(names[0]), stored);
-        QCOMPARE(QString::fromStdString(names[1]), stored);
+        QCOMPARE(QString::fromStdString(names[1]), stored + " 3");
+    }
+
+    // Names written into the settings file by hand are read as lines' categories are named.
+    void stored_names_are_read_filtered() {
+        lumvex::testing::write_file(settings_path(), "[Categories]\ncategory1=Car & Transport\ncategory2=Food\n");
+        open();
+        QCOMPARE(list_texts(list()), QStringList({"Car  Transport", "Food"}));
     }
 
     void ok_with_every_row_removed_drops_the_section() {
@@ -189,15 +261,57 @@ private slots:
         QCOMPARE(list_texts(list()), QStringList({"Food"}));
     }
 
-    void enter_is_ok() {
+    // Enter in the name box adds the name; Enter on a focused button presses that button; Ok
+    // answers Enter only where no other button has the focus.
+    void enter_in_the_name_box_adds() {
         save_categories({"Food"});
         open();
         entry()->setText("Rent");
-        editor->btn_addClick();
         QTest::keyClick(entry(), Qt::Key_Return);
-        QTRY_VERIFY(!editor->isVisible());
-        QCOMPARE(editor->result(), int(QDialog::Accepted));
-        QCOMPARE(to_list(section_lines("Categories")), QStringList({"category1=Food", "category2=Rent"}));
+        QVERIFY(editor->isVisible());
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent"}));
+        QCOMPARE(entry()->text(), QString());
+        entry()->setText("Fuel");
+        QTest::keyClick(entry(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(list_texts(list()), QStringList({"Food", "Rent", "Fuel"}));
+        QVERIFY(!has_section("Categories") || section_lines("Categories").size() == 1);
+    }
+
+    void enter_presses_the_focused_button_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("Add") << "btn_add" << QStringList({"Food", "Rent", "Fuel"}) << true
+                             << QStringList({"category1=Food", "category2=Rent"});
+        QTest::newRow("Update") << "btn_update" << QStringList({"Food", "Fuel"}) << true
+                                << QStringList({"category1=Food", "category2=Rent"});
+        QTest::newRow("Remove") << "btn_remove" << QStringList({"Food"}) << true
+                                << QStringList({"category1=Food", "category2=Rent"});
+        QTest::newRow("Cancel") << "btn_cancel" << QStringList({"Food", "Rent"}) << false
+                                << QStringList({"category1=Food", "category2=Rent"});
+        QTest::newRow("Ok") << "btn_ok" << QStringList({"Food", "Rent"}) << false
+                            << QStringList({"category1=Food", "category2=Rent"});
+        QTest::newRow("list, so Ok") << "categories" << QStringList({"Food", "Rent"}) << false
+                                     << QStringList({"category1=Food", "category2=Rent"});
+    }
+    void enter_presses_the_focused_button() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, list);
+        QFETCH(bool, visible);
+        QFETCH(QStringList, stored);
+        save_categories({"Food", "Rent"});
+        open();
+        select(1);
+        entry()->setText("Fuel");
+        auto* target = control<QWidget>(*editor, button.toLatin1().constData());
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(editor->isVisible(), visible);
+        if (visible) QCOMPARE(list_texts(this->list()), list);
+        QCOMPARE(to_list(section_lines("Categories")), stored);
+        if (button == "btn_cancel") QCOMPARE(editor->result(), int(QDialog::Rejected));
+        if (button == "btn_ok" || button == "categories") QCOMPARE(editor->result(), int(QDialog::Accepted));
     }
 
     void refused_save_keeps_the_window_open() {

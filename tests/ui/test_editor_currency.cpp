@@ -54,7 +54,7 @@ private slots:
         QTest::newRow("code") << "USD" << "default=USD" << "USD";
         QTest::newRow("blanks kept") << " EUR " << "default= EUR " << " EUR ";
         QTest::newRow("symbol") << "R$" << "default=R$" << "R$";
-        QTest::newRow("empty") << "" << "default=" << "ZAR ";
+        QTest::newRow("one blank") << " " << "default= " << " ";
     }
     void ok_saves_the_text_unchanged() {
         QFETCH(QString, typed);
@@ -68,6 +68,21 @@ private slots:
         QCOMPARE(to_list(section_lines("Categories")), QStringList({"category1=Food"}));
         open();
         QCOMPARE(currency()->text(), shown_next);
+    }
+
+    // An empty currency is refused with a message; the window stays open and nothing is stored.
+    void an_empty_currency_is_refused() {
+        save_default_currency("USD");
+        const std::string before = settings_text();
+        open();
+        currency()->setText("");
+        QCOMPARE(click_ok(*selector), int(QDialog::Rejected));
+        QVERIFY(selector->isVisible());
+        QCOMPARE(dialogs->texts("error"), QStringList({"The currency cannot be empty."}));
+        QCOMPARE(settings_text(), before);
+        currency()->setText("EUR");
+        QCOMPARE(click_ok(*selector), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(load_default_currency()), QString("EUR"));
     }
 
     void without_a_settings_file_shows_the_default_and_ok_creates_it() {
@@ -98,6 +113,19 @@ private slots:
         QCOMPARE(settings_text(), before);
         open();
         QCOMPARE(currency()->text(), QString("USD"));
+    }
+
+    // Enter on the focused Cancel cancels; in the box, Ok answers it.
+    void enter_on_cancel_cancels() {
+        save_default_currency("USD");
+        open();
+        currency()->setText("GBP");
+        auto* cancel = control<QPushButton>(*selector, "btn_cancel");
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QVERIFY(!selector->isVisible());
+        QCOMPARE(selector->result(), int(QDialog::Rejected));
+        QCOMPARE(QString::fromStdString(load_default_currency()), QString("USD"));
     }
 
     void enter_is_ok() {

@@ -32,6 +32,13 @@ class test_editor_item : public QObject {
         editor->setResult(QDialog::Rejected);
         editor->show();
     }
+    // Types into the date box from its first section on, as a user does after clicking into it.
+    void date_box_type(const QString& typed) {
+        date()->setFocus();
+        date()->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(date(), typed);
+        QTest::keyClick(date(), Qt::Key_Tab);
+    }
     void set_line(double day, const char* text, const char* category_name, double value) {
         editor->edited_line.set_date(day);
         editor->edited_line.set_description(text);
@@ -78,8 +85,9 @@ private slots:
         open();
         QCOMPARE(date()->text(), QString("11 February 2007"));
         QCOMPARE(description()->text(), QString("pos purchase shop 12"));
-        QCOMPARE(category()->count(), 3);
-        QCOMPARE(category()->currentIndex(), 1);  // the first match, whatever its case
+        QCOMPARE(category()->count(), 4);         // "undefined" first, then the list
+        QCOMPARE(category()->itemText(0), QString("undefined"));
+        QCOMPARE(category()->currentIndex(), 2);  // the first match, whatever its case
         QCOMPARE(amount()->text(), QString("-150.50"));
     }
 
@@ -87,11 +95,13 @@ private slots:
         QTest::addColumn<QString>("line_category");
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("lower case selects the list's spelling") << "food" << 1 << "Food";
-        QTest::newRow("exact") << "Rent" << 0 << "Rent";
-        QTest::newRow("undefined is in no list") << "undefined" << -1 << "";
-        QTest::newRow("empty name") << "" << -1 << "";
-        QTest::newRow("no longer in the list") << "Travel" << -1 << "";
+        // The list reads undefined, Rent, Food.
+        QTest::newRow("lower case selects the list's spelling") << "food" << 2 << "Food";
+        QTest::newRow("exact") << "Rent" << 1 << "Rent";
+        QTest::newRow("undefined is offered") << "undefined" << 0 << "undefined";
+        QTest::newRow("no name becomes undefined") << "" << -1 << "undefined";
+        // A name no longer in the list is offered after it and kept.
+        QTest::newRow("no longer in the list") << "Travel" << 3 << "Travel";
     }
     void category_match() {
         QFETCH(QString, line_category);
@@ -114,7 +124,7 @@ private slots:
         open();
         date()->setDate(QDate(2007, 4, 1));
         description()->setText("Rent: May/June");
-        category()->setCurrentIndex(1);
+        category()->setCurrentIndex(2);
         amount()->setText(" -1.5e2 ");
         QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
         const statement_line& line = editor->edited_line;
@@ -131,7 +141,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<double>("value");
-        QTest::newRow("shown text with a point") << "-150.50" << false << 0.0;
+        QTest::newRow("a point") << "-150.50" << false << 0.0;
+        QTest::newRow("the shown text unchanged") << "-150,50" << true << -150.5;
         QTest::newRow("comma") << "-150,50" << true << -150.5;
         QTest::newRow("empty") << "" << false << 0.0;
         QTest::newRow("grouping") << "1.234,50" << false << 0.0;
@@ -144,10 +155,10 @@ private slots:
         save_categories({"Food"});
         set_line(encode_date(2007, 3, 15), "shop", "", -150.5);
         open();
-        // Amounts are shown with a point whatever the regional settings.
-        QCOMPARE(amount()->text(), QString("-150.50"));
+        // Amounts are shown with the separator they are read with.
+        QCOMPARE(amount()->text(), QString("-150,50"));
         description()->setText("new shop");
-        category()->setCurrentIndex(0);
+        category()->setCurrentIndex(1);
         date()->setDate(QDate(2007, 3, 16));
         amount()->setText(typed);
         QCOMPARE(click_ok(*editor), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
@@ -188,12 +199,13 @@ private slots:
         QCOMPARE(editor->edited_line.amount(), 5.0);
     }
 
-    void without_a_settings_file_the_category_is_empty() {
+    void without_a_settings_file_the_line_keeps_its_category() {
         set_line(encode_date(2007, 3, 15), "shop", "Food", 5);
         open();
-        QCOMPARE(category()->count(), 0);
+        QCOMPARE(category()->count(), 2);  // undefined and the line's own
+        QCOMPARE(category()->currentText(), QString("Food"));
         QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
-        QCOMPARE(editor->edited_line.line_category().name(), std::string());
+        QCOMPARE(editor->edited_line.line_category().name(), std::string("Food"));
         QVERIFY(!lumvex::testing::exists(settings_path()));
     }
 
@@ -218,6 +230,43 @@ private slots:
         date()->setDate(QDate(2007, 3, 15));
         QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
         QCOMPARE(editor->edited_line.date(), encode_date(2007, 3, 15));
+    }
+
+    // Enter on the focused Cancel cancels, whatever the boxes hold; Ok answers it elsewhere.
+    void enter_on_cancel_cancels() {
+        set_line(encode_date(2007, 3, 15), "shop", "", 5);
+        open();
+        amount()->setText("7");
+        auto* cancel = control<QPushButton>(*editor, "btn_cancel");
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(editor->result(), int(QDialog::Rejected));
+        QCOMPARE(editor->edited_line.amount(), 5.0);
+    }
+
+    // The date box takes a typed day, month name and year, as its calendar does.
+    void a_typed_date_is_taken_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("day") << "21" << QDate(2007, 3, 21);
+        QTest::newRow("day, month name and year") << "04 July 2009" << QDate(2009, 7, 4);
+        QTest::newRow("month name begun") << "04 Jul 2009" << QDate(2009, 7, 4);
+        QTest::newRow("digits only") << "04 07 2009" << QDate(2009, 7, 4);
+        QTest::newRow("one-digit day, month in lower case") << "2 dec 1999" << QDate(1999, 12, 2);
+        QTest::newRow("one letter") << "15 s 2007" << QDate(2007, 9, 15);
+        QTest::newRow("month number 12") << "01 12 2010" << QDate(2010, 12, 1);
+        QTest::newRow("a day the month lacks") << "31 feb 2007" << QDate(2007, 2, 28);
+    }
+    void a_typed_date_is_taken() {
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        set_line(encode_date(2007, 3, 15), "shop", "", 5);
+        open();
+        date_box_type(typed);
+        QCOMPARE(this->date()->date(), date);
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        QCOMPARE(editor->edited_line.date(), encode_date(static_cast<std::uint16_t>(date.year()), static_cast<std::uint16_t>(date.month()), static_cast<std::uint16_t>(date.day())));
     }
 
     void enter_is_ok() {

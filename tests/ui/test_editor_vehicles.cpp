@@ -152,19 +152,32 @@ private slots:
         QCOMPARE(date()->text(), QString("Thursday, 15 March 2007"));
     }
 
-    void add_with_reset_values_adds_an_empty_property() {
+    // A vehicle without a name is refused with a message; with one, the reset values make a
+    // property vehicle.
+    void add_with_reset_values_needs_a_name() {
         open();
         editor->btn_addClick();
-        QCOMPARE(list_texts(list()), QStringList({""}));
+        QCOMPARE(dialogs->texts("error"), QStringList({"A financial vehicle needs a name."}));
+        QCOMPARE(list()->count(), 0);
+        QCOMPARE(editor->vehicle_register().count(), 0);
+        box("name")->setText("Plot");
+        editor->btn_addClick();
+        QCOMPARE(list_texts(list()), QStringList({"Plot"}));
+        // Update to an empty name is refused alike and changes nothing.
+        select(0);
+        box("name")->clear();
+        editor->btn_updateClick();
+        QCOMPARE(dialogs->texts("error"),
+                 QStringList({"A financial vehicle needs a name.", "A financial vehicle needs a name."}));
+        QCOMPARE(list_texts(list()), QStringList({"Plot"}));
         QCOMPARE(editor->vehicle_register().count(), 1);
         const investment& v = editor->vehicle_register().at(0);
         QCOMPARE(v.type(), 0);
-        QCOMPARE(v.name(), std::string());
+        QCOMPARE(v.name(), std::string("Plot"));
         QCOMPARE(v.original_cost(), 0.0);
         QCOMPARE(v.current_value(), 0.0);
         QCOMPARE(v.contribution(), 0.0);
         QCOMPARE(v.purchase_date(), today_day);
-        QVERIFY(dialogs->shown.isEmpty());
     }
 
     void contribution_is_a_percentage() {
@@ -333,24 +346,48 @@ private slots:
         QCOMPARE(stored_names(), QStringList({"Flat", "Added"}));
     }
 
-    // The register writes nothing without a settings file, so Ok says so and keeps the window
-    // open with what was typed instead of closing as if the vehicles were saved.
-    void without_a_settings_file_ok_refuses_and_keeps_the_vehicles() {
+    // The first save makes the settings file, as every other editor's save does.
+    void without_a_settings_file_ok_makes_it() {
         open();
         QCOMPARE(list()->count(), 0);
         fill("Flat", 0, "1", "1", "1");
         editor->btn_addClick();
-        QCOMPARE(click_ok(*editor), int(QDialog::Rejected));
-        QVERIFY(editor->isVisible());
-        QCOMPARE(dialogs->texts("error"),
-                 QStringList({QString::fromStdString("Unable to write to " + settings_path() + ".")}));
         QVERIFY(!lumvex::testing::exists(settings_path()));
-        QCOMPARE(editor->vehicle_register().count(), 1);
-        QCOMPARE(list_texts(list()), QStringList({"Flat"}));
-        // Once there is a settings file (saving the categories makes one), Ok saves them.
-        lumvex::testing::write_file(settings_path(), "");
         QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        QVERIFY(!editor->isVisible());
+        QVERIFY(dialogs->texts("error").isEmpty());
         QCOMPARE(stored_names(), QStringList({"Flat"}));
+        open();
+        QCOMPARE(list_texts(list()), QStringList({"Flat"}));
+    }
+
+    // Enter on a focused button presses it: Add adds, Cancel drops what was added.
+    void enter_presses_the_focused_button() {
+        lumvex::testing::write_file(settings_path(), "");
+        open();
+        fill("Flat", 0, "1", "1", "1");
+        auto* add = control<QPushButton>(*editor, "btn_add");
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_Return);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(list_texts(list()), QStringList({"Flat"}));
+        auto* cancel = control<QPushButton>(*editor, "btn_cancel");
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(editor->result(), int(QDialog::Rejected));
+        QVERIFY(stored_names().isEmpty());
+    }
+
+    // The purchase date takes a typed day, month name and year, after its weekday.
+    void a_typed_purchase_date_is_taken() {
+        open();
+        date()->setDate(QDate(2007, 3, 15));
+        date()->setFocus();
+        date()->setCurrentSectionIndex(1);  // the day, after the weekday
+        QTest::keyClicks(date(), "04 july 2009");
+        QCOMPARE(date()->date(), QDate(2009, 7, 4));
+        QCOMPARE(date()->text(), QString("Saturday, 04 July 2009"));
     }
 
     void numbers_use_the_regional_separator() {
