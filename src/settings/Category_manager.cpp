@@ -1,10 +1,10 @@
 #include "settings/Category_manager.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "platform/ini_file.h"
 #include "platform/locations.h"
-#include "statement/statement_line.h"
 
 namespace lumvex {
 namespace {
@@ -13,6 +13,19 @@ std::string category_key(std::size_t position) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, position).ptr;
     return "category" + std::string(digits, end);
+}
+
+// What a line's category keeps of a name: ASCII letters, digits and the white-space bytes 9-13
+// and 32, in their order.
+std::string plain_name(std::string_view text) {
+    std::string name;
+    name.reserve(text.size());
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= 9 && b <= 13) || b == ' ')
+            name += c;
+    }
+    return name;
 }
 
 }  // namespace
@@ -24,7 +37,7 @@ std::vector<std::string> load_categories() {
     // The keys carry no meaning; only the values and their file order do. A name keeps only what a
     // line's category keeps, so that a stored 'Car & Transport' matches the lines given it.
     for (auto& [key, value] : ini_file::open(path).section_entries(categories_section))
-        names.push_back(filter_plain_text(value));
+        names.push_back(plain_name(value));
     return names;
 }
 
