@@ -29,6 +29,12 @@
 #include "ui/view_custom_statement_configurator.h"
 #include "ui/view_financial_vehicles.h"
 #include "ui/view_item_editor.h"
+#include "ui/view_categorise_review.h"
+#include "ui/view_rules_editor.h"
+#include "analysis/categorise_rules.h"
+#include "analysis/learned_suggestions.h"
+#include "analysis/proposals.h"
+#include "statement/statement_line.h"
 #include "vehicles/Investment_factory.h"
 #include "vehicles/Investment_manager.h"
 
@@ -161,6 +167,55 @@ int main(int argc, char** argv) {
     item.edited_line.line_category().set_name("food");
     item.edited_line.set_amount(-45.3);
     ok &= save_picture(item, out_dir + "/item_editor.png");
+
+    // The rules window and the review, over a month of sample lines and what earlier months taught.
+    std::vector<statement_line> month;
+    const auto add = [&](int day, double amount, const char* description) {
+        statement_line line;
+        line.set_date(encode_date(2007, 3, static_cast<std::uint16_t>(day)));
+        line.set_amount(amount);
+        line.set_description(description);
+        line.line_category().set_name("undefined");
+        month.push_back(line);
+    };
+    add(1, 8500, "salary acme holdings mar 2007");
+    add(2, -500, "ib payment to landlord ref ab12cd34");
+    add(3, -645.3, "pos purchase woolworths sandton 4587 1234 03 mar");
+    add(5, -320.75, "pos purchase engen rivonia 4587 1234 05 mar");
+    add(8, -199, "debit order netflix com 0012345678");
+    add(10, -412.1, "pos purchase woolworths rosebank 4587 1234 10 mar");
+    add(12, -85, "pos purchase ster kinekor cresta 4587 1234 12 mar");
+    add(15, -230, "pos purchase takealot com 4587 1234 15 mar");
+    add(18, -120.4, "pos purchase dischem menlyn 4587 1234 18 mar");
+    add(22, -310, "pos purchase blue crane cafe 4587 1234 22 mar");
+    add(25, -280.5, "pos purchase engen sandton 4587 1234 25 mar");
+    std::vector<categorise_rule> rules(3);
+    rules[0] = {match_kind::whole_word, "salary", amount_sign::income, {}, {}, "Salary"};
+    rules[1] = {match_kind::regular_expression, "^ib payment to landlord", amount_sign::expense, {}, {}, "Rent"};
+    rules[2] = {match_kind::contains, "engen", amount_sign::expense, {}, 2000.0, "Car  Transport"};
+    save_rules(settings_path(), rules);
+    learned_memory memory;
+    std::vector<learned_line> earlier;
+    for (int i = 0; i < 6; ++i) earlier.push_back({encode_date(2007, 2, 1 + i), "Food", "pos purchase woolworths sandton"});
+    for (int i = 0; i < 2; ++i) earlier.push_back({encode_date(2007, 2, 10 + i), "Entertainment", "debit order netflix com"});
+    for (int i = 0; i < 2; ++i) earlier.push_back({encode_date(2007, 2, 12 + i), "Entertainment", "pos purchase ster kinekor cresta"});
+    earlier.push_back({encode_date(2007, 2, 14), "Entertainment", "pos purchase takealot com"});
+    earlier.push_back({encode_date(2007, 2, 15), "Food", "pos purchase takealot com"});
+    for (int i = 0; i < 3; ++i) earlier.push_back({encode_date(2007, 2, 16 + i), "Medical", "pos purchase dischem menlyn"});
+    memory.add("february.tvln", earlier);
+    save_learned(learned_file_path(settings_path()), memory);
+
+    Tform_rules_editor rules_window(dialogs);
+    rules_window.set_lines(month);
+    rules_window.show();
+    rules_window.select_row(2);
+    ok &= save_picture(rules_window, out_dir + "/rules_editor.png");
+
+    Tform_categorise_review review(dialogs);
+    const auto proposals =
+        propose_undefined(month, rule_set(rules), learned_index(load_learned(learned_file_path(settings_path())).memory));
+    review.set_proposals(proposals, month, load_categories());
+    ok &= save_picture(review, out_dir + "/categorise_review.png");
 
     return ok ? 0 : 1;
 }

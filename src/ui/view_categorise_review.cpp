@@ -56,7 +56,7 @@ Tform_categorise_review::Tform_categorise_review(user_dialogs& dialogs, QWidget*
     layout->setSpacing(8);
     layout->addWidget(new header_strip(
         QStringLiteral("Categorise Undefined Lines"),
-        QStringLiteral("Check the proposals you accept, change any category, then click Apply. Nothing changes before"),
+        QStringLiteral("Check the proposals you accept and change any category; nothing changes until you click Apply"),
         QColor(0x98, 0xF0, 0x88), header_picture::statement, this));
 
     table_ = new QTableWidget(0, 6, this);
@@ -84,7 +84,7 @@ Tform_categorise_review::Tform_categorise_review(user_dialogs& dialogs, QWidget*
     bar->addWidget(cancel);
     bar->addWidget(apply);
     layout->addLayout(bar);
-    resize(980, 560);
+    resize(1160, 560);
 
     connect(check_all, &QPushButton::clicked, this, &Tform_categorise_review::btn_check_allClick);
     connect(uncheck_all, &QPushButton::clicked, this, &Tform_categorise_review::btn_uncheck_allClick);
@@ -125,17 +125,20 @@ void Tform_categorise_review::set_proposals(const std::vector<proposal>& proposa
         auto* amount = fixed(to_qt(format_fixed2(line.amount())));
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table_->setItem(row, col_amount, amount);
-        table_->setItem(row, col_description, fixed(to_qt(line.description())));
+        auto* description = fixed(to_qt(line.description()));
+        description->setToolTip(description->text());
+        table_->setItem(row, col_description, description);
         auto* category = new QTableWidgetItem(to_qt(p.category));
         category->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         table_->setItem(row, col_category, category);
         auto* reason = fixed(to_qt(p.reason));
+        reason->setToolTip(reason->text());
         if (p.kind == proposal_kind::none) reason->setForeground(Qt::gray);
         table_->setItem(row, col_reason, reason);
         ++row;
     }
     table_->resizeColumnsToContents();
-    table_->setColumnWidth(col_description, std::min(table_->columnWidth(col_description), 320));
+    table_->setColumnWidth(col_description, std::min(table_->columnWidth(col_description), 280));
     table_->setColumnWidth(col_category, std::max(table_->columnWidth(col_category), 140));
     filling_ = false;
     update_summary();
