@@ -120,7 +120,8 @@ public:
 
 private:
     statement_change changed() const {
-        statement_change change = line_change(line_, old_.date(), {old_.line_category().name(), new_.line_category().name()});
+        statement_change change =
+            line_change(line_, old_.date(), {old_.line_category().name(), new_.line_category().name()});
         if (new_.date() != old_.date()) change.dates.push_back(new_.date());
         return change;
     }

@@ -102,8 +102,8 @@ statement_change statement_session::remove_line(int line) { return perform(make_
 
 statement_change statement_session::clear() {
     const civil_date d = decode_date(today());
-    return perform(make_clear_edit("custom_" + std::to_string(d.day) + std::to_string(d.month) +
-                                   std::to_string(d.year)));
+    return perform(
+        make_clear_edit("custom_" + std::to_string(d.day) + std::to_string(d.month) + std::to_string(d.year)));
 }
 
 statement_session::compound_edit::compound_edit(statement_session& session, std::string text)

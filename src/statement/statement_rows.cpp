@@ -73,9 +73,9 @@ inline void copy_plain_run(const char*& p, const char* end, char*& w) {
 #if defined(__SSE2__)
     while (end - p >= 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(',')),
-                                                        _mm_cmpeq_epi8(x, _mm_set1_epi8('"'))),
-                                           _mm_cmpeq_epi8(x, _mm_setzero_si128()));
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(',')), _mm_cmpeq_epi8(x, _mm_set1_epi8('"'))),
+                         _mm_cmpeq_epi8(x, _mm_setzero_si128()));
         const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
         if (mask == 0) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);  // [p, p + 16) is read already
@@ -104,8 +104,7 @@ inline void copy_plain_run(const char*& p, const char* end, char*& w) {
 // write position never passing the read position: no second copy of the file is ever held.
 void row_table::split(byte_buffer data, const std::string& file_name) {
     // Offsets into the packed rows are 32-bit; no statement comes near that size.
-    if (data.size() > std::numeric_limits<std::uint32_t>::max())
-        throw too_large_statement_error(file_name);
+    if (data.size() > std::numeric_limits<std::uint32_t>::max()) throw too_large_statement_error(file_name);
     std::size_t line_feeds = 0;
     std::size_t commas = 0;
     count_line_feeds_and_commas(data, line_feeds, commas);
@@ -118,7 +117,8 @@ void row_table::split(byte_buffer data, const std::string& file_name) {
     const char* const end = base + data.size();
     char* write = base;
     while (read < end) {
-        const char* const feed = static_cast<const char*>(std::memchr(read, '\n', static_cast<std::size_t>(end - read)));
+        const char* const feed =
+            static_cast<const char*>(std::memchr(read, '\n', static_cast<std::size_t>(end - read)));
         const char* text_end = feed ? feed : end;
         if (feed && text_end > read && text_end[-1] == '\r') --text_end;
         const char* p = read;
@@ -155,8 +155,7 @@ void row_table::split(byte_buffer data, const std::string& file_name) {
 void row_table::add(const std::vector<std::string>& fields, const std::string& file_name) {
     std::size_t size = text_.size();
     for (const auto& f : fields) size += f.size();
-    if (size > std::numeric_limits<std::uint32_t>::max())
-        throw too_large_statement_error(file_name);
+    if (size > std::numeric_limits<std::uint32_t>::max()) throw too_large_statement_error(file_name);
     row_first_.push_back(static_cast<std::uint32_t>(field_ends_.size()));
     for (const auto& f : fields) {
         text_.insert(text_.end(), f.begin(), f.end());
@@ -168,8 +167,8 @@ row row_table::at(int index) const {
     if (index < 0 || index >= count()) throw list_index_error(index);
     const auto i = static_cast<std::size_t>(index);
     const std::uint32_t first = row_first_[i];
-    const std::uint32_t next = i + 1 < row_first_.size() ? row_first_[i + 1]
-                                                         : static_cast<std::uint32_t>(field_ends_.size());
+    const std::uint32_t next =
+        i + 1 < row_first_.size() ? row_first_[i + 1] : static_cast<std::uint32_t>(field_ends_.size());
     const std::uint32_t begin = first == 0 ? 0 : field_ends_[first - 1];
     return row(text_.data(), field_ends_.data() + first, begin, static_cast<int>(next - first));
 }

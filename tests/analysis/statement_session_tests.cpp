@@ -262,16 +262,17 @@ TEST_F(statement_session_test, a_file_there_but_unreadable_changes_nothing) {
     EXPECT_EQ(statement().line_count(), 3);
     EXPECT_EQ(session.undo_text(), "Categorise");
     // A missing file reads as an empty statement.
-    EXPECT_EQ(session.load(statement_kind::standard, dir.file("missing.csv")), "Uncatogorised statement has been loaded");
+    EXPECT_EQ(session.load(statement_kind::standard, dir.file("missing.csv")),
+              "Uncatogorised statement has been loaded");
     EXPECT_EQ(statement().line_count(), 0);
 }
 
 TEST_F(statement_session_test, the_tree_text_and_the_advice_file) {
     write_file(dir.file("config.ini"), "[Currency]\nDefault=USD\n");
     load(three_lines);
-    EXPECT_EQ(session.tree_text(),
-              (std::vector<std::string>{"2007/02/11", "  undefined", "    USD -150.50 :woolworths", "  Food",
-                                        "    USD -20.00 :pnp", "2007/02/12", "  undefined", "    USD 1000.00 :salary"}));
+    EXPECT_EQ(session.tree_text(), (std::vector<std::string>{"2007/02/11", "  undefined", "    USD -150.50 :woolworths",
+                                                             "  Food", "    USD -20.00 :pnp", "2007/02/12",
+                                                             "  undefined", "    USD 1000.00 :salary"}));
     const auto undefined = statement_session::first_undefined(session.tree());
     ASSERT_TRUE(undefined);
     EXPECT_EQ(*undefined, std::make_pair(0, 0));

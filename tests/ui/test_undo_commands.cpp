@@ -37,8 +37,8 @@ menu_state state_of(const Tform_main& w) {
 }
 
 char* describe(const menu_state& s) {
-    return QTest::toString(QString("%1 (%2) / %3 (%4)")
-                               .arg(s.undo, s.undo_enabled ? "on" : "off", s.redo, s.redo_enabled ? "on" : "off"));
+    return QTest::toString(
+        QString("%1 (%2) / %3 (%4)").arg(s.undo, s.undo_enabled ? "on" : "off", s.redo, s.redo_enabled ? "on" : "off"));
 }
 
 }  // namespace
