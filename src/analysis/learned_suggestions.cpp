@@ -9,6 +9,7 @@
 
 #include "analysis/description_normaliser.h"
 #include "platform/errors.h"
+#include "platform/locations.h"
 #include "platform/safe_file.h"
 #include "statement/statement_line.h"
 
@@ -232,7 +233,11 @@ learned_load_result load_learned(const std::string& path) {
     return result;
 }
 
-void save_learned(const std::string& path, const learned_memory& memory) { replace_file(path, memory.text()); }
+void save_learned(const std::string& path, const learned_memory& memory) {
+    // Beside the settings, whose folder in the user's configuration folder may not be made yet.
+    prepare_settings_write(path);
+    replace_file(path, memory.text());
+}
 
 std::optional<std::string> learn_from_statement(const std::string& path, std::string_view source,
                                                 std::span<const statement_line> lines) {

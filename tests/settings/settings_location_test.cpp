@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/child_support.h"
+#include "analysis/learned_suggestions.h"
 #include "platform/errors.h"
 #include "platform/locations.h"
 #include "settings/Category_manager.h"
@@ -68,6 +69,14 @@ protected:
     }
 
     static std::string save_everything() {
+        // What is learned from a saved statement lies beside the settings; it may be the first
+        // thing written there.
+        statement_line line;
+        line.set_description("woolworths");
+        line.line_category().set_name("Food");
+        const std::vector<statement_line> lines = {line};
+        if (const auto message = learn_from_statement(learned_file_path(settings_path()), "may.csv", lines))
+            return "learning: " + *message;
         save_categories({"Food", "Rent"});
         save_default_currency("USD");
         custom_statement calibration("statement.csv");
@@ -90,6 +99,7 @@ TEST_F(settings_location_test, a_writable_program_folder_keeps_the_settings_besi
     EXPECT_NE(settings.find("[Currency]"), std::string::npos);
     EXPECT_EQ(settings.find("[CustomStatement]"), std::string::npos);
     EXPECT_NE(read_file(work() + "/config.ini").find("[CustomStatement]\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(program() + "/learned_categories.txt"));
     EXPECT_FALSE(std::filesystem::exists(user()));
 }
 
@@ -101,6 +111,7 @@ TEST_F(settings_location_test, a_read_only_program_folder_keeps_both_in_the_user
     const std::string settings = read_file(user() + "/config.ini");
     for (const char* section : {"[Categories]\n", "[Currency]\n", "[CustomStatement]\n"})
         EXPECT_NE(settings.find(section), std::string::npos) << section << " in " << settings;
+    EXPECT_TRUE(std::filesystem::exists(user() + "/learned_categories.txt"));
     EXPECT_FALSE(std::filesystem::exists(program() + "/config.ini"));
     EXPECT_FALSE(std::filesystem::exists(work() + "/config.ini"));
     // The folder the program makes is the user's own.
