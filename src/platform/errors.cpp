@@ -28,6 +28,8 @@ error too_large_statement_error(std::string_view path) {
 }
 error text_too_long_error() { return error("A text of a statement line may not pass 4 GiB"); }
 
+std::string texts::loading(std::string_view file_name) { return quoted("Loading ", file_name, ""); }
+
 std::string texts::advice_saved(std::string_view path) { return quoted("Your advice has been saved to ", path, ""); }
 
 error two_decimal_separators_error(std::string_view text) {

@@ -38,6 +38,11 @@ inline constexpr std::string_view categorised_saved = "Binary statement was save
 inline constexpr std::string_view statement_cleared = "Statement has been cleared";
 inline constexpr std::string_view line_removed = "Line was removed";
 inline constexpr std::string_view no_more_undefined = "No more undefined categories were found";
+// What a long load shows: "Loading %s" with the file's name, then what it does.
+[[nodiscard]] std::string loading(std::string_view file_name);
+inline constexpr std::string_view reading_statement = "Reading the statement";
+inline constexpr std::string_view grouping_lines = "Grouping the lines by date and category";
+inline constexpr std::string_view working_out_advice = "Drawing the charts and writing the advice";
 // "Your advice has been saved to %s"
 [[nodiscard]] std::string advice_saved(std::string_view path);
 }  // namespace texts

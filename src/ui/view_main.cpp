@@ -6,7 +6,9 @@
 
 #include "settings/Category_manager.h"
 #include "settings/Currency_manager.h"
+#include "platform/errors.h"
 #include "ui/category_menu.h"
+#include "ui/load_progress.h"
 #include "ui/statement_tree_model.h"
 #include "ui/statement_tree_view.h"
 #include "ui/view_main_commands.h"
@@ -55,8 +57,10 @@ void Tform_main::flush_outputs() {
     advice_port_->flush();
 }
 
-void Tform_main::update_views() {
+void Tform_main::update_views(load_progress* progress) {
+    if (progress) progress->step(1, 3, to_q(std::string(texts::grouping_lines)));
     rebuild_statement_tree();
+    if (progress) progress->step(2, 3, to_q(std::string(texts::working_out_advice)));
     session_->refresh();
     flush_outputs();
     update_edit_menu();

@@ -39,6 +39,7 @@ class header_strip;
 class link_label;
 class statement_tree_model;
 class statement_tree_view;
+class load_progress;
 
 // The editor windows the main window opens; created once at start-up and kept between showings.
 struct editor_windows {
@@ -63,7 +64,8 @@ public:
 
     // Operations of the window.
     void rebuild_statement_tree();
-    void update_views();
+    // With a progress, each of its two parts is a step of a load.
+    void update_views(load_progress* progress = nullptr);
     void build_category_menus();
     void FormShow();
     void FormClose();

@@ -1,10 +1,13 @@
 // The main window's File commands: loading and saving statements, the about box, and leaving.
 
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include "platform/version.h"
 #include "statement/bank_statement.h"
+#include "platform/errors.h"
 #include "ui/app_identity.h"
+#include "ui/load_progress.h"
 #include "ui/view_main.h"
 #include "ui/view_main_commands.h"
 
@@ -25,10 +28,15 @@ void Tform_main::load_statement(statement_kind kind, const file_request& request
 void Tform_main::load_path(statement_kind kind, const std::string& path) {
     const bank_statement* before = session_->statement();
     std::string success;
+    load_progress progress(this, QFileInfo(to_q(path)).fileName());
+    progress.step(0, 3, to_q(std::string(texts::reading_statement)));
     const bool filled = run_command(dialogs_, this, [&] { success = session_->load(kind, path); });
+    // The message waits for the user with no box or wait cursor in the way.
+    progress.pause();
     if (filled) dialogs_.information(this, to_q(success));
+    progress.resume();
     // After a failed read too: the views show what was read and let go of the old statement.
-    if (filled || session_->statement() != before) update_views();
+    if (filled || session_->statement() != before) update_views(&progress);
     if (filled)
         remember_statement(kind == statement_kind::categorised ? session_->statement()->categorised_path() : path, kind);
 }

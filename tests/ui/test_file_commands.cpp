@@ -4,7 +4,9 @@
 #include <QChart>
 #include <QDir>
 #include <QLineSeries>
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QTest>
 #include <filesystem>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include "platform/safe_file.h"
 #include "statement/categorised_file.h"
 #include "statement/custom_statement.h"
+#include "ui/load_progress.h"
 
 using namespace lumvex;
 using namespace lumvex::ui;
@@ -60,6 +63,44 @@ private slots:
         QCOMPARE(f.window->workspace().utility_count(), 3);
         QVERIFY(f.window->memo()->toPlainText().contains("monthly profit of ZAR  849.50"));
         QVERIFY(!f.window->has_unsaved_changes());
+    }
+
+    // A load busy for longer than the delay shows a box with the file and the step; it is out of
+    // the way while the message waits, and gone with the wait cursor once the load is done.
+    void long_load_shows_its_progress_data() {
+        QTest::addColumn<int>("delay_ms");
+        QTest::addColumn<bool>("box");
+        QTest::newRow("longer than the delay") << 0 << true;
+        QTest::newRow("shorter than the delay") << 3'600'000 << false;
+    }
+    void long_load_shows_its_progress() {
+        QFETCH(int, delay_ms);
+        QFETCH(bool, box);
+        main_fixture f;
+        load_progress::set_delay(std::chrono::milliseconds(delay_ms));
+        QString label;
+        bool hidden_at_message = false;
+        bool cursor_at_message = true;
+        f.dialogs.on_show = [&](const shown_box&) {
+            if (auto* shown = f.window->findChild<QProgressDialog*>("load_progress")) {
+                label = shown->labelText();
+                hidden_at_message = !shown->isVisible();
+            }
+            cursor_at_message = QApplication::overrideCursor() != nullptr;
+        };
+        f.load_standard(standard_bank_file({transaction("20070211", "-150.50", "woolworths", "cape town")}));
+        load_progress::set_delay(std::chrono::milliseconds(300));
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Uncatogorised statement has been loaded"}));
+        if (box) {
+            QCOMPARE(label, QString("Loading statement.csv\nReading the statement"));
+            QVERIFY(hidden_at_message);
+        } else {
+            QVERIFY(label.isEmpty());
+        }
+        QVERIFY(!cursor_at_message);
+        QVERIFY(!f.window->findChild<QProgressDialog*>("load_progress"));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(f.window->tree_lines().size(), 3);
     }
 
     void cancelled_load_changes_nothing() {
