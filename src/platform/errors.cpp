@@ -66,6 +66,26 @@ error duplicate_category_error(std::string_view name) {
 error empty_vehicle_name_error() { return error("A financial vehicle needs a name"); }
 error empty_currency_error() { return error("The currency cannot be empty"); }
 
+namespace {
+error located_error(std::string_view unit, long long number, std::string_view path, std::string_view message) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    std::string text(unit);
+    text += ' ';
+    text += std::to_string(number);
+    text += quoted(" of '", name, "': ");
+    text += message;
+    return error(text);
+}
+}  // namespace
+
+error row_error(long long row, std::string_view path, std::string_view message) {
+    return located_error("Row", row, path, message);
+}
+error record_error(long long record, std::string_view path, std::string_view message) {
+    return located_error("Record", record, path, message);
+}
+
 std::string error_box_text(std::string_view message) {
     std::string text(message);
     if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';

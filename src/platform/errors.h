@@ -78,6 +78,11 @@ inline constexpr std::string_view working_out_advice = "Drawing the charts and w
 // "The currency cannot be empty"
 [[nodiscard]] error empty_currency_error();
 
+// A load error named by where it happened: "Row %d of '%s': %s" or "Record %d of '%s': %s", with
+// the number counted from 1, the file's name without its folder and the error's own text whole.
+[[nodiscard]] error row_error(long long row, std::string_view path, std::string_view message);
+[[nodiscard]] error record_error(long long record, std::string_view path, std::string_view message);
+
 // The text of the standard error box: the message, with a full stop appended when its last
 // character's code is above that of the full stop.
 [[nodiscard]] std::string error_box_text(std::string_view message);

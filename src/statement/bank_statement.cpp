@@ -116,7 +116,12 @@ std::string bank_statement::categorised_path() const { return categorised_path_o
 void bank_statement::load_categorised() {
     clear_lines();
     const std::string path = categorised_path();
-    load_categorised_file(path, *this);  // no file: no lines, no message
+    try {
+        load_categorised_file(path, *this);  // no file: no lines, no message
+    } catch (const error& e) {
+        // The record that failed is the one after the lines read so far.
+        throw record_error(line_count() + 1, path, e.what());
+    }
 }
 
 void bank_statement::save_categorised() const { save_categorised_file(categorised_path(), lines_); }

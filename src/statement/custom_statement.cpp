@@ -99,10 +99,15 @@ void custom_statement::read_decoded(byte_buffer data) {
 }
 
 void custom_statement::convert_rows() {
-    if (calibration_.reads_as_before())
-        convert_as_before();
-    else
-        convert_with_options();
+    try {
+        if (calibration_.reads_as_before())
+            convert_as_before();
+        else
+            convert_with_options();
+    } catch (const error& e) {
+        // The row that failed is the one after the lines made so far, from the first line read.
+        throw row_error(static_cast<long long>(calibration_.line_start) + line_count() + 1, file_name(), e.what());
+    }
 }
 
 std::string_view custom_statement::stored_description(const row& r, text_store& store) const {

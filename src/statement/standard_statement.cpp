@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/errors.h"
 #include "platform/convert.h"
 #include "platform/dates.h"
 #include "platform/regional.h"
@@ -35,6 +36,15 @@ bool eight_digits(std::string_view text, int& year, int& month, int& day) {
 }  // namespace
 
 void standard_statement::convert_rows() {
+    try {
+        convert_every_row();
+    } catch (const error& e) {
+        // The row that failed follows the three heading rows and one row per line made so far.
+        throw row_error(3 + line_count() + 1, file_name(), e.what());
+    }
+}
+
+void standard_statement::convert_every_row() {
     clear_lines();
     const int n = row_count();
     // Three heading rows and one closing row are never converted.

@@ -227,7 +227,7 @@ TEST(categorised_bounds_file, a_huge_length_in_a_small_file_allocates_about_the_
     counting = true;
     const std::string message = error_of([&] { s.load_categorised(); });
     counting = false;
-    EXPECT_EQ(message, "'" + file + "' is not a valid categorised statement file");
+    EXPECT_EQ(message, "Record 1 of 'march.csv.tvln': '" + file + "' is not a valid categorised statement file");
     EXPECT_EQ(s.line_count(), 0);
     EXPECT_LE(largest_allocation.load(), std::max<std::size_t>(data.size() + file.size() + 64, 2 * sizeof(statement_line)));
 }

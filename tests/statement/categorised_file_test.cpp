@@ -374,7 +374,8 @@ TEST(categorised_file, a_damaged_file_keeps_the_lines_before_when_loaded) {
                         bytes().i32(3).record(2007, 3, 15, "", "atm", "", "food", -20).date(2007, 3, 16).i32(-5).str());
     auto s = create_standard_statement(path);
     s->add_line(make_line(1, "old", 1));
-    EXPECT_EQ(error_of([&] { s->load_categorised(); }), not_valid(path));
+    // The second record is the damaged one; the message names it and the file before its own text.
+    EXPECT_EQ(error_of([&] { s->load_categorised(); }), "Record 2 of 'bad.tvln': " + not_valid(path));
     ASSERT_EQ(s->line_count(), 1);
     EXPECT_EQ(s->line_at(0).description(), "atm");
 }

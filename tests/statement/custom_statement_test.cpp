@@ -179,12 +179,14 @@ public:
 struct converted {
     line_list lines;
     std::string error;
+    std::string where;  // the row and file that a load error names first
 };
 
 converted convert(text_custom_statement& s, std::string_view data) {
     s.read_text(data);
     converted out;
     out.error = error_of([&] { s.convert_rows(); });
+    out.where = testing::take_location(out.error);
     out.lines = s.lines();
     return out;
 }
@@ -367,6 +369,10 @@ TEST(custom_convert, row_range) {
         s.add_line(testing::make_line(1, "old", 1));
         const converted out = convert(s, data);
         EXPECT_EQ(out.error, c.error);
+        // The row that failed, counted from 1: the one after the lines made from line_start on.
+        if (!c.error.empty())
+            EXPECT_EQ(out.where, "Row " + std::to_string(c.start + static_cast<int>(c.descriptions.size()) + 1) +
+                                     " of 'custom.csv': ");
         std::vector<std::string> descriptions;
         for (const auto& line : out.lines) descriptions.emplace_back(line.description());
         EXPECT_EQ(descriptions, c.descriptions);
@@ -389,7 +395,7 @@ TEST(custom_convert, without_a_calibration_converts_row_0_from_field_0) {
 
     auto empty = create_custom_statement(dir.file("missing.csv"));
     empty->read_rows();
-    EXPECT_EQ(error_of([&] { empty->convert_rows(); }), "List index out of bounds (0)");
+    EXPECT_EQ(error_of([&] { empty->convert_rows(); }), "Row 1 of 'missing.csv': List index out of bounds (0)");
 }
 
 }  // namespace

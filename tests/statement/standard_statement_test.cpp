@@ -28,12 +28,14 @@ const std::string example_row = "X,20070315,0,-150.00,POS PURCHASE,SHOP 12\n";
 struct converted {
     line_list lines;
     std::string error;
+    std::string where;  // the row and file that a load error names first
 };
 converted convert(const std::string& transactions) {
     text_standard_statement s;
     s.read_text(headings + transactions + closing);
     converted out;
     out.error = error_of([&] { s.convert_rows(); });
+    out.where = testing::take_location(out.error);
     out.lines = s.lines();
     return out;
 }
@@ -129,6 +131,8 @@ TEST(standard_statement, each_failure_ends_at_its_row_and_keeps_earlier_lines) {
         SCOPED_TRACE(c.name);
         const converted out = convert(example_row + c.row + example_row);
         EXPECT_EQ(out.error, c.message);
+        // Three headings and one good row come before it: the file's fifth row.
+        EXPECT_EQ(out.where, "Row 5 of 'bank.csv': ");
         ASSERT_EQ(out.lines.size(), 1u);
         EXPECT_EQ(out.lines[0].description(), "pos purchase shop 12");
     }
@@ -155,6 +159,7 @@ converted convert_fields(const std::vector<std::vector<std::string>>& transactio
     s.add_row({"closing"});
     converted out;
     out.error = error_of([&] { s.convert_rows(); });
+    out.where = testing::take_location(out.error);
     out.lines = s.lines();
     return out;
 }

@@ -32,6 +32,17 @@ std::string error_of(F&& f) {
     return {};
 }
 
+// Splits "Row 5 of 'bank.csv': " (or "Record 2 of ...") off the front of a load error and
+// returns it; the message keeps the error's own text.
+inline std::string take_location(std::string& message) {
+    if (!(message.starts_with("Row ") || message.starts_with("Record "))) return {};
+    const std::size_t end = message.find("': ");
+    if (end == std::string::npos) return {};
+    std::string where = message.substr(0, end + 3);
+    message.erase(0, end + 3);
+    return where;
+}
+
 inline statement_line make_line(double date, std::string_view description, double amount,
                                 std::string_view category_name = "undefined", std::string_view comment = {},
                                 std::string_view spare = {}) {

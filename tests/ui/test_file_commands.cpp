@@ -131,10 +131,11 @@ private slots:
         QTest::addColumn<QString>("second_row");
         QTest::addColumn<QString>("error");
         QTest::newRow("amount") << QString::fromStdString(transaction("20070212", "abc", "X", "Y"))
-                                << "'abc' is not a valid floating point value.";
-        QTest::newRow("short row") << "HIST,20070212,0,-5.00,ONLY" << "List index out of bounds (5)";
+                                << "Row 5 of 'statement.csv': 'abc' is not a valid floating point value.";
+        QTest::newRow("short row") << "HIST,20070212,0,-5.00,ONLY"
+                                   << "Row 5 of 'statement.csv': List index out of bounds (5)";
         QTest::newRow("no such day") << QString::fromStdString(transaction("20070231", "-5", "X", "Y"))
-                                     << "Invalid argument to date encode.";
+                                     << "Row 5 of 'statement.csv': Invalid argument to date encode.";
     }
 
     void conversion_failing_part_way() {
@@ -259,6 +260,25 @@ private slots:
         QCOMPARE(reread->line_at(0).comment(), std::string("again"));
     }
 
+    // A picture given the name of a statement: the message names the file and the row or record
+    // before the reader's own text, which stays whole.
+    void a_picture_named_as_a_statement_says_where_it_fails() {
+        main_fixture f;
+        std::string picture = "\x89PNG\r\n\x1a\n";
+        for (int i = 0; i < 20; ++i) picture += std::string("\x01\x02IDAT\xff\xfe") + char('A' + i) + "\n";
+        lumvex::testing::write_file(f.file("march.png.csv"), picture);
+        lumvex::testing::write_file(f.file("march.png.tvln"), picture);
+        f.dialogs.opens.push_back(f.qfile("march.png.csv"));
+        f.window->Loadoriginalstatement1Click();
+        f.dialogs.opens.push_back(f.qfile("march.png.tvln"));
+        f.window->Loadbinarystatement1Click();
+        const QStringList errors = f.dialogs.texts("error");
+        QCOMPARE(errors.size(), 2);
+        QCOMPARE(errors[0], QString("Row 4 of 'march.png.csv': List index out of bounds (1)"));
+        QVERIFY2(errors[1].startsWith("Record 1 of 'march.png.tvln': "), qPrintable(errors[1]));
+        QVERIFY(f.dialogs.texts("message").isEmpty());
+    }
+
     void categorised_file_failing_part_way() {
         main_fixture f;
         std::string bytes = encode_categorised(std::vector<statement_line>{make_line(2007, 2, 11, -1, "a", "Food"), make_line(2007, 2, 12, -2, "b", "Rent")});
@@ -266,7 +286,7 @@ private slots:
         lumvex::testing::write_file(f.file("cut.tvln"), bytes);
         f.dialogs.opens.push_back(f.qfile("cut.tvln"));
         f.window->Loadbinarystatement1Click();
-        QCOMPARE(f.dialogs.texts("error"), QStringList({"Invalid argument to date encode."}));
+        QCOMPARE(f.dialogs.texts("error"), QStringList({"Record 3 of 'cut.tvln': Invalid argument to date encode."}));
         QVERIFY(f.dialogs.texts("message").isEmpty());
         QCOMPARE(f.window->tree_lines(), QStringList({"2007/02/11", "  Food", "    ZAR  -1.00 :a", "2007/02/12", "  Rent",
                                                       "    ZAR  -2.00 :b"}));
