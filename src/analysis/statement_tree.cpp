@@ -145,11 +145,24 @@ void statement_tree::clear() {
 }
 
 void statement_tree::rebuild(const bank_statement& statement) {
-    clear();
+    assign(build_statement_tree(statement), statement.lines().size());
+}
+
+void statement_tree::rebuild_matching(const bank_statement& statement, const std::function<bool(int)>& shown) {
     std::vector<tree_root> roots = build_statement_tree(statement);
+    for (tree_root& root : roots) {
+        for (tree_category& c : root.categories) std::erase_if(c.lines, [&](int line) { return !shown(line); });
+        std::erase_if(root.categories, [](const tree_category& c) { return c.lines.empty(); });
+    }
+    std::erase_if(roots, [](const tree_root& root) { return root.categories.empty(); });
+    assign(std::move(roots), statement.lines().size());
+}
+
+void statement_tree::assign(std::vector<tree_root> roots, std::size_t line_count) {
+    clear();
     dates_.resize(roots.size());
     order_.resize(roots.size());
-    category_of_line_.resize(statement.lines().size());
+    category_of_line_.assign(line_count, -1);
     date_of_text_.reserve(roots.size());
     for (std::size_t r = 0; r < roots.size(); ++r) {
         date_group& date = dates_[r];
@@ -170,9 +183,12 @@ void statement_tree::rebuild(const bank_statement& statement) {
         }
     }
     // Each date's lines in statement order, from one walk.
-    for (std::size_t i = 0; i < category_of_line_.size(); ++i)
-        dates_[static_cast<std::size_t>(categories_[static_cast<std::size_t>(category_of_line_[i])].date)]
-            .lines.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < category_of_line_.size(); ++i) {
+        const int category = category_of_line_[i];
+        if (category < 0) continue;  // not shown
+        dates_[static_cast<std::size_t>(categories_[static_cast<std::size_t>(category)].date)].lines.push_back(
+            static_cast<int>(i));
+    }
 }
 
 std::vector<tree_root> statement_tree::snapshot() const {

@@ -3,6 +3,7 @@
 // node per category name, under that the lines. Dates and categories keep the order of their first
 // line; lines keep statement order.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,6 +69,9 @@ public:
 
     // Groups the statement's lines afresh; tells the listener nothing.
     void rebuild(const bank_statement& statement);
+    // The same with only the lines shown() takes (a search's results), for a tree that is shown
+    // as it is and not kept up to date; a line left out has category -1.
+    void rebuild_matching(const bank_statement& statement, const std::function<bool(int)>& shown);
     void clear();
     void set_listener(tree_listener* listener) { listener_ = listener; }
 
@@ -88,6 +92,7 @@ public:
     [[nodiscard]] std::vector<tree_root> snapshot() const;
 
 private:
+    void assign(std::vector<tree_root> roots, std::size_t line_count);
     void take_out(int index);
     void put_in(const bank_statement& statement, int index);
     void shift_lines(int from, int by);

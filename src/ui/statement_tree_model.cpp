@@ -44,6 +44,7 @@ std::optional<int> statement_tree_model::line_index(const QModelIndex& index) co
 QModelIndex statement_tree_model::leaf_of_line(int line) const {
     if (!tree_ || line < 0 || line >= tree_->line_count()) return {};
     const int category = tree_->category_of_line(line);
+    if (category < 0) return {};  // not among a search's results
     const auto& lines = tree_->category(category).lines;
     const auto at = std::lower_bound(lines.begin(), lines.end(), line);
     if (at == lines.end() || *at != line) return {};

@@ -43,7 +43,8 @@ void Tform_main::rebuild_statement_tree() {
     model_->detach();
     statement_workspace& workspace = session_->workspace();
     workspace.rebuild_tree();
-    model_->rebuild(&workspace.tree(), session_->statement(), load_default_currency());
+    if (!session_->statement() || !show_search_results(*session_->statement()))
+        model_->rebuild(&workspace.tree(), session_->statement(), load_default_currency());
     const QModelIndex first = model_->node(0);
     if (first.isValid()) {
         tree_->setCurrentIndex(first);
@@ -166,7 +167,10 @@ bank_statement& Tform_main::replace_statement(std::unique_ptr<bank_statement> st
 std::optional<int> Tform_main::selected_line_index() const {
     const QModelIndexList selected = tree_->selectionModel()->selectedIndexes();
     if (selected.isEmpty() || !session_->statement()) return std::nullopt;
-    const std::optional<int> line = model_->line_index(selected.front());
+    // Of several selected nodes, the current one when it is among them.
+    const QModelIndex current = tree_->currentIndex();
+    const QModelIndex& chosen = selected.contains(current) ? current : selected.front();
+    const std::optional<int> line = model_->line_index(chosen);
     if (!line || *line >= session_->statement()->line_count()) return std::nullopt;
     return line;
 }

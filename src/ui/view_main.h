@@ -15,10 +15,14 @@
 #include "ui/qt_ports.h"
 #include "ui/user_dialogs.h"
 
+class QAbstractItemView;
 class QAction;
 class QChart;
 class QChartView;
+class QLabel;
+class QLineEdit;
 class QMenu;
+class QModelIndex;
 class QPlainTextEdit;
 
 namespace lumvex {
@@ -121,6 +125,16 @@ public:
     [[nodiscard]] Tform_rules_editor& rules_editor();
     [[nodiscard]] Tform_categorise_review& categorise_review();
 
+    // The search box above the tree: only the lines whose description, comment or category
+    // holds its text are shown, with their count and total in the status line.
+    void apply_search();
+    [[nodiscard]] QLineEdit* search_box() const { return search_box_; }
+    [[nodiscard]] QString search_status() const;
+    // Selects every line the tree shows (Ctrl+A in the tree).
+    void select_all_shown();
+    // The lines of every selected leaf, in the statement's order.
+    [[nodiscard]] std::vector<int> selected_line_indices() const;
+
     // State for the commands and for tests.
     [[nodiscard]] statement_session& session() { return *session_; }
     [[nodiscard]] statement_workspace& workspace() { return session_->workspace(); }
@@ -153,6 +167,7 @@ public:
     [[nodiscard]] QMenu* recent_menu() const { return recent_menu_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -160,6 +175,12 @@ protected:
 
 private:
     void build_layout();
+    // The search box and the tree under it, in one widget.
+    QWidget* build_search(QAbstractItemView* tree);
+    // The search box's text in lower case; empty when there is no search.
+    [[nodiscard]] std::string search_text() const;
+    // With a search, shows its results in the tree and the status line and returns true.
+    bool show_search_results(const bank_statement& statement);
     void build_menus();
     QAction* add_command(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                          void (Tform_main::*handler)());
@@ -216,6 +237,10 @@ private:
     bool closed_ = false;
 
     link_label* categorise_link_ = nullptr;
+    QLineEdit* search_box_ = nullptr;
+    QLabel* search_status_ = nullptr;
+    // The search's results, shown as they are; built again after every change while searching.
+    lumvex::statement_tree search_tree_;
     Tform_rules_editor* rules_editor_ = nullptr;
     Tform_categorise_review* categorise_review_ = nullptr;
     QPointer<QAction> suggested_item_;

@@ -143,7 +143,8 @@ void Tform_main::mark_suggestion() {
     delete suggested_separator_.data();
     run_command(dialogs_, this, [&] {
         const std::optional<int> index = selected_line_index();
-        if (!index) return;
+        // A suggestion is for one line; with several selected the menu applies to all of them.
+        if (!index || selected_line_indices().size() > 1) return;
         const statement_line& line = session_->statement()->line_at(*index);
         if (!is_undefined(line)) return;
         const proposal p = propose_line(line, current_rules(dialogs_, this, false), learned());

@@ -95,7 +95,8 @@ void Tform_main::build_layout() {
     tree_->setIndentation(tree_indentation);
     tree_->setFont(QFont("Arial", text_point_size));
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift and Ctrl clicks take several lines; a category, a comment or Remove then acts on all.
+    tree_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tree_->setFrameShape(QFrame::NoFrame);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
     {
@@ -114,7 +115,7 @@ void Tform_main::build_layout() {
         if (at.isValid()) tree_->setCurrentIndex(at);
         statement_editor_->popup(tree_->viewport()->mapToGlobal(pos));
     });
-    QFrame* statement_panel = make_panel(statement_header, tree_, nullptr);
+    QFrame* statement_panel = make_panel(statement_header, build_search(tree_), nullptr);
 
     // Advisor
     auto* advisor_header =

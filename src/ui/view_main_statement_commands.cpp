@@ -16,6 +16,16 @@ using namespace main_commands;
 
 void Tform_main::category_itemClick(QAction* item) {
     run_command(dialogs_, this, [&] {
+        const std::vector<int> lines = selected_line_indices();
+        if (lines.size() > 1 && item) {
+            {
+                // Several selected lines are one edit: one Undo takes them all back.
+                statement_session::compound_edit edit(*session_, "Categorise");
+                for (const int line : lines) session_->set_category(line, to_std(menu_item_caption(*item)));
+            }
+            update_views();
+            return;
+        }
         const std::optional<int> line = selected_line_index();
         if (!line || !item) return;
         show_change(session_->set_category(*line, to_std(menu_item_caption(*item))));
@@ -38,6 +48,14 @@ void Tform_main::make_commentClick() {
         const std::optional<QString> text =
             dialogs_.input(this, "Comment item", "What comment would you like to add to this item?", QString());
         if (!text) return;
+        if (const std::vector<int> lines = selected_line_indices(); lines.size() > 1) {
+            {
+                statement_session::compound_edit edit(*session_, "Comment");
+                for (const int line : lines) session_->set_comment(line, to_std(*text));
+            }
+            update_views();
+            return;
+        }
         // The input box is modal, but the line is looked up again all the same.
         const std::optional<int> line = selected_line_index();
         if (!line) return;
@@ -75,6 +93,19 @@ void Tform_main::save_advice_linkClick() {
 void Tform_main::Remove1Click() {
     run_command(dialogs_, this, [&] {
         if (!selected_line()) return;
+        if (const std::vector<int> lines = selected_line_indices(); lines.size() > 1) {
+            const QString count = QString::number(lines.size());
+            if (!dialogs_.confirm(this, "Are you sure you want to remove these " + count + " lines", confirm_title))
+                return;
+            {
+                // From the last, so that every index still names its line.
+                statement_session::compound_edit edit(*session_, "Remove");
+                for (auto at = lines.rbegin(); at != lines.rend(); ++at) session_->remove_line(*at);
+            }
+            update_views();
+            dialogs_.information(this, count + " lines were removed");
+            return;
+        }
         if (!dialogs_.confirm(this, "Are you sure you want to remove this line", confirm_title)) return;
         const std::optional<int> line = selected_line_index();
         if (!line) return;

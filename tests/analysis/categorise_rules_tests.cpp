@@ -36,6 +36,7 @@ struct match_case {
     std::string pattern;
     std::string description;
     bool matches;
+    friend void PrintTo(const match_case& c, std::ostream* out) { *out << c.pattern; }
 };
 
 class rule_match : public ::testing::TestWithParam<match_case> {};

@@ -13,6 +13,7 @@ namespace {
 struct normalise_case {
     std::string description;
     std::string normalised;
+    friend void PrintTo(const normalise_case& c, std::ostream* out) { *out << c.description; }
 };
 
 class normaliser : public ::testing::TestWithParam<normalise_case> {};

@@ -48,6 +48,7 @@ struct evidence_case {
     int agreeing, total;
     std::string like;
     bool proposed, strong;
+    friend void PrintTo(const evidence_case& c, std::ostream* out) { *out << c.name; }
 };
 
 class evidence_from_memory : public ::testing::TestWithParam<evidence_case> {};

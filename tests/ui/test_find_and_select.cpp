@@ -1,0 +1,166 @@
+// Finding lines with the search box above the tree and acting on several selected lines at once:
+// what the search matches, that it follows edits, Escape, Ctrl+A within the shown lines, and a
+// category, a comment or Remove on several lines as one undoable edit.
+
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTest>
+
+#include "main_window_support.h"
+#include "ui/statement_tree_model.h"
+#include "ui/statement_tree_view.h"
+
+using namespace lumvex;
+using namespace lumvex::ui;
+using namespace lumvex::ui::testing;
+
+namespace {
+
+const std::vector<statement_line> lines = {
+    make_line(2007, 2, 11, -150.5, "woolworths sandton", "undefined"),
+    make_line(2007, 2, 11, 1000, "salary", "Income"),
+    make_line(2007, 2, 12, -40, "pos spar", "Groceries", "milk and bread"),
+    make_line(2007, 2, 12, -15, "taxi", "Transport"),
+    make_line(2007, 2, 13, -60, "Woolworths Rosebank", "undefined"),
+};
+
+void select_lines(main_fixture& f, std::initializer_list<int> indices) {
+    QItemSelection selection;
+    for (const int index : indices) {
+        const QModelIndex leaf = f.window->tree_model()->leaf_of_line(index);
+        selection.select(leaf, leaf);
+    }
+    f.window->statement_tree()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    f.window->statement_tree()->selectionModel()->setCurrentIndex(f.window->tree_model()->leaf_of_line(*indices.begin()),
+                                                                  QItemSelectionModel::NoUpdate);
+}
+
+std::string category_of(main_fixture& f, int line) {
+    return std::string(f.statement().line_at(line).line_category().name());
+}
+
+}  // namespace
+
+class test_find_and_select : public QObject {
+    Q_OBJECT
+private slots:
+    void search_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("description, any case") << "WOOLWORTHS"
+                                               << QStringList({"2007/02/11", "  undefined", "    ZAR  -150.50 :woolworths sandton",
+                                                               "2007/02/13", "  undefined", "    ZAR  -60.00 :Woolworths Rosebank"})
+                                               << "2 lines found, total ZAR  -210.50";
+        QTest::newRow("comment") << "bread"
+                                 << QStringList({"2007/02/12", "  Groceries", "    ZAR  -40.00 :pos spar (milk and bread)"})
+                                 << "1 line found, total ZAR  -40.00";
+        QTest::newRow("category") << "transp"
+                                  << QStringList({"2007/02/12", "  Transport", "    ZAR  -15.00 :taxi"})
+                                  << "1 line found, total ZAR  -15.00";
+        QTest::newRow("nothing") << "zzz" << QStringList() << "0 lines found, total ZAR  0.00";
+    }
+    void search() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, tree);
+        QFETCH(QString, status);
+        main_fixture f;
+        f.show_lines(lines);
+        const QStringList all = f.window->tree_lines();
+        f.window->search_box()->setText(text);
+        QCOMPARE(f.window->tree_lines(), tree);
+        QCOMPARE(f.window->search_status(), status);
+        // Escape clears the box, and the whole tree is back.
+        QAction* escape = nullptr;
+        for (QAction* a : f.window->search_box()->actions())
+            if (a->shortcut() == QKeySequence(Qt::Key_Escape)) escape = a;
+        QVERIFY(escape);
+        escape->trigger();
+        QCOMPARE(f.window->search_box()->text(), QString());
+        QCOMPARE(f.window->tree_lines(), all);
+        QCOMPARE(f.window->search_status(), QString());
+    }
+
+    void slash_and_ctrl_k_reach_the_box() {
+        main_fixture f;
+        QStringList keys;
+        for (const QShortcut* s : f.window->findChildren<QShortcut*>()) keys << s->key().toString();
+        QVERIFY(keys.contains("/"));
+        QVERIFY(keys.contains("Ctrl+K"));
+    }
+
+    void the_search_follows_edits_and_ctrl_a_takes_only_the_shown_lines() {
+        main_fixture f({"Groceries", "Clothing"});
+        f.show_lines(lines);
+        f.window->search_box()->setText("woolworths");
+        QTest::keyClick(f.window->statement_tree(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.window->selected_line_indices(), std::vector<int>({0, 4}));
+        f.window->category_itemClick(item_named(f.window->categories_menu(), "Clothing"));
+        QCOMPARE(category_of(f, 0), std::string("Clothing"));
+        QCOMPARE(category_of(f, 4), std::string("Clothing"));
+        QCOMPARE(category_of(f, 2), std::string("Groceries"));
+        QCOMPARE(f.window->tree_lines().at(1), QString("  Clothing"));
+        QCOMPARE(f.window->search_status(), QString("2 lines found, total ZAR  -210.50"));
+        // A line that no longer matches leaves the results.
+        f.window->search_box()->setText("clothing");
+        QVERIFY(f.window->select_node(0, 0, 0));
+        f.window->category_itemClick(item_named(f.window->categories_menu(), "Groceries"));
+        QCOMPARE(f.window->search_status(), QString("1 line found, total ZAR  -60.00"));
+    }
+
+    void a_category_on_several_lines_is_one_undo_step() {
+        main_fixture f({"Groceries"});
+        f.show_lines(lines);
+        select_lines(f, {0, 3, 4});
+        QCOMPARE(f.window->selected_line_indices(), std::vector<int>({0, 3, 4}));
+        f.window->mark_suggestion();
+        QVERIFY(!f.window->suggested_item());  // a suggestion is for one line
+        f.window->category_itemClick(item_named(f.window->categories_menu(), "Groceries"));
+        for (int i : {0, 3, 4}) QCOMPARE(category_of(f, i), std::string("Groceries"));
+        f.window->Undo1Click();
+        QCOMPARE(category_of(f, 0), std::string("undefined"));
+        QCOMPARE(category_of(f, 3), std::string("Transport"));
+        QCOMPARE(category_of(f, 4), std::string("undefined"));
+        QVERIFY(!f.window->session().can_undo());
+    }
+
+    void a_comment_on_several_lines_is_one_undo_step() {
+        main_fixture f;
+        f.show_lines(lines);
+        select_lines(f, {1, 3});
+        f.dialogs.inputs.push_back(QString("reimbursed"));
+        f.window->make_commentClick();
+        QCOMPARE(f.statement().line_at(1).comment(), std::string("reimbursed"));
+        QCOMPARE(f.statement().line_at(3).comment(), std::string("reimbursed"));
+        QCOMPARE(f.statement().line_at(0).comment(), std::string());
+        f.window->Undo1Click();
+        QCOMPARE(f.statement().line_at(1).comment(), std::string());
+        QCOMPARE(f.statement().line_at(3).comment(), std::string());
+    }
+
+    void removing_several_lines_asks_once_and_is_one_undo_step() {
+        main_fixture f;
+        f.show_lines(lines);
+        select_lines(f, {0, 2, 4});
+        f.dialogs.confirms.push_back(false);
+        f.window->Remove1Click();
+        QCOMPARE(f.statement().line_count(), 5);
+        select_lines(f, {0, 2, 4});
+        f.dialogs.confirms.push_back(true);
+        f.window->Remove1Click();
+        QCOMPARE(f.dialogs.texts("confirm"), QStringList({"Are you sure you want to remove these 3 lines",
+                                                         "Are you sure you want to remove these 3 lines"}));
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"3 lines were removed"}));
+        QCOMPARE(f.statement().line_count(), 2);
+        QCOMPARE(std::string(f.statement().line_at(0).description()), std::string("salary"));
+        QCOMPARE(std::string(f.statement().line_at(1).description()), std::string("taxi"));
+        f.window->Undo1Click();
+        QCOMPARE(f.statement().line_count(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(std::string(f.statement().line_at(i).description()), std::string(lines[static_cast<std::size_t>(i)].description()));
+    }
+};
+
+QTEST_MAIN(test_find_and_select)
+#include "test_find_and_select.moc"
