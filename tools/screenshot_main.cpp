@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -99,7 +100,7 @@ void seed_settings() {
 int main(int argc, char** argv) {
     const bool show = argc > 1 && std::strcmp(argv[1], "--show") == 0;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: lumvex-screenshot <image.png> | --show [recent|about]\n");
+        std::fprintf(stderr, "usage: lumvex-screenshot <image.png> [search text] | --show [recent|about]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -152,6 +153,8 @@ int main(int argc, char** argv) {
         QTimer::singleShot(300, &window, [&window] { window.About1Click(); });
     }
     if (show) return app.exec();
+    // A second argument is typed into the search box above the tree.
+    if (argc > 2) window.search_box()->setText(QString::fromLocal8Bit(argv[2]));
 
     // Let the window lay itself out and the charts draw before the grab.
     for (int i = 0; i < 5; ++i) {
