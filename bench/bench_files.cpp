@@ -98,6 +98,8 @@ std::unique_ptr<statement_files> make_files(const std::string& root, int lines) 
     write_file(files->standard_csv, standard_bank_csv(lines));
     files->custom_csv = files->folder + "/custom.csv";
     write_file(files->custom_csv, custom_csv(lines));
+    files->bank_export = files->folder + "/bank_export.csv";
+    write_file(files->bank_export, bank_export_csv(lines));
 
     // The categorised file comes from the core itself: the Standard Bank lines, categorised.
     auto statement = create_standard_statement(files->standard_csv);
@@ -111,6 +113,7 @@ std::unique_ptr<statement_files> make_files(const std::string& root, int lines) 
 
     files->standard_size = fs::file_size(files->standard_csv);
     files->custom_size = fs::file_size(files->custom_csv);
+    files->bank_export_size = fs::file_size(files->bank_export);
     files->categorised_size = fs::file_size(files->categorised);
     return files;
 }

@@ -16,10 +16,12 @@ struct statement_files {
     std::string folder;
     std::string standard_csv;  // the Standard Bank export
     std::string custom_csv;    // the custom-layout export of the same number of lines
+    std::string bank_export;   // the same rows as a continental bank exports them
     std::string categorised;   // standard_csv's lines categorised, at standard_csv + ".tvln"
     std::string save_target;   // a statement file name whose categorised file the save benchmark writes
     std::uintmax_t standard_size = 0;
     std::uintmax_t custom_size = 0;
+    std::uintmax_t bank_export_size = 0;
     std::uintmax_t categorised_size = 0;
 };
 

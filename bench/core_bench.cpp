@@ -86,6 +86,16 @@ void BM_custom_read_convert(benchmark::State& state) {
     read_convert(state, create_custom_statement, &statement_files::custom_csv, &statement_files::custom_size);
 }
 
+// A profile with a date pattern, thousands separators and semicolons, read to the end of the file.
+void BM_custom_profile_read_convert(benchmark::State& state) {
+    const auto create = [](const std::string& path) {
+        auto statement = std::make_unique<custom_statement>(path);
+        calibrate_for_bank_export(*statement);
+        return statement;
+    };
+    read_convert(state, create, &statement_files::bank_export, &statement_files::bank_export_size);
+}
+
 std::unique_ptr<bank_statement> categorised_statement(const statement_files& files) {
     auto statement = create_standard_statement(files.categorised);
     statement->set_file_name(files.categorised);
@@ -250,6 +260,7 @@ void sizes_of(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_newline_count)->Apply(sizes_of);
 BENCHMARK(BM_standard_read_convert)->Apply(sizes_of);
 BENCHMARK(BM_custom_read_convert)->Apply(sizes_of);
+BENCHMARK(BM_custom_profile_read_convert)->Apply(sizes_of);
 BENCHMARK(BM_categorised_load)->Apply(sizes_of);
 BENCHMARK(BM_categorised_save)->Apply(sizes_of);
 BENCHMARK(BM_refresh)->Apply(sizes_of);
@@ -289,6 +300,10 @@ bool check_targets(const collecting_reporter& results) {
         table.at_most("categorised save / load, " + lines, ratio(seconds_of(results, "BM_categorised_save" + arg), load),
                       2, "x");
     }
+    table.at_most("custom read with a profile / today's custom read, 1000000 lines",
+                  ratio(seconds_of(results, "BM_custom_profile_read_convert/1000000"),
+                        seconds_of(results, "BM_custom_read_convert/1000000")),
+                  1.5, "x");
     table.at_most("refresh, 1000000 lines", seconds_of(results, "BM_refresh/1000000"), 0.3, "s");
     const auto memory = results.find("BM_loaded_memory/1000000");
     const auto counter = [&](const char* key) -> std::optional<double> {

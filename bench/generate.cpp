@@ -75,6 +75,21 @@ void append_cents(std::string& out, long long cents) {
     append_number(out, cents % 100, 2);
 }
 
+// 1.234,56: thousands points and a decimal comma.
+void append_grouped_cents(std::string& out, long long cents) {
+    if (cents < 0) {
+        out.push_back('-');
+        cents = -cents;
+    }
+    const std::string whole = std::to_string(cents / 100);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) out.push_back('.');
+        out.push_back(whole[i]);
+    }
+    out.push_back(',');
+    append_number(out, cents % 100, 2);
+}
+
 // Cut or pad text to a length chosen between low and high, never ending in a blank.
 std::string fit(std::string text, int low, int high, random_source& random) {
     const auto length = static_cast<std::size_t>(low + random.below(high - low + 1));
@@ -201,6 +216,47 @@ std::string custom_csv(int lines, std::uint64_t seed) {
         out += "\r\n";
     }
     return out;
+}
+
+std::string bank_export_csv(int lines, std::uint64_t seed) {
+    random_source random(seed ^ 0xC0FFEE);
+    std::string out;
+    out.reserve(static_cast<std::size_t>(lines) * 52 + 64);
+    out += "Datum;Buchungstext;Betrag;Saldo\r\n";
+    date_walk date;
+    long long balance = 100000;
+    for (int i = 0; i < lines; ++i) {
+        date.step(random);
+        // Now and then a large amount, so that thousands points come in amounts too.
+        const long long cents = amount_cents(random) * (random.one_in(8) ? 37 : 1);
+        balance += cents;
+        append_number(out, date.day(), 2);
+        out += '.';
+        append_number(out, date.month(), 2);
+        out += '.';
+        append_number(out, date.year(), 4);
+        out += ';';
+        out += random.one_in(2) ? second_description(random) : first_description(random);
+        out += ';';
+        append_grouped_cents(out, cents);
+        out += ';';
+        append_grouped_cents(out, balance);
+        out += "\r\n";
+    }
+    return out;
+}
+
+void calibrate_for_bank_export(custom_statement& statement) {
+    calibration c = calibration::new_profile();
+    c.line_start = 1;
+    c.field_separator = ';';
+    c.date_col = 0;
+    c.date_pattern = "dd.MM.yyyy";
+    c.amount_col = 2;
+    c.decimal_separator = ',';
+    c.thousands_separator = '.';
+    c.description_col = {1, -1, -1, -1, -1};
+    statement.set_calibration(c);
 }
 
 void calibrate_for_custom_csv(custom_statement& statement, int lines) {

@@ -27,6 +27,12 @@ inline constexpr std::uint64_t default_seed = 20070315;
 // The calibration that reads custom_csv(lines).
 void calibrate_for_custom_csv(custom_statement& statement, int lines);
 
+// The same rows as a continental bank exports them: semicolons, a dd.MM.yyyy date, amounts with
+// thousands points and a decimal comma ('15.03.2007;Groceries desc;-1.234,56;12.980,15').
+[[nodiscard]] std::string bank_export_csv(int lines, std::uint64_t seed = default_seed);
+// The profile that reads bank_export_csv: a date pattern, thousands separators, rows to the end.
+void calibrate_for_bank_export(custom_statement& statement);
+
 // About thirty category names of a household budget, in the order of the category list.
 [[nodiscard]] const std::vector<std::string>& category_names();
 // The categories the refresh benchmark excludes from the projection.

@@ -9,12 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace lumvex {
+#include "statement/statement_rows.h"
 
-struct field_options {
-    char separator = ',';
-    bool spreadsheet = false;
-};
+namespace lumvex {
 
 template <class Field>
 void for_each_field_as(std::string_view text, const field_options& options, Field&& field) {

@@ -18,12 +18,17 @@ void bank_statement::read_rows() {
     clear_rows();
     byte_buffer data;
     if (!read_whole_file(file_name_, data)) data.clear();  // an unreadable file reads as no data
-    split_rows(std::move(data));
+    rows_.split(std::move(data), file_name_);
 }
 
 void bank_statement::read_rows_from(std::string_view data) {
     clear_rows();
-    split_rows(byte_buffer(data.begin(), data.end()));
+    rows_.split(byte_buffer(data.begin(), data.end()), file_name_);
+}
+
+void bank_statement::read_rows_from(byte_buffer data, const field_options& options) {
+    clear_rows();
+    rows_.split(std::move(data), file_name_, options);
 }
 
 void bank_statement::clear_rows() { rows_.clear(); }
@@ -32,7 +37,6 @@ row bank_statement::row_at(int index) const { return rows_.at(index); }
 
 void bank_statement::add_row(const std::vector<std::string>& fields) { rows_.add(fields, file_name_); }
 
-void bank_statement::split_rows(byte_buffer data) { rows_.split(std::move(data), file_name_); }
 
 statement_line& bank_statement::line_at(int index) {
     if (index < 0 || index >= line_count()) throw list_index_error(index);

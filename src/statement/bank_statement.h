@@ -84,6 +84,8 @@ public:
 protected:
     void clear_rows();
     void read_rows_from(std::string_view data);
+    // Replaces the rows with those of a file's bytes split as the options say.
+    void read_rows_from(byte_buffer data, const field_options& options);
     [[nodiscard]] std::size_t row_text_size() const { return rows_.text_size(); }
     // The bytes that the readers' lines refer to (see append_stored_line).
     text_store& texts() { return texts_; }
@@ -97,9 +99,6 @@ protected:
     friend void decode_categorised(byte_buffer&& data, const std::string& path, bank_statement& into);
 
 private:
-    // Splits the bytes of a file into the rows, keeping the buffer for them.
-    void split_rows(byte_buffer data);
-
     std::string file_name_;
     line_list lines_;
     text_store texts_;

@@ -84,18 +84,7 @@ void custom_statement::read_decoded(byte_buffer data) {
     const decoded outcome = decode_to_utf8(data, calibration_.encoding);
     undecodable_ = !outcome.valid;
     used_encoding_ = outcome.used;
-    const field_options options{calibration_.field_separator, calibration_.spreadsheet_fields};
-    if (options.separator == ',' && !options.spreadsheet) {
-        bank_statement::read_rows_from(std::string_view(data.data(), data.size()));
-        return;
-    }
-    bank_statement::read_rows_from({});
-    std::vector<std::string> fields;
-    for_each_physical_line(std::string_view(data.data(), data.size()), [&](std::string_view line) {
-        fields.clear();
-        for_each_field_as(line, options, [&](std::string_view field) { fields.emplace_back(field); });
-        add_row(fields);
-    });
+    bank_statement::read_rows_from(std::move(data), {calibration_.field_separator, calibration_.spreadsheet_fields});
 }
 
 void custom_statement::convert_rows() {
@@ -119,7 +108,7 @@ std::string_view custom_statement::stored_description(const row& r, text_store& 
         if (names_field(col, r)) room += r.field(col).size() + 1;
     // A field may be named more than once; a line's texts stay below 4 GiB as the file does.
     if (room > std::numeric_limits<std::uint32_t>::max())
-        throw error("'" + file_name() + "' is too large to be read as a statement");
+        throw too_large_statement_error(file_name());
     char* const start = store.room(room);
     char* end = start;
     for (std::size_t k = 0; k < columns.size(); ++k) {

@@ -31,20 +31,21 @@ std::vector<std::string> row::fields() const {
 
 namespace {
 
-// Bytes that end the plain run of a field: the comma, the double quote and the zero byte.
-constexpr std::array<bool, 256> make_field_stops() {
+// Bytes that end the plain run of a field: the separator, the double quote and the zero byte.
+constexpr std::array<bool, 256> make_field_stops(char separator) {
     std::array<bool, 256> stops{};
-    stops[static_cast<unsigned char>(',')] = true;
+    stops[static_cast<unsigned char>(separator)] = true;
     stops[static_cast<unsigned char>('"')] = true;
     stops[0] = true;
     return stops;
 }
-constexpr std::array<bool, 256> field_stops = make_field_stops();
+constexpr std::array<bool, 256> comma_stops = make_field_stops(',');
 
 bool is_blank_byte(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // In blocks of 255 bytes with byte-sized counts, so that the compiler counts many bytes at a time.
-void count_line_feeds_and_commas(const byte_buffer& data, std::size_t& line_feeds, std::size_t& commas) {
+void count_line_feeds_and_separators(const byte_buffer& data, char separator, std::size_t& line_feeds,
+                                     std::size_t& separators) {
     std::size_t feeds = 0;
     std::size_t found = 0;
     const char* p = data.data();
@@ -52,29 +53,31 @@ void count_line_feeds_and_commas(const byte_buffer& data, std::size_t& line_feed
     while (left > 0) {
         const std::size_t block = std::min<std::size_t>(left, 255);
         std::uint8_t block_feeds = 0;
-        std::uint8_t block_commas = 0;
+        std::uint8_t block_separators = 0;
         for (std::size_t i = 0; i < block; ++i) {
             block_feeds = static_cast<std::uint8_t>(block_feeds + (p[i] == '\n' ? 1 : 0));
-            block_commas = static_cast<std::uint8_t>(block_commas + (p[i] == ',' ? 1 : 0));
+            block_separators = static_cast<std::uint8_t>(block_separators + (p[i] == separator ? 1 : 0));
         }
         feeds += block_feeds;
-        found += block_commas;
+        found += block_separators;
         p += block;
         left -= block;
     }
     line_feeds = feeds;
-    commas = found;
+    separators = found;
 }
 
 // Copies the bytes from p up to the first stop byte or end to w, sixteen at a time where the
 // processor allows (SSE2 is part of every x86-64). w never passes p; a block is stored only where
 // it overwrites nothing still to be read.
-inline void copy_plain_run(const char*& p, const char* end, char*& w) {
+inline void copy_plain_run(const char*& p, const char* end, char*& w, char separator,
+                           const std::array<bool, 256>& stops_of) {
 #if defined(__SSE2__)
+    const __m128i separators = _mm_set1_epi8(separator);
     while (end - p >= 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i stops =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(',')), _mm_cmpeq_epi8(x, _mm_set1_epi8('"'))),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, separators), _mm_cmpeq_epi8(x, _mm_set1_epi8('"'))),
                          _mm_cmpeq_epi8(x, _mm_setzero_si128()));
         const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
         if (mask == 0) {
@@ -94,23 +97,28 @@ inline void copy_plain_run(const char*& p, const char* end, char*& w) {
         return;
     }
 #endif
-    while (p < end && !field_stops[static_cast<unsigned char>(*p)]) *w++ = *p++;
+    while (p < end && !stops_of[static_cast<unsigned char>(*p)]) *w++ = *p++;
 }
 
-}  // namespace
-
-// The rows as for_each_physical_line and for_each_field split them, in one pass. A field is never
-// longer than the bytes it comes from, so the fields are packed into the data's own buffer, the
-// write position never passing the read position: no second copy of the file is ever held.
-void row_table::split(byte_buffer data, const std::string& file_name) {
-    // Offsets into the packed rows are 32-bit; no statement comes near that size.
-    if (data.size() > std::numeric_limits<std::uint32_t>::max()) throw too_large_statement_error(file_name);
+// The rows as for_each_physical_line and for_each_field_as split them, in one pass. A field is
+// never longer than the bytes it comes from, so the fields are packed into the data's own buffer,
+// the write position never passing the read position: no second copy of the file is ever held.
+// The comma without spreadsheet fields, the statements' own form, has its separator fixed.
+template <bool Comma, bool Spreadsheet>
+void split_packed(byte_buffer& data, char separator_given,
+                  std::vector<std::uint32_t, bulk_allocator<std::uint32_t>>& field_ends,
+                  std::vector<std::uint32_t, bulk_allocator<std::uint32_t>>& row_first) {
+    const char separator = Comma ? ',' : separator_given;
+    const std::array<bool, 256> other_stops = Comma ? std::array<bool, 256>{} : make_field_stops(separator);
+    const std::array<bool, 256>& stops = Comma ? comma_stops : other_stops;
+    // A blank separator is no blank to trim.
+    const auto blank = [separator](char c) { return is_blank_byte(c) && (Comma || c != separator); };
     std::size_t line_feeds = 0;
-    std::size_t commas = 0;
-    count_line_feeds_and_commas(data, line_feeds, commas);
-    // Every row holds at most one field more than it has commas.
-    row_first_.reserve(line_feeds + 1);
-    field_ends_.reserve(commas + line_feeds + 1);
+    std::size_t separators = 0;
+    count_line_feeds_and_separators(data, separator, line_feeds, separators);
+    // Every row holds at most one field more than it has separators.
+    row_first.reserve(line_feeds + 1);
+    field_ends.reserve(separators + line_feeds + 1);
 
     char* const base = data.data();
     const char* read = base;
@@ -125,30 +133,60 @@ void row_table::split(byte_buffer data, const std::string& file_name) {
         read = feed ? feed + 1 : end;
         if (p == text_end || *p == '\0') continue;  // an empty text makes no row
 
-        row_first_.push_back(static_cast<std::uint32_t>(field_ends_.size()));
-        while (p < text_end) {
-            while (p < text_end && is_blank_byte(*p) && *p != '\0') ++p;
-            char* const field = write;
+        row_first.push_back(static_cast<std::uint32_t>(field_ends.size()));
+        bool more = true;
+        while (more) {
+            while (p < text_end && blank(*p) && *p != '\0') ++p;
+            char* field = write;
             int quotes = 0;
             for (;;) {
-                copy_plain_run(p, text_end, write);
+                copy_plain_run(p, text_end, write, separator, stops);
                 if (p == text_end) break;
                 const char c = *p;
                 if (c == '\0') {
                     text_end = p;  // the text ends at its first zero byte
                     break;
                 }
-                if (c == ',' && quotes != 1) break;
+                if (c == separator && quotes != 1) break;
                 if (c == '"') ++quotes;
                 *write++ = c;
                 ++p;
             }
-            while (write > field && is_blank_byte(write[-1])) --write;
-            if (write > field) field_ends_.push_back(static_cast<std::uint32_t>(write - base));
-            if (p < text_end) ++p;  // the comma
+            while (write > field && blank(write[-1])) --write;
+            if constexpr (Spreadsheet) {
+                if (write - field >= 2 && *field == '"' && write[-1] == '"') {
+                    std::memmove(field, field + 1, static_cast<std::size_t>(write - field - 2));
+                    write -= 2;
+                }
+                field_ends.push_back(static_cast<std::uint32_t>(write - base));
+            } else {
+                if (write > field) field_ends.push_back(static_cast<std::uint32_t>(write - base));
+            }
+            if (p < text_end) {
+                ++p;  // the separator; at the very end it opens an empty field of a spreadsheet
+                more = p < text_end || Spreadsheet;
+            } else {
+                more = false;
+            }
         }
     }
     data.resize(static_cast<std::size_t>(write - base));
+}
+
+}  // namespace
+
+void row_table::split(byte_buffer data, const std::string& file_name, const field_options& options) {
+    // Offsets into the packed rows are 32-bit; no statement comes near that size.
+    if (data.size() > std::numeric_limits<std::uint32_t>::max()) throw too_large_statement_error(file_name);
+    const bool comma = options.separator == ',';
+    if (comma && !options.spreadsheet)
+        split_packed<true, false>(data, ',', field_ends_, row_first_);
+    else if (comma)
+        split_packed<true, true>(data, ',', field_ends_, row_first_);
+    else if (!options.spreadsheet)
+        split_packed<false, false>(data, options.separator, field_ends_, row_first_);
+    else
+        split_packed<false, true>(data, options.separator, field_ends_, row_first_);
     text_ = std::move(data);
 }
 

@@ -16,6 +16,14 @@ namespace lumvex {
 // double quote, trimmed of bytes 0-32, empty fields dropped, double quotes kept.
 [[nodiscard]] std::vector<std::string> split_fields(std::string_view text);
 
+// How the fields of a line are split: at a single-character separator (the comma: as
+// split_fields), and as a spreadsheet reads them or not (an empty field keeps its place, a
+// separator at the end opens one more, the double quotes around a field go).
+struct field_options {
+    char separator = ',';
+    bool spreadsheet = false;
+};
+
 // Calls field(std::string_view) for each field of text, as split_fields splits it.
 template <class Field>
 void for_each_field(std::string_view text, Field&& field);
@@ -59,7 +67,7 @@ public:
     // Appends a row of the given fields.
     void add(const std::vector<std::string>& fields, const std::string& file_name);
     // Splits the bytes of a file into rows, keeping the buffer for them.
-    void split(byte_buffer data, const std::string& file_name);
+    void split(byte_buffer data, const std::string& file_name, const field_options& options = {});
     [[nodiscard]] std::size_t text_size() const { return text_.size(); }
     void clear();
     // Clears and gives the memory back.

@@ -237,3 +237,36 @@ TEST(bank_fields, proposes_the_separator_of_the_most_consistent_field_count) {
 
 }  // namespace
 }  // namespace lumvex
+
+namespace lumvex {
+namespace {
+
+// The packed reader agrees with the plain splitter for every separator and both field forms.
+TEST(bank_fields, the_row_reader_splits_as_the_plain_splitter) {
+    const char pieces[] = {',', ';', '\t', '|', '"', ' ', 'a', 'b', '1', '\n', '\r', '\0', '.'};
+    std::uint32_t seed = 12345;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string data;
+        const std::size_t length = next() % 90;
+        for (std::size_t i = 0; i < length; ++i) data += pieces[next() % sizeof pieces];
+        for (const field_options options :
+             {field_options{',', false}, field_options{',', true}, field_options{';', false},
+              field_options{';', true}, field_options{'\t', true}, field_options{' ', true}}) {
+            std::vector<std::vector<std::string>> expected;
+            for_each_physical_line(data, [&](std::string_view line) { expected.push_back(split_fields_as(line, options)); });
+            row_table rows;
+            rows.split(byte_buffer(data.begin(), data.end()), "x.csv", options);
+            std::vector<std::vector<std::string>> got;
+            for (int r = 0; r < rows.count(); ++r) got.push_back(rows.at(r).fields());
+            ASSERT_EQ(got, expected) << "separator " << int(options.separator) << " spreadsheet "
+                                     << options.spreadsheet << " data " << ::testing::PrintToString(data);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumvex
