@@ -52,6 +52,16 @@ out=$("$prefix/bin/lumvex" --version) || fail "lumvex --version failed"
 "$prefix/bin/lumvex" --help | grep -q -- '--custom <FILE>' || fail "lumvex --help lacks --custom"
 "$prefix/bin/lumvex-report" --help | grep -q '^Usage: lumvex-report' || fail "lumvex-report --help failed"
 
+# Each manual page names every option its program's --help lists (the man form escapes each '-').
+for program in lumvex lumvex-report; do
+  page=$prefix/share/man/man1/$program.1
+  [ -f "$page" ] || continue
+  for option in $("$prefix/bin/$program" --help | grep -oE '^ +(-[a-z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
+    [ "$option" = "--help-all" ] && continue
+    grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$page" || fail "$program.1 does not name $option"
+  done
+done
+
 desktop=$prefix/share/applications/$id.desktop
 grep -qx 'Exec=lumvex %f' "$desktop" || fail "the desktop file does not start lumvex %f"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop file names another icon"
