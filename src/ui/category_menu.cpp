@@ -4,12 +4,16 @@
 #include <QMenu>
 
 namespace lumvex::ui {
+namespace {
+constexpr qsizetype longest_caption = 40;
+}
 
 void fill_category_menu(QMenu& menu, const std::vector<std::string>& names) {
     menu.clear();
     for (const std::string& name : names) {
         const QString caption = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        QString shown = caption;
+        // A long name is cut short, so that the menu stays narrow; its hint and tooltip keep it whole.
+        QString shown = caption.size() > longest_caption ? caption.left(longest_caption - 1) + QChar(0x2026) : caption;
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto* item = new QAction(shown, &menu);
         item->setData(caption);

@@ -1,5 +1,6 @@
 #include "ui/statement_tree_model.h"
 
+#include <QTextDocument>
 #include <algorithm>
 #include <string_view>
 
@@ -114,6 +115,7 @@ int statement_tree_model::columnCount(const QModelIndex&) const { return 1; }
 bool statement_tree_model::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
 
 QVariant statement_tree_model::data(const QModelIndex& index, int role) const {
+    if (role == Qt::ToolTipRole) return tool_tip(index);
     if (role != Qt::DisplayRole || !tree_ || !index.isValid() || index.model() != this) return {};
     switch (kind_of(index)) {
     case root_kind: return to_qstring(tree_->date(value_of(index)).text);
@@ -130,6 +132,18 @@ QVariant statement_tree_model::data(const QModelIndex& index, int role) const {
 Qt::ItemFlags statement_tree_model::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+QVariant statement_tree_model::tool_tip(const QModelIndex& index) const {
+    if (!tree_ || !index.isValid() || index.model() != this || kind_of(index) != leaf_kind) return {};
+    const std::optional<int> line = line_index(index);
+    if (!statement_ || !line || *line >= statement_->line_count()) return {};
+    // The whole description and comment, which a narrow tree cuts off; wrapped as rich text, so
+    // that a long comment stays on the screen.
+    const statement_line& shown = statement_->lines()[static_cast<std::size_t>(*line)];
+    QString text = to_qstring(shown.description());
+    if (!shown.comment().empty()) text += QLatin1Char('\n') + to_qstring(shown.comment());
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 QString statement_tree_model::leaf_label(const statement_line& line) const {

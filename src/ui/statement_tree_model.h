@@ -68,6 +68,8 @@ private:
     static kind kind_of(const QModelIndex& index) { return static_cast<kind>(index.internalId() & 3u); }
     static int value_of(const QModelIndex& index) { return static_cast<int>(index.internalId() >> 2); }
     [[nodiscard]] QString leaf_label(const statement_line& line) const;
+    // A leaf's tooltip: its line's whole description and comment.
+    [[nodiscard]] QVariant tool_tip(const QModelIndex& index) const;
     [[nodiscard]] QModelIndex index_of(tree_place place) const;
 
     // tree_listener

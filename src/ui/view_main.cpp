@@ -6,6 +6,7 @@
 
 #include "settings/Category_manager.h"
 #include "settings/Currency_manager.h"
+#include "statement/statement_line.h"
 #include "platform/errors.h"
 #include "ui/category_menu.h"
 #include "ui/load_progress.h"
@@ -103,6 +104,10 @@ void Tform_main::build_category_menus() {
     fill_category_menu(*projection_inclusions_, names);
     const QList<QAction*> categories = categories_menu_->actions();
     const QList<QAction*> exclusions = projection_inclusions_->actions();
+    // "undefined" ends the Categories pop-up, so that a line can be set back to it.
+    bool listed_undefined = false;
+    for (const std::string& name : names)
+        listed_undefined |= QString::fromStdString(name).compare(QLatin1String(undefined_category), Qt::CaseInsensitive) == 0;
     for (qsizetype i = 0; i < categories.size(); ++i) {
         QAction* category_item = categories[i];
         connect(category_item, &QAction::triggered, this, [this, category_item] { category_itemClick(category_item); });
@@ -115,6 +120,14 @@ void Tform_main::build_category_menus() {
             exclude_item->setChecked(!checked);
             exclude_itemClick(exclude_item);
         });
+    }
+    if (!listed_undefined) {
+        if (!categories.isEmpty()) categories_menu_->addSeparator();
+        QAction* undefined_item = categories_menu_->addAction(QString::fromLatin1(undefined_category));
+        undefined_item->setObjectName("undefined_item");
+        undefined_item->setData(QString::fromLatin1(undefined_category));
+        undefined_item->setStatusTip(QString::fromLatin1(undefined_category));
+        connect(undefined_item, &QAction::triggered, this, [this, undefined_item] { category_itemClick(undefined_item); });
     }
 }
 
@@ -136,9 +149,11 @@ void Tform_main::showEvent(QShowEvent* event) {
     }
 }
 
-bool Tform_main::may_close() {
+bool Tform_main::may_close() { return may_discard("Save the categorised statement before closing?"); }
+
+bool Tform_main::may_discard(const QString& question) {
     if (!session_->has_unsaved_changes()) return true;
-    switch (dialogs_.ask_yes_no_cancel(this, "Save the categorised statement before closing?", main_commands::confirm_title)) {
+    switch (dialogs_.ask_yes_no_cancel(this, question, main_commands::confirm_title)) {
     case answer::yes:
         // A save that fails keeps the window open, so that nothing is lost.
         return run_command(dialogs_, this, [&] { session_->save_categorised(); });
@@ -160,8 +175,16 @@ void Tform_main::closeEvent(QCloseEvent* event) {
 
 bank_statement& Tform_main::replace_statement(std::unique_ptr<bank_statement> statement) {
     bank_statement& replaced = session_->replace(std::move(statement));
+    apply_exclusion_marks();
     update_edit_menu();
     return replaced;
+}
+
+void Tform_main::apply_exclusion_marks() {
+    if (!session_->can_exclude()) return;
+    // What the "Exclude" items show is what the new projector leaves out, in the menu's order.
+    for (const QAction* item : projection_inclusions_->actions())
+        if (item->isCheckable() && item->isChecked()) session_->set_excluded(main_commands::to_std(menu_item_hint(*item)), true);
 }
 
 std::optional<int> Tform_main::selected_line_index() const {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "analysis/learned_suggestions.h"
 #include "analysis/statement_session.h"
@@ -33,6 +34,7 @@ class statement_line;
 namespace lumvex::ui {
 
 class Tform_category_editor;
+struct category_rename;
 class Tform_custom_statement_configurator;
 class Tform_currency_selector;
 class Tform_financial_vehicles;
@@ -198,6 +200,14 @@ private:
     void flush_outputs();
     // The close question: true when the window may close.
     bool may_close();
+    // With unsaved changes, asks the question (Yes saves first, No goes on, Cancel stops): true
+    // when the statement may be closed, replaced or cleared.
+    bool may_discard(const QString& question);
+    // The marked "Exclude" items, applied to the projector of a statement just made the loaded one.
+    void apply_exclusion_marks();
+    // After the category editor's Ok: asks whether the loaded lines of renamed categories follow
+    // the new names, and renames them in one undoable step if so.
+    void follow_renames(const std::vector<category_rename>& renames);
     // What was learned from saved statements, read again when its file changed.
     const learned_index& learned();
     // Adds the saved statement's lines to what is learned; a message when that went wrong.

@@ -1,6 +1,7 @@
 // The main window's commands that open an editor window: the configurator, the category editor,
 // the financial vehicles, the currency selector, and the item editor for adding and editing lines.
 
+#include "statement/bank_statement.h"
 #include "ui/view_category_editor.h"
 #include "ui/view_currency_selector.h"
 #include "ui/view_custom_statement_configurator.h"
@@ -28,6 +29,7 @@ void Tform_main::Categoryeditor1Click() {
         if (dialogs_.show_modal(*editors_.category_editor) == QDialog::Accepted) {
             build_category_menus();
             session_->clear_exclusions();
+            follow_renames(editors_.category_editor->renames());
             session_->refresh();
             flush_outputs();
             dialogs_.information(this, "Categories were saved. New categories were loaded");
@@ -35,6 +37,38 @@ void Tform_main::Categoryeditor1Click() {
             dialogs_.warning(this, "Category editing was cancelled by the user");
         }
     });
+}
+
+void Tform_main::follow_renames(const std::vector<category_rename>& renames) {
+    if (!session_->loaded() || renames.empty()) return;
+    const bank_statement& statement = *session_->statement();
+    std::vector<category_rename> used;
+    for (const category_rename& rename : renames)
+        for (const statement_line& line : statement.lines())
+            if (line.line_category().name() == rename.from) {
+                used.push_back(rename);
+                break;
+            }
+    if (used.empty()) return;
+    QString names;
+    for (const category_rename& rename : used) {
+        if (!names.isEmpty()) names += QStringLiteral(", ");
+        names += "'" + to_q(rename.from) + "' to '" + to_q(rename.to) + "'";
+    }
+    if (!dialogs_.confirm(this, "You renamed " + names + ". Should the lines of the loaded statement follow the rename?",
+                          confirm_title))
+        return;
+    {
+        statement_session::compound_edit rename_all(*session_, "Rename");
+        for (int i = 0; i < statement.line_count(); ++i)
+            for (const category_rename& rename : used)
+                if (statement.lines()[static_cast<std::size_t>(i)].line_category().name() == rename.from) {
+                    session_->set_category(i, rename.to);
+                    break;
+                }
+    }
+    // The lines may be anywhere in the tree: it is built again.
+    update_views();
 }
 
 void Tform_main::Financialvehicles1Click() {
@@ -53,9 +87,11 @@ void Tform_main::Financialvehicles1Click() {
 void Tform_main::Currencyselector1Click() {
     run_command(dialogs_, this, [&] {
         if (!editors_.currency_selector) return;
-        if (dialogs_.show_modal(*editors_.currency_selector) == QDialog::Accepted)
+        if (dialogs_.show_modal(*editors_.currency_selector) == QDialog::Accepted) {
+            // The tree's labels and the advice show the new currency at once.
+            if (session_->loaded()) update_views();
             dialogs_.information(this, "Default currency has been updated");
-        else
+        } else
             dialogs_.information(this, "No change was made to the default currency");
     });
 }
@@ -69,6 +105,9 @@ void Tform_main::Add1Click() {
         if (!editors_.item_editor) return;
         Tform_item_editor& editor = *editors_.item_editor;
         editor.edited_line.reset();
+        // A new line starts at the date of the statement's last line, not at day 0.
+        const bank_statement& statement = *session_->statement();
+        if (statement.line_count() > 0) editor.edited_line.set_date(statement.lines().back().date());
         if (dialogs_.show_modal(editor) == QDialog::Accepted) {
             show_change(session_->add_line(editor.edited_line));
         } else {

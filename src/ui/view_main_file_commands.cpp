@@ -26,11 +26,14 @@ void Tform_main::load_statement(statement_kind kind, const file_request& request
 }
 
 void Tform_main::load_path(statement_kind kind, const std::string& path) {
+    // Work not yet saved is not replaced without a question, even by a load that then fails.
+    if (!may_discard("Save the categorised statement before loading another?")) return;
     const bank_statement* before = session_->statement();
     std::string success;
     load_progress progress(this, QFileInfo(to_q(path)).fileName());
     progress.step(0, 3, to_q(std::string(texts::reading_statement)));
     const bool filled = run_command(dialogs_, this, [&] { success = session_->load(kind, path); });
+    if (session_->statement() != before) apply_exclusion_marks();
     // The message waits for the user with no box or wait cursor in the way.
     progress.pause();
     if (filled) dialogs_.information(this, to_q(success));

@@ -71,8 +71,13 @@ void Tform_main::select_next_undefined_linkClick() {
                 const QModelIndex category = model_->index(c, 0, root);
                 if (model_->text(category) == QLatin1String(bank_statement::undefined_name.data(),
                                                             static_cast<qsizetype>(bank_statement::undefined_name.size()))) {
+                    // Its first line comes into view too, and the keys go to the tree, so that the
+                    // line can be categorised at once.
                     tree_->setCurrentIndex(category);
+                    const QModelIndex first_line = model_->index(0, 0, category);
+                    if (first_line.isValid()) tree_->scrollTo(first_line);
                     tree_->scrollTo(category);
+                    tree_->setFocus(Qt::OtherFocusReason);
                     return;
                 }
             }
@@ -120,6 +125,7 @@ void Tform_main::Clear1Click() {
             dialogs_.information(this, no_statement_message);
             return;
         }
+        if (!may_discard("Save the categorised statement before clearing it?")) return;
         if (!dialogs_.confirm(this, "Are you sure you want to clear this statement", confirm_title)) return;
         session_->clear();
         update_views();

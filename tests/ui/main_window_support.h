@@ -70,9 +70,12 @@ inline void save_calibration(int line_end) {
 }
 
 // The items of a menu by their captions (the category names they stand for).
+// The captions of the items that stand for the category list's names (not the separator and
+// the "undefined" item that end the Categories pop-up).
 inline QStringList captions(const QMenu* menu) {
     QStringList out;
-    for (const QAction* a : menu->actions()) out << menu_item_caption(*a);
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator() && a->objectName() != QLatin1String("undefined_item")) out << menu_item_caption(*a);
     return out;
 }
 

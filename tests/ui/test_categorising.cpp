@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(suggested->toolTip(), QString("Groceries: 4 of 4 earlier lines like 'pos woolworths'"));
         // The rest of the menu is as it was, after a separator.
         QVERIFY(f.window->categories_menu()->actions().at(1)->isSeparator());
-        QCOMPARE(f.window->categories_menu()->actions().size(), 4);
+        QCOMPARE(f.window->categories_menu()->actions().size(), 6);  // and a separator and undefined
         suggested->trigger();
         QCOMPARE(category_of(f, 0), std::string("Groceries"));
 
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(f.window->select_node(0, 0, 0));
         f.window->mark_suggestion();
         QVERIFY(!f.window->suggested_item());
-        QCOMPARE(f.window->categories_menu()->actions().size(), 2);
+        QCOMPARE(f.window->categories_menu()->actions().size(), 4);  // and a separator and undefined
     }
 
     void rules_window_edits_orders_and_saves_the_rules() {

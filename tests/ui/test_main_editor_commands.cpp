@@ -4,6 +4,8 @@
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include "analysis/projector.h"
@@ -132,6 +134,53 @@ private slots:
         QCOMPARE(f.statement().line_at(1).line_category().name(), std::string("Car"));
     }
 
+    // Renaming a category the loaded lines carry asks whether they follow: Yes renames them in one
+    // step that Undo takes back, No leaves them; a rename no line carries asks nothing.
+    void category_rename_asks_whether_the_lines_follow_data() {
+        QTest::addColumn<bool>("follow");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void category_rename_asks_whether_the_lines_follow() {
+        QFETCH(bool, follow);
+        main_fixture f({"Food", "Income", "Gym"});
+        f.show_lines({lines[0], lines[1], make_line(2007, 2, 13, -3, "corner cafe", "Food")});
+        f.dialogs.modals.push_back([&](QDialog& dialog) {
+            auto& editor = static_cast<Tform_category_editor&>(dialog);
+            editor.FormShow();
+            auto* list = dialog.findChild<QListWidget*>("categories");
+            auto* entry = dialog.findChild<QLineEdit*>("category");
+            for (auto [row, name] : {std::pair{0, "Groceries"}, {2, "Fitness"}}) {
+                list->setCurrentRow(row);
+                entry->setText(name);
+                editor.btn_updateClick();
+            }
+            editor.btn_okClick();
+            return dialog.result();
+        });
+        f.dialogs.confirms.push_back(follow);
+        f.window->Categoryeditor1Click();
+        // Gym has no line: only Food is named.
+        QCOMPARE(f.dialogs.texts("confirm"),
+                 QStringList({"You renamed 'Food' to 'Groceries'. Should the lines of the loaded statement follow the "
+                              "rename?"}));
+        QCOMPARE(f.dialogs.last("confirm").title, QString("Confirm"));
+        const std::string expected = follow ? "Groceries" : "Food";
+        QCOMPARE(f.statement().line_at(0).line_category().name(), expected);
+        QCOMPARE(f.statement().line_at(2).line_category().name(), expected);
+        QCOMPARE(f.statement().line_at(1).line_category().name(), std::string("Income"));
+        QCOMPARE(bar_labels(f.window->budget_chart()), QStringList({"Groceries", "Income", "Fitness", "Profit"}));
+        QCOMPARE(f.window->has_unsaved_changes(), follow);
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Categories were saved. New categories were loaded"}));
+        if (follow) {
+            QVERIFY(f.window->tree_lines().contains("  Groceries"));
+            QCOMPARE(f.window->session().undo_text(), std::string("Rename"));
+            f.window->Undo1Click();
+            QCOMPARE(f.statement().line_at(0).line_category().name(), std::string("Food"));
+            QCOMPARE(f.statement().line_at(2).line_category().name(), std::string("Food"));
+        }
+    }
+
     void category_editor_ok_without_statement() {
         main_fixture f({"Food"});
         f.dialogs.modals.push_back(answer_with(1, [] { save_categories({"Rent"}); }));
@@ -167,14 +216,23 @@ private slots:
         QCOMPARE(f.window->tree_lines().at(2), QString("    ZAR  -150.50 :woolworths"));
     }
 
-    void currency_ok_refreshes_nothing() {
+    // A changed currency shows at once in the tree and the advice.
+    void currency_ok_refreshes_the_views() {
         main_fixture f;
         f.show_lines(lines);
+        QString tree_at_message;
+        f.dialogs.on_show = [&](const shown_box& box) {
+            if (box.kind == "message") tree_at_message = f.window->tree_lines().at(2);
+        };
         f.dialogs.modals.push_back(answer_with(1, [] { save_default_currency("USD"); }));
         f.window->Currencyselector1Click();
-        QCOMPARE(f.window->tree_lines().at(2), QString("    ZAR  -150.50 :woolworths"));
-        QVERIFY(f.window->memo()->toPlainText().contains("ZAR  849.50"));
-        f.window->update_views();
+        QCOMPARE(tree_at_message, QString("    USD -150.50 :woolworths"));
+        QCOMPARE(f.window->tree_lines().at(2), QString("    USD -150.50 :woolworths"));
+        QVERIFY(f.window->memo()->toPlainText().contains("USD 849.50"));
+        QVERIFY(!f.window->has_unsaved_changes());
+        // Cancelled, nothing changes.
+        f.dialogs.modals.push_back(answer_with(0, [] { save_default_currency("EUR"); }));
+        f.window->Currencyselector1Click();
         QCOMPARE(f.window->tree_lines().at(2), QString("    USD -150.50 :woolworths"));
     }
 
@@ -206,13 +264,14 @@ private slots:
                             editor.edited_line.spare_text() + std::string(editor.edited_line.line_category().name());
             amount_at_show = editor.edited_line.amount();
         };
-        // The first Add after start-up starts at day 0, with empty texts and amount 0.
+        // The first Add after start-up starts at the date of the statement's last line, with
+        // empty texts and amount 0.
         f.dialogs.modals.push_back(answer_with(1, [&] {
             look();
             editor.edited_line = make_line(2007, 2, 13, -9.99, "corner cafe", "Food");
         }));
         f.window->Add1Click();
-        QCOMPARE(date_at_show, 0.0);
+        QCOMPARE(date_at_show, encode_date(2007, 2, 12));
         QCOMPARE(texts_at_show, std::string());
         QCOMPARE(amount_at_show, 0.0);
         QCOMPARE(f.statement().line_count(), 3);
@@ -260,11 +319,11 @@ private slots:
         QCOMPARE(f.window->tree_lines().first(), QString("2007/02/14"));
         QVERIFY(f.dialogs.texts("message").isEmpty());
 
-        // An Add after the Edit starts from the edited line's date.
+        // An Add after the Edit starts from the date of the statement's last line.
         double date_at_add = -1;
         f.dialogs.modals.push_back(answer_with(0, [&] { date_at_add = f.item_editor->edited_line.date(); }));
         f.window->Add1Click();
-        QCOMPARE(date_at_add, encode_date(2007, 2, 14));
+        QCOMPARE(date_at_add, lines[1].date());
     }
 
     void edit_cancelled() {

@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QTextDocument>
 #include <QValueAxis>
 
 #include "main_window_support.h"
@@ -249,7 +250,7 @@ private slots:
             // the lines it gives its name.
             QCOMPARE(captions(menu), QStringList({"Food", "Food  Drink", "Rent"}));
             QStringList hints, texts;
-            for (const QAction* a : menu->actions()) {
+            for (const QAction* a : menu->actions().mid(0, 3)) {
                 hints << a->statusTip();
                 texts << a->text();
             }
@@ -262,15 +263,66 @@ private slots:
         }
         // A second build gives the same items, not twice as many.
         f.window->build_category_menus();
-        QCOMPARE(f.window->categories_menu()->actions().size(), 3);
+        QCOMPARE(f.window->categories_menu()->actions().size(), 5);  // and a separator and undefined
         QCOMPARE(f.window->projection_inclusions()->actions().size(), 3);
     }
 
     void category_menus_without_settings_file() {
         main_fixture f;
-        QVERIFY(f.window->categories_menu()->actions().isEmpty());
+        // Only "undefined", so that a line can always be set back to it; nothing to exclude.
+        QCOMPARE(f.window->categories_menu()->actions().size(), 1);
+        QCOMPARE(f.window->categories_menu()->actions().front()->text(), QString("undefined"));
         QVERIFY(f.window->projection_inclusions()->actions().isEmpty());
         QVERIFY(!lumvex::testing::exists(settings_path()));
+    }
+
+    // "undefined" ends the Categories pop-up after a separator, unless the list names it; it sets
+    // a line back to undefined.
+    void undefined_ends_the_categories_pop_up() {
+        main_fixture f({"Food", "Rent"});
+        const QList<QAction*> items = f.window->categories_menu()->actions();
+        QCOMPARE(items.size(), 4);
+        QVERIFY(items[2]->isSeparator());
+        QCOMPARE(items[3]->text(), QString("undefined"));
+        f.show_lines({make_line(2007, 2, 11, -5, "shop", "Food")});
+        QVERIFY(f.window->select_node(0, 0, 0));
+        items[3]->trigger();
+        QCOMPARE(f.statement().line_at(0).line_category().name(), std::string("undefined"));
+        save_categories({"Food", "Undefined"});
+        f.window->build_category_menus();
+        QCOMPARE(f.window->categories_menu()->actions().size(), 2);
+    }
+
+    // A long name is cut to 40 characters in the menus; the item still stands for the whole name.
+    void long_names_are_cut_in_the_menus() {
+        const std::string name = "Household goods and repairs for the flat in town";
+        main_fixture f({name});
+        for (QMenu* menu : {f.window->categories_menu(), f.window->projection_inclusions()}) {
+            const QAction* item = menu->actions().front();
+            QCOMPARE(item->text().size(), 40);
+            QVERIFY(item->text().endsWith(QChar(0x2026)));
+            QCOMPARE(menu_item_caption(*item), QString::fromStdString(name));
+            QCOMPARE(item->toolTip(), QString::fromStdString(name));
+        }
+        f.show_lines({make_line(2007, 2, 11, -5, "shop", "Food")});
+        QVERIFY(f.window->select_node(0, 0, 0));
+        f.window->categories_menu()->actions().front()->trigger();
+        QCOMPARE(f.statement().line_at(0).line_category().name(), name);
+    }
+
+    // A leaf's tooltip holds its line's whole description and comment.
+    void a_leaf_shows_the_whole_line_as_its_tooltip() {
+        main_fixture f;
+        const std::string comment(300, 'c');
+        f.show_lines({make_line(2007, 2, 11, -5, "woolworths cape town", "Food", comment),
+                      make_line(2007, 2, 11, -6, "no comment", "Food")});
+        statement_tree_model& model = *f.window->tree_model();
+        const QString tip = model.data(model.node(0, 0, 0), Qt::ToolTipRole).toString();
+        QCOMPARE(tip, Qt::convertFromPlainText("woolworths cape town\n" + QString::fromStdString(comment),
+                                               Qt::WhiteSpaceNormal));
+        QCOMPARE(model.data(model.node(0, 0, 1), Qt::ToolTipRole).toString(),
+                 Qt::convertFromPlainText("no comment", Qt::WhiteSpaceNormal));
+        QVERIFY(!model.data(model.node(0, 0), Qt::ToolTipRole).isValid());
     }
 
     void menus_built_when_first_shown() {

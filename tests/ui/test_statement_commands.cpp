@@ -10,6 +10,7 @@
 #include "analysis/projector.h"
 #include "main_window_support.h"
 #include "platform/safe_file.h"
+#include "statement/categorised_file.h"
 #include "ui/statement_tree_model.h"
 #include "ui/statement_tree_view.h"
 
@@ -138,13 +139,18 @@ private slots:
         QAction* income = item_named(f.window->projection_inclusions(), "Income");
         income->trigger();
         f.show_lines(two_dates, "second.csv");
-        // The mark stays, but the new projector has an empty list.
+        // The mark stays, and the new projector excludes what it marks: what the menu shows is
+        // what is drawn and written.
         QVERIFY(income->isChecked());
-        QVERIFY(f.window->workspace().the_projector().exclusions().empty());
-        income->trigger();  // unmarks; removes nothing
+        QCOMPARE(f.window->workspace().the_projector().exclusions(), std::vector<std::string>({"Income"}));
+        QVERIFY(f.window->memo()->toPlainText().contains("excluding the following types of expenses: income"));
+        income->trigger();  // unmarks and includes
         QVERIFY(!income->isChecked());
         QVERIFY(f.window->workspace().the_projector().exclusions().empty());
-        income->trigger();  // the second click excludes
+        // A load through the command keeps them alike.
+        income->trigger();
+        f.load_standard(standard_bank_file({transaction("20070211", "-150.50", "WOOLWORTHS", "CAPE TOWN")}), "third.csv");
+        QVERIFY(income->isChecked());
         QCOMPARE(f.window->workspace().the_projector().exclusions(), std::vector<std::string>({"Income"}));
     }
 
@@ -380,6 +386,110 @@ private slots:
             QCOMPARE(reread->line_count(), 4);
             QCOMPARE(reread->line_at(0).line_category().name(), std::string("Food"));
         }
+    }
+
+    // Each of the three loads and Clear asks the close question, with its own verb, before it
+    // replaces a statement with unsaved changes: Yes saves first, No goes on, Cancel stops.
+    void replacing_unsaved_changes_asks_first_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("saved");
+        for (const char* command : {"standard", "custom", "categorised", "clear"}) {
+            const QString c = QString::fromLatin1(command);
+            QTest::newRow(qPrintable(c + ", yes")) << c << static_cast<int>(answer::yes) << true << true;
+            QTest::newRow(qPrintable(c + ", no")) << c << static_cast<int>(answer::no) << true << false;
+            QTest::newRow(qPrintable(c + ", cancel")) << c << static_cast<int>(answer::cancel) << false << false;
+        }
+    }
+    void replacing_unsaved_changes_asks_first() {
+        QFETCH(QString, command);
+        QFETCH(int, reply);
+        QFETCH(bool, replaced);
+        QFETCH(bool, saved);
+        main_fixture f({"Food"});
+        lumvex::testing::write_file(f.file("june.csv"),
+                                    standard_bank_file({transaction("20070601", "-1.00", "SHOP", "X")}));
+        lumvex::testing::write_file(f.file("june.tvln"), encode_categorised(std::vector<statement_line>{make_line(2007, 6, 1, -1, "shop", "Food")}));
+        lumvex::testing::write_file(f.file("config.ini"), "[Categories]\ncategory1=Food\n[CustomStatement]\n"
+                                                          "line_start=0\nline_end=0\ndate_col=0\namount_col=1\n");
+        f.show_lines(two_dates, "may.csv");
+        QVERIFY(f.window->select_node(0, 0, 0));
+        item_named(f.window->categories_menu(), "Food")->trigger();
+        f.dialogs.reset();
+        f.dialogs.yes_no_cancels.push_back(static_cast<answer>(reply));
+        f.dialogs.confirms.push_back(true);
+        QString verb = "loading another";
+        if (command == "standard") {
+            f.dialogs.opens.push_back(f.qfile("june.csv"));
+            f.window->Loadoriginalstatement1Click();
+        } else if (command == "custom") {
+            f.dialogs.opens.push_back(f.qfile("june.csv"));
+            f.window->Loadcustomstatement1Click();
+        } else if (command == "categorised") {
+            f.dialogs.opens.push_back(f.qfile("june.tvln"));
+            f.window->Loadbinarystatement1Click();
+        } else {
+            verb = "clearing it";
+            f.window->Clear1Click();
+        }
+        QCOMPARE(f.dialogs.texts("yes_no_cancel"), QStringList({"Save the categorised statement before " + verb + "?"}));
+        QCOMPARE(f.dialogs.last("yes_no_cancel").title, QString("Confirm"));
+        QCOMPARE(lumvex::testing::exists(f.file("may.csv.tvln")), saved);
+        const bool still_may = f.window->workspace().statement()->file_name() == f.file("may.csv") &&
+                               f.statement().line_count() == 4;
+        QCOMPARE(still_may, !replaced);
+        if (!replaced) {
+            QCOMPARE(f.statement().line_at(0).line_category().name(), std::string("Food"));
+            QVERIFY(f.window->has_unsaved_changes());
+            QVERIFY(f.dialogs.texts("message").isEmpty());
+        }
+    }
+
+    // After No, a load that fails still replaces the statement: the user chose not to keep it.
+    // Without unsaved changes nothing is asked.
+    void a_failed_load_after_no() {
+        main_fixture f({"Food"});
+        lumvex::testing::write_file(f.file("bad.csv"),
+                                    standard_bank_file({transaction("20070601", "zz", "SHOP", "X")}));
+        f.show_lines(two_dates, "may.csv");
+        QVERIFY(f.window->select_node(0, 0, 0));
+        item_named(f.window->categories_menu(), "Food")->trigger();
+        f.dialogs.reset();
+        f.dialogs.yes_no_cancels.push_back(answer::no);
+        f.dialogs.opens.push_back(f.qfile("bad.csv"));
+        f.window->Loadoriginalstatement1Click();
+        QCOMPARE(f.dialogs.texts("yes_no_cancel").size(), 1);
+        QCOMPARE(f.dialogs.texts("error"), QStringList({"Row 4 of 'bad.csv': 'zz' is not a valid floating point value."}));
+        QVERIFY(!lumvex::testing::exists(f.file("may.csv.tvln")));
+        QCOMPARE(f.statement().file_name(), f.file("bad.csv"));
+        QCOMPARE(f.statement().line_count(), 0);
+        QVERIFY(f.window->tree_lines().isEmpty());
+        QVERIFY(!f.window->has_unsaved_changes());
+        // Nothing unsaved now: the next load asks nothing.
+        f.dialogs.reset();
+        f.dialogs.opens.push_back(f.qfile("bad.csv"));
+        f.window->Loadoriginalstatement1Click();
+        QVERIFY(f.dialogs.texts("yes_no_cancel").isEmpty());
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+    }
+
+    // Select next undefined brings the group's first line into view and gives the tree the keys.
+    void select_next_undefined_focuses_the_tree() {
+        main_fixture f({"Food"});
+        std::vector<statement_line> many;
+        for (int d = 1; d <= 28; ++d)
+            for (int i = 0; i < 4; ++i) many.push_back(make_line(2007, 2, d, -1 - i, "shop", d < 28 ? "Food" : "undefined"));
+        f.show_lines(many);
+        f.window->resize(900, 600);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->memo()->setFocus();
+        f.window->select_next_undefined_linkClick();
+        QCOMPARE(f.window->selected_text(), QString("undefined"));
+        QVERIFY(f.window->statement_tree()->hasFocus());
+        const QModelIndex first_line = f.window->tree_model()->node(27, 0, 0);
+        QVERIFY(f.window->statement_tree()->viewport()->rect().intersects(f.window->statement_tree()->visualRect(first_line)));
     }
 
     void closing_when_the_save_fails_stays_open() {

@@ -91,7 +91,8 @@ private slots:
         f.window->redo_item()->trigger();
         QCOMPARE(state_of(*f.window), (menu_state{"&Undo Categorise", true, "&Redo Remove", true}));
 
-        // A load starts a new stack.
+        // A load starts a new stack (the changes are not kept).
+        f.dialogs.yes_no_cancels.push_back(answer::no);
         f.load_standard(standard_bank_file({transaction("20070211", "-150.50", "WOOLWORTHS", "CAPE TOWN")}));
         QCOMPARE(state_of(*f.window), (menu_state{"&Undo", false, "&Redo", false}));
     }
@@ -125,7 +126,9 @@ private slots:
         QCOMPARE(f.window->selected_line_index(), std::optional<int>(0));
         QCOMPARE(f.window->tree_lines(), tree_after);
 
-        // Taking back a clear brings back the lines; nothing asked on the way.
+        // Taking back a clear brings back the lines; nothing asked on the way. (The clear asks
+        // about the unsaved comment first: No goes on without saving.)
+        f.dialogs.yes_no_cancels.push_back(answer::no);
         f.dialogs.confirms.push_back(true);
         f.window->Clear1Click();
         QVERIFY(f.window->tree_lines().isEmpty());
