@@ -1,12 +1,16 @@
 #include "platform/safe_file.h"
 
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/errors.h"
 
@@ -77,7 +81,87 @@ bool sync_fd(int fd) {
     return true;
 }
 
+struct split_path {
+    std::string dir;
+    std::string name;
+};
+
+split_path split(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::string join(const std::string& dir, const std::string& name) { return (dir == "/" ? "/" : dir + "/") + name; }
+
+std::string temp_prefix(const std::string& name) { return "." + name + ".tmp-"; }
+constexpr std::size_t temp_suffix_size = 6;  // mkostemp's XXXXXX
+
+// Removes temporaries of earlier saves of the target that were cut short: files of the target's
+// temporary form that are older than a minute and that no process holds locked while writing.
+void remove_stale_temps(const std::string& dir, const std::string& name) {
+    const std::string prefix = temp_prefix(name);
+    DIR* folder = ::opendir(dir.c_str());
+    if (!folder) return;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(folder)) {
+        const std::string_view entry = e->d_name;
+        if (entry.size() != prefix.size() + temp_suffix_size || !entry.starts_with(prefix)) continue;
+        stale.emplace_back(entry);
+    }
+    ::closedir(folder);
+    const std::time_t now = std::time(nullptr);
+    for (const auto& entry : stale) {
+        const std::string temp = join(dir, entry);
+        const int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > stale_temp_age_seconds &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(temp.c_str());
+        ::close(fd);
+    }
+}
+
 }  // namespace
+
+std::string link_target(const std::string& path) {
+    std::string at = path;
+    // As many links as the system itself follows; a longer chain fails when the target is read.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::string target(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096, '\0');
+        const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size()) return at;
+        target.resize(static_cast<std::size_t>(n));
+        if (target.empty()) return at;
+        at = target.front() == '/' ? target : join(split(at).dir, target);
+    }
+    return at;
+}
+
+std::string file_lock::lock_path(const std::string& path) {
+    const auto [dir, name] = split(link_target(path));
+    return join(dir, "." + name + ".lock");
+}
+
+file_lock::file_lock(const std::string& path) {
+    const std::string lock = lock_path(path);
+    // Read-only is enough for flock, so a lock file made by another user still serves.
+    fd_ = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+}
+
+file_lock::~file_lock() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 void set_write_fault_hook(std::function<bool(write_step)> hook) { fault_hook = std::move(hook); }
 
@@ -86,25 +170,39 @@ void replace_file(const std::string& path, std::string_view content) {
 }
 
 void replace_file(const std::string& path, const std::function<void(const block_sink& write)>& fill) {
-    const auto slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (split(path).name.empty()) throw write_error(path);
+    // A link stays a link: the file it points to is the one replaced, beside itself.
+    const std::string real = link_target(path);
+    const auto [dir, name] = split(real);
     if (name.empty()) throw write_error(path);
 
     struct stat target {};
-    const bool target_exists = ::stat(path.c_str(), &target) == 0;
+    const bool target_exists = ::lstat(real.c_str(), &target) == 0;
+    if (!target_exists && errno != ENOENT) throw write_error(path);
     if (target_exists && !S_ISREG(target.st_mode)) throw write_error(path);
     // A read-only file stays read-only: the rename would otherwise replace it regardless.
-    if (target_exists && ::access(path.c_str(), W_OK) != 0) throw write_error(path);
+    if (target_exists && ::access(real.c_str(), W_OK) != 0) throw write_error(path);
+
+    remove_stale_temps(dir, name);
 
     temp_guard temp;
     if (fault(write_step::create_temp)) throw write_error(path);
-    std::string temp_path = (dir == "/" ? "/" : dir + "/") + "." + name + ".tmp-XXXXXX";
+    std::string temp_path = join(dir, temp_prefix(name) + "XXXXXX");
     const int fd = ::mkostemp(temp_path.data(), O_CLOEXEC);
     if (fd < 0) throw write_error(path);
     temp.set(temp_path, fd);
+    // Held while the file is written, so that another save does not take it for a stale one.
+    ::flock(fd, LOCK_EX | LOCK_NB);
 
-    // The new file gets the old one's permission bits, or those a new file would get.
+    // The old file's owner and group where the process may set them (a user may give a file to
+    // a group of their own; only the superuser to another user).
+    if (target_exists && (target.st_uid != ::geteuid() || target.st_gid != ::getegid()))
+        if (::fchown(fd, target.st_uid, target.st_gid) != 0 &&
+            ::fchown(fd, static_cast<uid_t>(-1), target.st_gid) != 0) {
+            // Neither may be set: the file stays the process's own, as a new file would be.
+        }
+    // The new file gets the old one's permission bits, or those a new file would get; set after the
+    // owner, since a change of owner may clear some of them.
     const mode_t mode = target_exists ? (target.st_mode & 07777) : (0666 & ~current_umask());
     if (::fchmod(fd, mode) != 0) throw write_error(path);
 
@@ -125,7 +223,7 @@ void replace_file(const std::string& path, const std::function<void(const block_
     if (fault(write_step::flush)) throw write_error(path);
     if (fault(write_step::sync) || !sync_fd(fd)) throw write_error(path);
     if (!temp.close()) throw write_error(path);
-    if (fault(write_step::rename) || ::rename(temp.path().c_str(), path.c_str()) != 0) throw write_error(path);
+    if (fault(write_step::rename) || ::rename(temp.path().c_str(), real.c_str()) != 0) throw write_error(path);
     temp.release();
 
     // The new content is in place once renamed; syncing the folder only makes the rename durable,

@@ -3,6 +3,11 @@
 // flushed and synced, and is then renamed over the target; the folder is synced too. On any
 // failure the target is left exactly as it was, the temporary file is removed, and the call fails
 // with "Unable to write to %s" naming the target.
+//
+// A target that is a symbolic link is followed: the file it points to is replaced and the link
+// stays. The new file keeps the old one's mode, and its owner and group where the process may set
+// them. A temporary file is locked (flock) while it is written; temporaries of earlier saves of the
+// same target that no process holds and that are older than a minute are removed first.
 
 #include <functional>
 #include <string>
@@ -11,6 +16,29 @@
 namespace lumvex {
 
 void replace_file(const std::string& path, std::string_view content);
+
+// The file a path names once symbolic links are followed (the path itself when it is no link).
+[[nodiscard]] std::string link_target(const std::string& path);
+
+// An exclusive advisory lock (flock) on a lock file beside the target of path, held for the
+// object's life; it dies with the process, so a stale lock never blocks. Where no lock file can be
+// made (a read-only folder) nothing is locked, and the write that follows fails as it would.
+class file_lock {
+public:
+    explicit file_lock(const std::string& path);
+    ~file_lock();
+    file_lock(const file_lock&) = delete;
+    file_lock& operator=(const file_lock&) = delete;
+    [[nodiscard]] bool locked() const { return fd_ >= 0; }
+    // The lock file of a path.
+    [[nodiscard]] static std::string lock_path(const std::string& path);
+
+private:
+    int fd_ = -1;
+};
+
+// How old an unheld temporary file must be before a save removes it, in seconds.
+inline constexpr long stale_temp_age_seconds = 60;
 
 // The same for content made a block at a time: fill calls write once for each block, in order,
 // so that a large file is never held whole in memory.
