@@ -1,7 +1,8 @@
 // The settings file parser and its typed reads on arbitrary text, with one write. Invariants:
-// every typed read agrees with the raw value; the file text parses back to the same sections,
-// entries and text; a write that is accepted reads back byte for
-// byte, also through the file text, and a refused write changes nothing.
+// the file text of what was read is the input byte for byte; every typed read agrees with the raw
+// value; the file text parses back to the same sections, entries and text; a write that is
+// accepted reads back byte for byte, also through the file text, and a refused write changes
+// nothing; erasing a section and writing its entries back keeps every other section's text.
 
 #include <cmath>
 #include <cstdint>
@@ -19,8 +20,8 @@ using lumvex::ini_file;
 
 bool same_double(double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b; }
 
-// Lookups are linear, so the checks look at the first sections and entries only; a file of
-// thousands of sections must still parse within the time limit.
+// The checks compare entries pairwise, so they look at the first sections and entries only; a file
+// of thousands of sections must still parse within the time limit.
 constexpr std::size_t checked = 64;
 
 void check_reads(const ini_file& doc) {
@@ -75,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_reads(doc);
 
     const std::string t1 = doc.text();
+    FUZZ_CHECK(t1 == text);
     const ini_file round = ini_file::parse("fuzz.ini", t1);
     check_same_content(doc, round);
     // The file text is written back unchanged: a fixed point from the first round on.
@@ -92,6 +94,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(written.find(section, key) == value);
     check_same_content(doc, written);
     check_reads(written);
+
+    // Writing a section's entries back over it changes no other section.
+    if (!doc.section_names().empty()) {
+        const std::string first = doc.section_names().front();
+        ini_file rewritten = ini_file::parse("fuzz.ini", doc.text());
+        const auto kept = rewritten.section_entries(first);
+        rewritten.erase_section(first);
+        bool written = true;
+        try {
+            for (const auto& [k, v] : kept) rewritten.write_string(first, k, v);
+        } catch (const error&) {
+            written = false;  // a key of the file that the program itself would not write
+        }
+        if (written) {
+            const ini_file back = ini_file::parse("fuzz.ini", rewritten.text());
+            for (const auto& name : doc.section_names()) {
+                if (name == first) continue;
+                FUZZ_CHECK(back.section_entries(name) == doc.section_entries(name));
+            }
+        }
+    }
 
     // Erasing the section removes it and nothing else.
     const auto before = doc.section_names();

@@ -27,6 +27,22 @@ error too_large_statement_error(std::string_view path) {
     return error(quoted("'", path, "' is too large to be read as a statement"));
 }
 error text_too_long_error() { return error("A text of a statement line may not pass 4 GiB"); }
+error read_error(std::string_view path) { return error(quoted("Unable to read ", path, "")); }
+std::string unreadable_date_note(std::string_view text) {
+    return quoted("Unreadable date '", text, "': kept unless you change it");
+}
+std::string out_of_memory_message() {
+    return "There is not enough memory to complete the command; nothing has been changed";
+}
+error currency_too_long_error(std::size_t limit) {
+    return error("The currency may be at most " + std::to_string(limit) + " bytes long");
+}
+error category_name_too_long_error(std::size_t limit) {
+    return error("A category name may be at most " + std::to_string(limit) + " bytes long");
+}
+error description_too_long_error(std::size_t limit) {
+    return error("A description may be at most " + std::to_string(limit) + " bytes long");
+}
 
 std::string texts::loading(std::string_view file_name) { return quoted("Loading ", file_name, ""); }
 

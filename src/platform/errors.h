@@ -1,6 +1,7 @@
 #pragma once
 // The one error type of the program: it carries the message the user sees.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +29,26 @@ public:
 [[nodiscard]] error too_large_statement_error(std::string_view path);
 // "A text of a statement line may not pass 4 GiB"
 [[nodiscard]] error text_too_long_error();
+// "Unable to read %s": the file opened, but reading it failed part-way.
+[[nodiscard]] error read_error(std::string_view path);
+// "There is not enough memory to complete the command; nothing has been changed": what the user
+// sees instead of an allocation failure.
+[[nodiscard]] std::string out_of_memory_message();
+// "The currency may be at most %d bytes long"
+[[nodiscard]] error currency_too_long_error(std::size_t limit);
+// "A category name may be at most %d bytes long"
+[[nodiscard]] error category_name_too_long_error(std::size_t limit);
+// "A description may be at most %d bytes long"
+[[nodiscard]] error description_too_long_error(std::size_t limit);
+
+// The vehicles editor's note beside a purchase date the settings file holds in a form that
+// cannot be read: "Unreadable date '%s': kept unless you change it".
+[[nodiscard]] std::string unreadable_date_note(std::string_view text);
+
+// Bounds of what a user types or a settings file holds.
+inline constexpr std::size_t max_currency_size = 16;
+inline constexpr std::size_t max_category_name_size = 256;
+inline constexpr std::size_t max_description_size = 256;
 
 // What the program tells the user in its information boxes.
 namespace texts {

@@ -3,13 +3,13 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <unordered_map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/file_read.h"
 #include "platform/locations.h"
 #include "platform/regional.h"
 #include "platform/safe_file.h"
@@ -26,6 +26,12 @@ std::string_view trim(std::string_view s) {
 }
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = lower(c);
+    return out;
+}
 
 bool same_name(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -51,23 +57,27 @@ void check_entry(std::string_view section, std::string_view key, std::string_vie
         throw error("'" + std::string(key) + "' is not a valid settings key");
 }
 
-enum class read_result { ok, missing, failed };
+// A section large enough that its keys are looked up through an index.
+constexpr std::size_t indexed_from = 32;
+
+enum class read_result { ok, missing, unopenable };
 
 read_result read_whole_file(const std::string& path, std::string& content) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? read_result::missing : read_result::failed;
+    if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? read_result::missing : read_result::unopenable;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return read_result::failed;
+        return read_result::unopenable;
     }
+    if (st.st_size > 0) content.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = read_some(fd, buffer, sizeof buffer, content.size());
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
-            return read_result::failed;
+            throw read_error(path);
         }
         if (n == 0) break;
         content.append(buffer, static_cast<std::size_t>(n));
@@ -78,7 +88,10 @@ read_result read_whole_file(const std::string& path, std::string& content) {
 
 }  // namespace
 
-ini_file::ini_file(std::string path) : path_(std::move(path)) {}
+ini_file::ini_file(std::string path) : path_(std::move(path)) { blocks_.emplace_back(); }
+ini_file::ini_file(ini_file&&) noexcept = default;
+ini_file& ini_file::operator=(ini_file&&) noexcept = default;
+ini_file::~ini_file() = default;
 
 ini_file ini_file::open(const std::string& path) {
     std::string content;
@@ -87,7 +100,7 @@ ini_file ini_file::open(const std::string& path) {
         return parse(path, content);
     case read_result::missing:
         return ini_file(path);
-    case read_result::failed:
+    case read_result::unopenable:
         break;
     }
     ini_file doc(path);
@@ -95,78 +108,163 @@ ini_file ini_file::open(const std::string& path) {
     return doc;
 }
 
+void ini_file::update(const std::string& path, const std::function<void(ini_file&)>& change) {
+    // The settings folder is made first, so that the lock file has a place beside the file.
+    prepare_settings_write(path);
+    const file_lock lock(path);
+    ini_file doc = open(path);
+    change(doc);
+    doc.commit();
+}
+
 ini_file ini_file::parse(std::string path, std::string_view text) {
     ini_file doc(std::move(path));
-    section* current = nullptr;
-    // Sections by their lower-case name, so that a file of many sections parses in linear time.
-    std::unordered_map<std::string, std::size_t> index;
-    std::string key;
+    bool end_seen = false;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        // Every carriage return before the line feed ends the line, so that "\r\r\n" (a file
-        // converted twice) reads the same after it has been written back with plain line feeds.
-        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A line ends at LF, CR LF or a lone CR.
+        std::size_t stop = text.find_first_of("\r\n", start);
+        line l;
+        if (stop == std::string_view::npos) {
+            stop = text.size();
+            l.end = line_end::none;
+            l.bytes.assign(text.substr(start));
+            start = stop;
+        } else {
+            l.bytes.assign(text.substr(start, stop - start));
+            if (text[stop] == '\n') {
+                l.end = line_end::lf;
+                start = stop + 1;
+            } else if (stop + 1 < text.size() && text[stop + 1] == '\n') {
+                l.end = line_end::crlf;
+                start = stop + 2;
+            } else {
+                l.end = line_end::cr;
+                start = stop + 1;
+            }
+            if (!end_seen) doc.default_end_ = l.end;
+            end_seen = true;
+        }
 
-        const std::string_view trimmed = trim(line);
+        const std::string_view bytes = l.bytes;
+        const std::string_view trimmed = trim(bytes);
         if (!trimmed.empty() && trimmed.front() == '[') {
             const auto close = trimmed.rfind(']');
             if (close != std::string_view::npos) {
                 const std::string_view name = trim(trimmed.substr(1, close - 1));
-                key.assign(name);
-                for (char& c : key) c = lower(c);
-                const auto [at, added] = index.try_emplace(key, doc.sections_.size());
-                if (added) doc.sections_.push_back({std::string(name), {}});
-                current = &doc.sections_[at->second];
+                std::string key = lowered(name);
+                const auto found = doc.index_.find(key);
+                const std::size_t id =
+                    found != doc.index_.end() ? found->second : doc.add_section(name, std::move(key));
+                block b;
+                b.header = std::move(l);
+                b.has_header = true;
+                b.section = id;
+                doc.sections_[id].blocks.push_back(doc.blocks_.size());
+                doc.blocks_.push_back(std::move(b));
                 continue;
             }
         }
-        if (!current) {
-            doc.preamble_.emplace_back(line);
-            continue;
+        block& current = doc.blocks_.back();
+        if (trimmed.empty()) {
+            l.kind = line_kind::blank;
+        } else if (current.has_header && !is_comment(trimmed)) {
+            const auto eq = bytes.find('=');
+            if (eq != std::string_view::npos) {
+                const std::string_view key = trim(bytes.substr(0, eq));
+                l.kind = line_kind::entry;
+                l.key_at = static_cast<std::uint32_t>(key.data() - bytes.data());
+                l.key_size = static_cast<std::uint32_t>(key.size());
+                l.value_at = static_cast<std::uint32_t>(eq + 1);
+            }
         }
-        if (trimmed.empty() || is_comment(trimmed)) continue;
-        const auto eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
-        current->entries.emplace_back(std::string(trim(line.substr(0, eq))), std::string(line.substr(eq + 1)));
+        current.lines.push_back(std::move(l));
     }
     return doc;
 }
 
-ini_file::section* ini_file::find_section(std::string_view name) {
-    for (auto& s : sections_)
-        if (same_name(s.name, name)) return &s;
-    return nullptr;
+std::size_t ini_file::add_section(std::string_view name, std::string lower_name) {
+    const std::size_t id = sections_.size();
+    sections_.push_back({std::string(name), {}, nullptr});
+    index_.emplace(std::move(lower_name), id);
+    return id;
+}
+
+std::optional<std::size_t> ini_file::section_id(std::string_view name) const {
+    const auto found = index_.find(lowered(name));
+    if (found == index_.end()) return std::nullopt;
+    return found->second;
 }
 
 const ini_file::section* ini_file::find_section(std::string_view name) const {
-    for (const auto& s : sections_)
-        if (same_name(s.name, name)) return &s;
+    const auto id = section_id(name);
+    if (!id) return nullptr;
+    for (const std::size_t b : sections_[*id].blocks)
+        if (!blocks_[b].erased) return &sections_[*id];
     return nullptr;
+}
+
+std::optional<ini_file::place> ini_file::locate(std::size_t id, std::string_view key) const {
+    struct section& s = sections_[id];
+    if (!s.keys) {
+        std::size_t count = 0;
+        for (const std::size_t b : s.blocks)
+            if (!blocks_[b].erased) count += blocks_[b].lines.size();
+        if (count >= indexed_from) {
+            s.keys = std::make_unique<std::unordered_map<std::string, place>>();
+            for (const std::size_t b : s.blocks) {
+                if (blocks_[b].erased) continue;
+                const auto& lines = blocks_[b].lines;
+                for (std::size_t i = 0; i < lines.size(); ++i)
+                    if (lines[i].kind == line_kind::entry) s.keys->try_emplace(lowered(lines[i].key()), b, i);
+            }
+        }
+    }
+    if (s.keys) {
+        const auto found = s.keys->find(lowered(key));
+        if (found == s.keys->end()) return std::nullopt;
+        return found->second;
+    }
+    for (const std::size_t b : s.blocks) {
+        if (blocks_[b].erased) continue;
+        const auto& lines = blocks_[b].lines;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].kind == line_kind::entry && same_name(lines[i].key(), key)) return place{b, i};
+    }
+    return std::nullopt;
 }
 
 bool ini_file::section_exists(std::string_view section) const { return find_section(section) != nullptr; }
 
 std::vector<std::string> ini_file::section_names() const {
     std::vector<std::string> names;
-    names.reserve(sections_.size());
-    for (const auto& s : sections_) names.push_back(s.name);
+    std::vector<bool> named(sections_.size());
+    for (const auto& b : blocks_) {
+        if (!b.has_header || b.erased || named[b.section]) continue;
+        named[b.section] = true;
+        names.push_back(sections_[b.section].name);
+    }
     return names;
 }
 
 std::vector<ini_file::entry> ini_file::section_entries(std::string_view section) const {
-    if (const auto* s = find_section(section)) return s->entries;
-    return {};
+    std::vector<entry> out;
+    const auto id = section_id(section);
+    if (!id) return out;
+    for (const std::size_t b : sections_[*id].blocks) {
+        if (blocks_[b].erased) continue;
+        for (const auto& l : blocks_[b].lines)
+            if (l.kind == line_kind::entry) out.emplace_back(std::string(l.key()), std::string(l.value()));
+    }
+    return out;
 }
 
 std::optional<std::string> ini_file::find(std::string_view section, std::string_view key) const {
-    if (const auto* s = find_section(section))
-        for (const auto& [k, v] : s->entries)
-            if (same_name(k, key)) return v;
-    return std::nullopt;
+    const auto id = section_id(section);
+    if (!id) return std::nullopt;
+    const auto at = locate(*id, key);
+    if (!at) return std::nullopt;
+    return std::string(blocks_[at->first].lines[at->second].value());
 }
 
 std::string ini_file::read_string(std::string_view section, std::string_view key,
@@ -195,58 +293,165 @@ double ini_file::read_date(std::string_view section, std::string_view key, doubl
 
 void ini_file::write_string(std::string_view section, std::string_view key, std::string_view value) {
     check_entry(section, key, value);
-    auto* s = find_section(section);
-    if (!s) {
-        sections_.push_back({std::string(section), {}});
-        s = &sections_.back();
-    }
-    for (auto& [k, v] : s->entries) {
-        if (same_name(k, key)) {
-            v.assign(value);
+    std::size_t id = 0;
+    if (const auto known = section_id(section)) {
+        id = *known;
+        if (const auto at = locate(id, key)) {
+            line& l = blocks_[at->first].lines[at->second];
+            l.bytes.resize(l.value_at);
+            l.bytes.append(value);
             return;
         }
+    } else {
+        id = add_section(section, lowered(section));
     }
-    s->entries.emplace_back(std::string(key), std::string(value));
+    struct section& s = sections_[id];
+    // The new entry goes into the last block of the section still in the file; an erased section
+    // comes back where it first stood; a new one goes to the end.
+    std::size_t target = blocks_.size();
+    for (auto it = s.blocks.rbegin(); it != s.blocks.rend(); ++it)
+        if (!blocks_[*it].erased) {
+            target = *it;
+            break;
+        }
+    if (target == blocks_.size() && !s.blocks.empty()) {
+        target = s.blocks.front();
+        blocks_[target].erased = false;
+    }
+    if (target == blocks_.size()) {
+        block b;
+        b.has_header = true;
+        b.section = id;
+        b.blank_before = true;
+        b.header.bytes = "[" + std::string(section) + "]";
+        b.header.end = default_end_;
+        s.blocks.push_back(blocks_.size());
+        blocks_.push_back(std::move(b));
+    }
+    auto& lines = blocks_[target].lines;
+    // After the section's last entry (or entry erased), so that blank lines and comments that end
+    // the section stay at its end.
+    std::size_t at = lines.size();
+    while (at > 0 && lines[at - 1].kind != line_kind::entry && lines[at - 1].kind != line_kind::removed) --at;
+    line l;
+    l.bytes.reserve(key.size() + 1 + value.size());
+    l.bytes.append(key).append("=").append(value);
+    l.key_size = static_cast<std::uint32_t>(key.size());
+    l.value_at = static_cast<std::uint32_t>(key.size() + 1);
+    l.kind = line_kind::entry;
+    l.end = default_end_;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(l));
+    // Only lines that are no entries follow it, so no indexed place moves.
+    if (s.keys) s.keys->try_emplace(lowered(key), target, at);
 }
 
+// A typed write leaves a text that already reads as the value as it stands ("007" for 7), so that a
+// value the program did not change goes back byte for byte.
 void ini_file::write_integer(std::string_view section, std::string_view key, int value) {
+    if (const auto old = find(section, key))
+        if (try_parse_int(*old) == value) return;
     char buffer[16];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
     write_string(section, key, std::string_view(buffer, static_cast<std::size_t>(r.ptr - buffer)));
 }
 
 void ini_file::write_float(std::string_view section, std::string_view key, double value) {
+    if (const auto old = find(section, key))
+        if (try_parse_float(*old, regional().decimal_separator) == value) return;
     write_string(section, key, format_general(value, regional().decimal_separator));
 }
 
 void ini_file::write_date(std::string_view section, std::string_view key, double day_number) {
+    if (const auto old = find(section, key))
+        if (parse_short_date(*old) == day_number) return;
     write_string(section, key, format_short_date(day_number));
 }
 
 void ini_file::erase_section(std::string_view section) {
-    std::erase_if(sections_, [&](const struct section& s) { return same_name(s.name, section); });
+    const auto id = section_id(section);
+    if (!id) return;
+    auto& s = sections_[*id];
+    s.keys.reset();
+    for (const std::size_t b : s.blocks) {
+        blocks_[b].erased = true;
+        for (auto& l : blocks_[b].lines)
+            if (l.kind == line_kind::entry) {
+                l.kind = line_kind::removed;
+                l.bytes.clear();
+                l.bytes.shrink_to_fit();
+            }
+    }
+}
+
+const char* ini_file::new_line_end() const {
+    switch (default_end_) {
+    case line_end::crlf:
+        return "\r\n";
+    case line_end::cr:
+        return "\r";
+    default:
+        return "\n";
+    }
 }
 
 std::string ini_file::text() const {
     std::string out;
-    for (const auto& line : preamble_) {
-        out += line;
-        out += '\n';
-    }
-    bool first = true;
-    for (const auto& s : sections_) {
-        if (!first) out += '\n';
-        first = false;
-        out += '[';
-        out += s.name;
-        out += "]\n";
-        for (const auto& [k, v] : s.entries) {
-            out += k;
-            out += '=';
-            out += v;
-            out += '\n';
+    const char* const new_end = new_line_end();
+    // Blank lines are held back until something follows them: those that stood before a section
+    // now erased, at the end of the file, go with it.
+    std::string pending;
+    bool erased_since = false;
+    const auto end_of = [&](std::string& to, const line& l) {
+        switch (l.end) {
+        case line_end::none:
+            break;
+        case line_end::lf:
+            to += '\n';
+            break;
+        case line_end::crlf:
+            to += "\r\n";
+            break;
+        case line_end::cr:
+            to += '\r';
+            break;
         }
+    };
+    const auto put = [&](const line& l) {
+        if (l.kind == line_kind::blank) {
+            if (out.empty() && pending.empty() && erased_since) return;  // no blank line opens the file
+            pending += l.bytes;
+            end_of(pending, l);
+            return;
+        }
+        out += pending;
+        pending.clear();
+        // A line that ended the file without a line end gets one when something follows it.
+        if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += new_end;
+        erased_since = false;
+        out += l.bytes;
+        end_of(out, l);
+    };
+    for (const auto& b : blocks_) {
+        if (b.erased) {
+            // Its entries and header are gone; its comments stay, its blank lines go with it.
+            erased_since = true;
+            for (const auto& l : b.lines)
+                if (l.kind == line_kind::other) put(l);
+            continue;
+        }
+        if (b.has_header) {
+            if (b.blank_before && pending.empty() && !out.empty()) {
+                line blank;
+                blank.kind = line_kind::blank;
+                blank.end = default_end_;
+                put(blank);
+            }
+            put(b.header);
+        }
+        for (const auto& l : b.lines)
+            if (l.kind != line_kind::removed) put(l);
     }
+    if (!erased_since) out += pending;
     return out;
 }
 

@@ -42,11 +42,13 @@ std::vector<std::string> load_categories() {
 }
 
 void save_categories(const std::vector<std::string>& names) {
-    ini_file ini = ini_file::open(settings_path());
-    ini.erase_section(categories_section);
-    for (std::size_t i = 0; i < names.size(); ++i) ini.write_string(categories_section, category_key(i + 1), names[i]);
-    // One replacement of the file, so a refused write never leaves the section half written.
-    ini.commit();
+    // One replacement of the file under the settings lock, so a refused write never leaves the
+    // section half written and a concurrent save is not lost.
+    ini_file::update(settings_path(), [&](ini_file& ini) {
+        ini.erase_section(categories_section);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            ini.write_string(categories_section, category_key(i + 1), names[i]);
+    });
 }
 
 }  // namespace lumvex

@@ -18,10 +18,10 @@ std::string load_default_currency() {
 }
 
 void save_default_currency(const std::string& text) {
-    ini_file ini = ini_file::open(settings_path());
-    ini.erase_section(currency_section);
-    ini.write_string(currency_section, default_key, text);
-    ini.commit();
+    ini_file::update(settings_path(), [&](ini_file& ini) {
+        ini.erase_section(currency_section);
+        ini.write_string(currency_section, default_key, text);
+    });
 }
 
 }  // namespace lumvex

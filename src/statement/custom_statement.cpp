@@ -55,9 +55,9 @@ void custom_statement::load_calibration() {
 }
 
 void custom_statement::save_calibration() const {
-    ini_file ini = ini_file::open(calibration_path());
-    calibration_.save(ini, calibration_section);
-    ini.commit();  // one replacement, so the section is never half written
+    // One replacement under the settings lock, so the section is never half written nor lost to
+    // a concurrent save.
+    ini_file::update(calibration_path(), [&](ini_file& ini) { calibration_.save(ini, calibration_section); });
 }
 
 void custom_statement::read_rows() {

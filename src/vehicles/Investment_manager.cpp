@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include "platform/convert.h"
+#include "platform/dates.h"
 #include "platform/errors.h"
+#include "platform/regional.h"
 #include "platform/ini_file.h"
 #include "platform/locations.h"
 #include "platform/today.h"
@@ -17,8 +20,28 @@ std::string numbered(const char* prefix, int n) {
     return prefix + std::string(digits, end);
 }
 
-std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string& section) {
-    int type = ini.read_integer(section, "type", property_type);
+enum field : std::size_t { type_field, cost_field, date_field, value_field, dividends_field, units_field, dy_field,
+                           contribution_field, interest_field };
+constexpr const char* field_keys[investment_manager::number_fields] = {
+    "type", "original_cost", "date", "value", "dividends", "units", "dy", "contribution", "interest"};
+
+bool same_value(double a, double b) { return a == b || (a != a && b != b); }
+
+std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string& section,
+                                         investment_manager::read_texts& read) {
+    for (std::size_t f = 0; f < investment_manager::number_fields; ++f) read.texts[f] = ini.find(section, field_keys[f]);
+    const auto number = [&](field f) {
+        double value = 0;
+        if (read.texts[f])
+            if (auto n = try_parse_float(*read.texts[f], regional().decimal_separator)) value = *n;
+        read.values[f] = value;
+        return value;
+    };
+    int type = property_type;
+    if (read.texts[type_field])
+        if (auto n = try_parse_int(*read.texts[type_field])) type = *n;
+    // An unknown kind is written back as the property it loads as.
+    read.values[type_field] = type;
     auto vehicle = create_investment(type);
     if (!vehicle) {
         // An unknown kind stays visible in the editor as a property instead of vanishing.
@@ -27,29 +50,47 @@ std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string&
     }
     vehicle->set_type(type);
     vehicle->set_name(ini.read_string(section, "name", "Unknown"));
-    vehicle->set_original_cost(ini.read_float(section, "original_cost", 0));
-    vehicle->set_current_value(ini.read_float(section, "value", 0));
+    vehicle->set_original_cost(number(cost_field));
+    vehicle->set_current_value(number(value_field));
     // Every vehicle takes every field; those of another kind are dropped by the vehicle itself.
-    vehicle->set_dividends(ini.read_float(section, "dividends", 0));
-    vehicle->set_units(ini.read_float(section, "units", 0));
-    vehicle->set_dividend_yield(ini.read_float(section, "dy", 0));
-    vehicle->set_purchase_date(ini.read_date(section, "date", today()));
-    vehicle->set_contribution(ini.read_float(section, "contribution", 0));
-    vehicle->set_interest(ini.read_float(section, "interest", 0));
+    vehicle->set_dividends(number(dividends_field));
+    vehicle->set_units(number(units_field));
+    vehicle->set_dividend_yield(number(dy_field));
+    double date = today();
+    if (read.texts[date_field]) {
+        if (auto d = parse_short_date(*read.texts[date_field]))
+            date = *d;
+        else
+            read.date_unreadable = true;
+    }
+    read.values[date_field] = date;
+    vehicle->set_purchase_date(date);
+    vehicle->set_contribution(number(contribution_field));
+    vehicle->set_interest(number(interest_field));
     return vehicle;
 }
 
-void write_vehicle(ini_file& ini, const std::string& section, const investment& vehicle) {
+void write_vehicle(ini_file& ini, const std::string& section, const investment& vehicle,
+                   const investment_manager::read_texts* read) {
+    // A value as it was read goes back as the file held it.
+    const auto kept = [&](field f, double value) {
+        if (!read || !read->texts[f] || !same_value(read->values[f], value)) return false;
+        ini.write_string(section, field_keys[f], *read->texts[f]);
+        return true;
+    };
+    const auto number = [&](field f, double value) {
+        if (!kept(f, value)) ini.write_float(section, field_keys[f], value);
+    };
     ini.write_string(section, "name", vehicle.name());
-    ini.write_integer(section, "type", vehicle.type());
-    ini.write_float(section, "original_cost", vehicle.original_cost());
-    ini.write_date(section, "date", vehicle.purchase_date());
-    ini.write_float(section, "value", vehicle.current_value());
-    ini.write_float(section, "dividends", vehicle.dividends());
-    ini.write_float(section, "units", vehicle.units());
-    ini.write_float(section, "dy", vehicle.dividend_yield());
-    ini.write_float(section, "contribution", vehicle.contribution());
-    ini.write_float(section, "interest", vehicle.interest());
+    if (!kept(type_field, vehicle.type())) ini.write_integer(section, "type", vehicle.type());
+    number(cost_field, vehicle.original_cost());
+    if (!kept(date_field, vehicle.purchase_date())) ini.write_date(section, "date", vehicle.purchase_date());
+    number(value_field, vehicle.current_value());
+    number(dividends_field, vehicle.dividends());
+    number(units_field, vehicle.units());
+    number(dy_field, vehicle.dividend_yield());
+    number(contribution_field, vehicle.contribution());
+    number(interest_field, vehicle.interest());
 }
 
 }  // namespace
@@ -60,28 +101,45 @@ void investment_manager::load() {
     const ini_file ini = ini_file::open(path);
     clear();
     // Only the index's values matter: each names the section of one vehicle.
-    for (auto& [key, section] : ini.section_entries(investments_section))
-        vehicles_.push_back(read_vehicle(ini, section));
+    const auto index = ini.section_entries(investments_section);
+    vehicles_.reserve(index.size());
+    read_.reserve(index.size());
+    for (auto& [key, section] : index) {
+        auto read = std::make_unique<read_texts>();
+        vehicles_.push_back(read_vehicle(ini, section, *read));
+        read_.push_back(std::move(read));
+    }
 }
 
 void investment_manager::save(bool make_file) const {
     const std::string path = settings_path();
     if (!make_file && !file_exists(path)) return;
-    ini_file ini = ini_file::open(path);
-    // The old index finds the old sections, so fewer vehicles leave no stale section behind.
-    for (auto& [key, section] : ini.section_entries(investments_section)) ini.erase_section(section);
-    ini.erase_section(investments_section);
-    for (int i = 0; i < count(); ++i) {
-        const std::string section = numbered("Investment_", i + 1);
-        ini.write_string(investments_section, numbered("Name_", i + 1), section);
-        ini.erase_section(section);
-        write_vehicle(ini, section, *vehicles_[static_cast<std::size_t>(i)]);
-    }
-    // One replacement of the file: a refused write leaves it as it was.
-    ini.commit();
+    // One replacement of the file under the settings lock: a refused write leaves it as it was,
+    // and a concurrent save is not lost.
+    ini_file::update(path, [&](ini_file& ini) {
+        // The old index finds the old sections, so fewer vehicles leave no stale section behind.
+        for (auto& [key, section] : ini.section_entries(investments_section)) ini.erase_section(section);
+        ini.erase_section(investments_section);
+        for (int i = 0; i < count(); ++i) {
+            const std::string section = numbered("Investment_", i + 1);
+            ini.write_string(investments_section, numbered("Name_", i + 1), section);
+            ini.erase_section(section);
+            write_vehicle(ini, section, *vehicles_[static_cast<std::size_t>(i)], read_[static_cast<std::size_t>(i)].get());
+        }
+    });
 }
 
-void investment_manager::add(std::unique_ptr<investment> vehicle) { vehicles_.push_back(std::move(vehicle)); }
+void investment_manager::add(std::unique_ptr<investment> vehicle) {
+    vehicles_.push_back(std::move(vehicle));
+    read_.emplace_back();
+}
+
+std::optional<std::string> investment_manager::unreadable_date(int position) const {
+    if (position < 0 || position >= count()) throw list_index_error(position);
+    const auto& read = read_[static_cast<std::size_t>(position)];
+    if (!read || !read->date_unreadable) return std::nullopt;
+    return read->texts[date_field];
+}
 
 investment& investment_manager::at(int position) const {
     if (position < 0 || position >= count()) throw list_index_error(position);
@@ -96,11 +154,13 @@ void investment_manager::replace(int position, std::unique_ptr<investment> vehic
 void investment_manager::remove(int position) {
     if (position < 0 || position >= count()) return;
     vehicles_.erase(vehicles_.begin() + position);
+    read_.erase(read_.begin() + position);
 }
 
 void investment_manager::clear() {
     for (auto& vehicle : vehicles_) vehicle.reset();
     vehicles_.clear();
+    read_.clear();
 }
 
 }  // namespace lumvex

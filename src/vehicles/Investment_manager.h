@@ -2,7 +2,10 @@
 // The register of financial vehicles and their sections [Investments] and [Investment_%d] of the
 // settings file.
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "vehicles/Investment.h"
@@ -21,16 +24,33 @@ public:
     void save(bool make_file = false) const;
 
     void add(std::unique_ptr<investment> vehicle);
+    // The text of the position's purchase date as the settings file holds it, when it is no date
+    // under the regional settings: the vehicle shows today's date, and the text is written back
+    // unless the date is changed.
+    [[nodiscard]] std::optional<std::string> unreadable_date(int position) const;
     [[nodiscard]] int count() const { return static_cast<int>(vehicles_.size()); }
     // Fails with an out-of-range error outside the register.
     [[nodiscard]] investment& at(int position) const;
+    // The new vehicle takes the place's texts as read: a field it leaves as it was read is written
+    // back byte for byte.
     void replace(int position, std::unique_ptr<investment> vehicle);
     // A position outside the register does nothing.
     void remove(int position);
     void clear();
 
+    // The fields written as numbers, in the order they are written.
+    static constexpr std::size_t number_fields = 9;
+    // What a vehicle's fields held in the settings file and the values read from them, so that a
+    // value the program did not change is written back as it stood.
+    struct read_texts {
+        std::array<std::optional<std::string>, number_fields> texts;
+        std::array<double, number_fields> values{};
+        bool date_unreadable = false;
+    };
+
 private:
     std::vector<std::unique_ptr<investment>> vehicles_;
+    std::vector<std::unique_ptr<read_texts>> read_;  // beside vehicles_; none for a vehicle added
 };
 
 }  // namespace lumvex

@@ -1,5 +1,5 @@
-// Inputs the fuzzer found, one row each: the parsed entries, the file text written back, and that
-// text reading back as the same document (a fixed point after one round).
+// Inputs the fuzzer found, one row each: the parsed entries, the file text written back (the file
+// byte for byte), and that text reading back as the same document.
 
 #include <gtest/gtest.h>
 
@@ -40,16 +40,17 @@ INSTANTIATE_TEST_SUITE_P(
     found_by_fuzzing, ini_file_regression,
     ::testing::Values(
         // A line of carriage returns alone lost one of them per round.
-        ini_regression{"preamble_of_carriage_returns", "\r\r\r", {}, "\n"},
-        ini_regression{"preamble_ending_in_two_carriage_returns", "note\r\r\n[s]\n", {}, "note\n[s]\n"},
+        ini_regression{"preamble_of_carriage_returns", "\r\r\r", {}, "\r\r\r"},
+        ini_regression{"preamble_ending_in_two_carriage_returns", "note\r\r\n[s]\n", {}, "note\r\r\n[s]\n"},
         // A value ending in "\r\r\n" read as "v\r" and came back from its own file as "v".
-        ini_regression{"value_before_a_doubled_carriage_return", "[s]\nk=v\r\r\n", {{"k", "v"}}, "[s]\nk=v\n"},
+        ini_regression{"value_before_a_doubled_carriage_return", "[s]\nk=v\r\r\n", {{"k", "v"}}, "[s]\nk=v\r\r\n"},
         ini_regression{"section_line_before_doubled_carriage_returns", "[s]\r\r\r\nk=v\r\n", {{"k", "v"}},
-                       "[s]\nk=v\n"},
-        // A carriage return inside a value or before a zero byte is part of the value.
-        ini_regression{"carriage_return_inside_a_value", "[s]\nk=a\rb\r\n", {{"k", "a\rb"}}, "[s]\nk=a\rb\n"},
+                       "[s]\r\r\r\nk=v\r\n"},
+        // A lone carriage return ends a line.
+        ini_regression{"lone_carriage_return_ends_a_line", "[s]\nk=a\rb=c\r\n", {{"k", "a"}, {"b", "c"}},
+                       "[s]\nk=a\rb=c\r\n"},
         ini_regression{"carriage_returns_before_a_zero_byte", std::string("[s]\n\x8a=\r\r\0\r", 10),
-                       {{"\x8a", std::string("\r\r\0", 3)}}, std::string("[s]\n\x8a=\r\r\0\n", 10)}),
+                       {{"\x8a", ""}}, std::string("[s]\n\x8a=\r\r\0\r", 10)}),
     [](const ::testing::TestParamInfo<ini_regression>& info) { return std::string(info.param.name); });
 
 // A file of tens of thousands of sections (the fuzzer's time-out: each header searched every

@@ -26,9 +26,7 @@ using lumvex::testing::write_file;
 using entries = std::vector<ini_file::entry>;
 
 std::size_t folder_size(const std::string& dir) {
-    std::size_t n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++n;
-    return n;
+    return lumvex::testing::folder_names(dir).size();
 }
 
 std::string error_of(const std::function<void()>& action) {
@@ -107,12 +105,44 @@ TEST(ini_parse, the_preamble_is_kept) {
     EXPECT_FALSE(ini.find("A", "loose"));
 }
 
-TEST(ini_text, has_one_stable_form) {
-    auto ini = ini_file::parse("x.ini", "[A]\r\n k =1\r\n\r\n\r\n[B]\r\n");
-    const std::string expected = "[A]\nk=1\n\n[B]\n";
-    EXPECT_EQ(ini.text(), expected);
-    EXPECT_EQ(ini_file::parse("x.ini", expected).text(), expected);
+TEST(ini_text, is_the_file_byte_for_byte) {
+    const std::string texts[] = {
+        "[A]\r\n k =1\r\n\r\n\r\n[B]\r\n",
+        "; comment\n[A]\nk = v \n\n# more\n[B]\nno equals\n[a]\nk=dup\n",
+        "[A]\rk=1\r[B]\rk=2",
+        "[A]\r\r\nk=1\r\r\n",
+        "[A]\nk=1\n  ",
+        "\n\n[A]\n\n",
+        "",
+    };
+    for (const auto& text : texts) EXPECT_EQ(ini_file::parse("x.ini", text).text(), text);
     EXPECT_EQ(ini_file("x.ini").text(), "");
+}
+
+// A line ends at LF, CR LF or a lone CR; new lines take the file's own line end.
+TEST(ini_text, line_ends_of_every_kind) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string written;  // after one entry changed and one added in [B], and a section added
+    } cases[] = {
+        {"lf", "[A]\nk=1\n[B]\nk=2\n", "[A]\nk=1\n[B]\nk=two\nnew=3\n\n[C]\nc=4\n"},
+        {"cr_lf", "[A]\r\nk=1\r\n[B]\r\nk=2\r\n", "[A]\r\nk=1\r\n[B]\r\nk=two\r\nnew=3\r\n\r\n[C]\r\nc=4\r\n"},
+        {"cr", "[A]\rk=1\r[B]\rk=2\r", "[A]\rk=1\r[B]\rk=two\rnew=3\r\r[C]\rc=4\r"},
+        {"cr_no_last_end", "[A]\rk=1\r[B]\rk=2", "[A]\rk=1\r[B]\rk=two\rnew=3\r\r[C]\rc=4\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ini = ini_file::parse("x.ini", c.text);
+        EXPECT_EQ(ini.section_names(), (std::vector<std::string>{"A", "B"}));
+        EXPECT_EQ(ini.section_entries("A"), (entries{{"k", "1"}}));
+        EXPECT_EQ(ini.section_entries("B"), (entries{{"k", "2"}}));
+        ini.write_string("B", "k", "two");
+        ini.write_string("B", "new", "3");
+        ini.write_string("C", "c", "4");
+        EXPECT_EQ(ini.text(), c.written);
+        EXPECT_EQ(ini_file::parse("x.ini", ini.text()).section_entries("B"), (entries{{"k", "two"}, {"new", "3"}}));
+    }
 }
 
 TEST(ini_read, typed_reads_and_defaults) {
@@ -171,7 +201,7 @@ TEST(ini_write, replaces_in_place_or_appends) {
     ini.write_integer("A", "third", -3);
     ini.write_string("C", "new", "x");
     ini.write_float("A", "rate", 0.1);
-    EXPECT_EQ(ini.text(), "[A]\nFirst=one\nsecond=2\nthird=-3\nrate=0.1\n\n[B]\nk=v\n\n[C]\nnew=x\n");
+    EXPECT_EQ(ini.text(), "[A]\nFirst=one\nsecond=2\nthird=-3\nrate=0.1\n[B]\nk=v\n\n[C]\nnew=x\n");
 }
 
 TEST(ini_write, values_read_back_byte_for_byte) {
@@ -194,8 +224,18 @@ TEST(ini_write, erase_section_removes_it_whole) {
     EXPECT_EQ(ini.text(), "[Currency]\ncurrency=ZAR \n");
     ini.erase_section("Missing");
     EXPECT_EQ(ini.text(), "[Currency]\ncurrency=ZAR \n");
+    // A section added at the end and erased again takes its blank line with it.
+    const std::string others = "[A]\nk=v\n\n[B]\nk=v\n";
+    auto added = ini_file::parse("x.ini", others);
+    added.write_string("C", "k", "v");
+    auto again = ini_file::parse("x.ini", added.text());
+    again.erase_section("C");
+    EXPECT_EQ(again.text(), others);
+    again.erase_section("A");
+    EXPECT_EQ(again.text(), "[B]\nk=v\n");
+    // Written again, the section comes back where it stood.
     ini.write_string("Categories", "category1", "Rent");
-    EXPECT_EQ(ini.text(), "[Currency]\ncurrency=ZAR \n\n[Categories]\ncategory1=Rent\n");
+    EXPECT_EQ(ini.text(), "[Categories]\ncategory1=Rent\n[Currency]\ncurrency=ZAR \n");
 }
 
 TEST(ini_write, refuses_what_would_not_read_back) {

@@ -21,12 +21,7 @@ using lumvex::testing::read_file;
 using lumvex::testing::temp_dir;
 using lumvex::testing::write_file;
 
-std::vector<std::string> folder_names(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> folder_names(const std::string& dir) { return lumvex::testing::folder_names(dir); }
 
 mode_t mode_of(const std::string& path) {
     struct stat st {};

@@ -71,7 +71,9 @@ std::set<std::string> strays_in(const std::string& folder) {
     std::set<std::string> strays;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename();
-        if (name == "config.ini" || name == std::string(save_loop::statement_name) + ".tvln") continue;
+        if (name == "config.ini" || name == ".config.ini.lock" ||
+            name == std::string(save_loop::statement_name) + ".tvln")
+            continue;
         strays.insert(name);
     }
     return strays;

@@ -112,12 +112,7 @@ const writer writers[] = {
 std::string writer_name(const writer& w) { return w.name; }
 void PrintTo(const writer& w, std::ostream* out) { *out << w.name; }
 
-std::vector<std::string> folder_names(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> folder_names(const std::string& dir) { return lumvex::testing::folder_names(dir); }
 
 std::string file_name_of(const std::string& path) { return std::filesystem::path(path).filename(); }
 

@@ -123,7 +123,7 @@ TEST_P(category_refused_write_test, leaves_the_file_byte_identical) {
     EXPECT_EQ(read_file(settings_path()), before);
     EXPECT_EQ(load_categories(), (names{"Old", "Older"}));
     // Nothing is left beside the settings file either.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_EQ(testing::folder_names(dir.path()).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(steps, category_refused_write_test, ::testing::ValuesIn(testing::refusing_steps));

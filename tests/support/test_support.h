@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/regional.h"
 
@@ -44,5 +45,8 @@ public:
 void write_file(const std::string& path, std::string_view content);
 [[nodiscard]] std::string read_file(const std::string& path);
 [[nodiscard]] bool exists(const std::string& path);
+// The names in a folder, sorted, without the lock files that settings operations leave beside
+// their file (they hold nothing and are meant to stay).
+[[nodiscard]] std::vector<std::string> folder_names(const std::string& dir);
 
 }  // namespace lumvex::testing

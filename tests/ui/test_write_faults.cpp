@@ -19,12 +19,7 @@ Q_DECLARE_METATYPE(lumvex::write_step)
 
 namespace {
 
-std::vector<std::string> folder_names(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> folder_names(const std::string& dir) { return lumvex::testing::folder_names(dir); }
 
 const std::string old_advice = "old advice\r\n";
 
