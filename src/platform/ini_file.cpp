@@ -9,7 +9,7 @@
 
 #include "platform/convert.h"
 #include "platform/errors.h"
-#include "platform/file_read.h"
+#include "platform/read_file.h"
 #include "platform/locations.h"
 #include "platform/regional.h"
 #include "platform/safe_file.h"
@@ -62,7 +62,7 @@ constexpr std::size_t indexed_from = 32;
 
 enum class read_result { ok, missing, unopenable };
 
-read_result read_whole_file(const std::string& path, std::string& content) {
+read_result read_settings_file(const std::string& path, std::string& content) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? read_result::missing : read_result::unopenable;
     struct stat st {};
@@ -95,7 +95,7 @@ ini_file::~ini_file() = default;
 
 ini_file ini_file::open(const std::string& path) {
     std::string content;
-    switch (read_whole_file(path, content)) {
+    switch (read_settings_file(path, content)) {
     case read_result::ok:
         return parse(path, content);
     case read_result::missing:

@@ -4,13 +4,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #include "platform/errors.h"
 
 namespace lumvex {
 
 namespace {
+
+std::optional<std::uint64_t> fail_after;
+
+// What a statement may hold: its offsets are 32-bit. A file that tells no size is read only so far,
+// so that /dev/zero ends in a message rather than in all the memory there is.
+constexpr std::uint64_t size_limit = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint64_t unsized_limit = std::uint64_t{256} << 20;
 
 // Reads straight into out: room for the known size at once, more for a file that grows or tells
 // no size.
@@ -24,29 +33,60 @@ bool read_file_into(const std::string& path, Buffer& out) {
         ::close(fd);
         return false;
     }
+    const bool sized = S_ISREG(st.st_mode) && st.st_size > 0;
+    const std::uint64_t limit = sized ? size_limit : unsized_limit;
+    if (sized && static_cast<std::uint64_t>(st.st_size) > limit) {
+        ::close(fd);
+        throw too_large_statement_error(path);
+    }
     std::size_t room = 1 << 16;
     // One byte more than the size, so that the end of the file is seen without growing.
-    if (S_ISREG(st.st_mode) && st.st_size > 0) room = static_cast<std::size_t>(st.st_size) + 1;
+    if (sized) room = static_cast<std::size_t>(st.st_size) + 1;
     std::size_t used = 0;
     out.resize(room);
     for (;;) {
-        if (used == out.size()) out.resize(out.size() * 2);
-        const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
+        if (used == out.size()) {
+            if (used > limit) {
+                ::close(fd);
+                out.clear();
+                throw too_large_statement_error(path);
+            }
+            out.resize(std::min<std::uint64_t>(out.size() * 2, limit + 2));
+        }
+        const ssize_t got = read_some(fd, out.data() + used, out.size() - used, used);
         if (got < 0) {
             if (errno == EINTR) continue;
+            // Part of the file may have been read: taking it for the whole would lose the rest.
             ::close(fd);
             out.clear();
-            return false;
+            throw read_error(path);
         }
         if (got == 0) break;
         used += static_cast<std::size_t>(got);
     }
     ::close(fd);
+    if (used > limit) {
+        out.clear();
+        throw too_large_statement_error(path);
+    }
     out.resize(used);
     return true;
 }
 
 }  // namespace
+
+void set_read_fault_after(std::optional<std::uint64_t> bytes) { fail_after = bytes; }
+
+ssize_t read_some(int fd, void* buffer, std::size_t size, std::uint64_t offset) {
+    if (fail_after) {
+        if (offset >= *fail_after) {
+            errno = EIO;
+            return -1;
+        }
+        if (size > *fail_after - offset) size = static_cast<std::size_t>(*fail_after - offset);
+    }
+    return ::read(fd, buffer, size);
+}
 
 bool read_whole_file(const std::string& path, std::string& out) { return read_file_into(path, out); }
 
