@@ -41,6 +41,17 @@ std::vector<std::string> load_categories() {
     return names;
 }
 
+std::vector<stored_category> load_stored_categories() {
+    const std::string path = settings_path();
+    if (!file_exists(path)) return {};
+    std::vector<stored_category> list;
+    for (auto& [key, value] : ini_file::open(path).section_entries(categories_section)) {
+        std::string name = plain_name(value);
+        list.push_back({std::move(value), std::move(name)});
+    }
+    return list;
+}
+
 void save_categories(const std::vector<std::string>& names) {
     // One replacement of the file under the settings lock, so a refused write never leaves the
     // section half written and a concurrent save is not lost.

@@ -58,6 +58,11 @@ Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, QWidge
     purchase_date_ = new QDateEdit(this);
     purchase_date_->setObjectName("purchase_date");
     set_up_date_picker(purchase_date_, QStringLiteral("dddd, dd MMMM yyyy"));
+    date_note_ = new QLabel(this);
+    date_note_->setObjectName("date_unreadable");
+    date_note_->setStyleSheet(QStringLiteral("color: #a00000"));
+    date_note_->setWordWrap(true);
+    date_note_->setVisible(false);
     contribution_ = add_box("contribution");
     dividends_ = add_box("dividends");
     units_ = add_box("units");
@@ -74,6 +79,7 @@ Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, QWidge
     fields->addRow(QStringLiteral("Original Cost"), original_cost_);
     fields->addRow(QStringLiteral("Current Value/Price"), current_value_);
     fields->addRow(QStringLiteral("Original Purchase Date"), purchase_date_);
+    fields->addRow(QString(), date_note_);
     fields->addRow(QStringLiteral("Monthly Contribution (%)"), contribution_);
 
     auto* shares = new QGroupBox(QStringLiteral(" Specific To Share Vehicles "), this);
@@ -160,6 +166,8 @@ void Tform_financial_vehicles::reset_fields() {
     // The dividend yield is a real field here, so it starts afresh like the others.
     dividend_yield_->setText("0");
     purchase_date_->setDate(date_of_day(today()));
+    date_note_->clear();
+    date_note_->setVisible(false);
 }
 
 void Tform_financial_vehicles::show_vehicle(const investment& vehicle) {
@@ -203,7 +211,12 @@ void Tform_financial_vehicles::FormShow() {
 
 void Tform_financial_vehicles::vehiclesClick() {
     const int row = selected_row();
-    if (row >= 0 && row < register_.count()) show_vehicle(register_.at(row));
+    if (row < 0 || row >= register_.count()) return;
+    show_vehicle(register_.at(row));
+    // The picker cannot show what it cannot read; the note says so, and the text is kept.
+    const auto unreadable = register_.unreadable_date(row);
+    date_note_->setText(unreadable ? to_qt(unreadable_date_note(*unreadable)) : QString());
+    date_note_->setVisible(unreadable.has_value());
 }
 
 void Tform_financial_vehicles::btn_addClick() {

@@ -11,6 +11,7 @@
 class QComboBox;
 class QDateEdit;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QShowEvent;
@@ -62,6 +63,7 @@ private:
     QLineEdit* original_cost_ = nullptr;
     QLineEdit* current_value_ = nullptr;
     QDateEdit* purchase_date_ = nullptr;
+    QLabel* date_note_ = nullptr;  // "date_unreadable": shown for a date the file holds unreadably
     QLineEdit* contribution_ = nullptr;
     QLineEdit* dividends_ = nullptr;
     QLineEdit* units_ = nullptr;

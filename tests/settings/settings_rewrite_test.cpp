@@ -132,7 +132,12 @@ TEST_P(unchanged_rewrite, writes_the_file_back_byte_for_byte) {
 
 INSTANTIATE_TEST_SUITE_P(
     operations, unchanged_rewrite,
-    ::testing::Values(operation{"categories", [] { save_categories(load_categories()); }},
+    ::testing::Values(operation{"categories",
+                                [] {
+                                    std::vector<std::string> names;
+                                    for (auto& c : load_stored_categories()) names.push_back(c.stored);
+                                    save_categories(names);
+                                }},
                       operation{"vehicles",
                                 [] {
                                     investment_manager vehicles;
