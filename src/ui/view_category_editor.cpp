@@ -25,6 +25,9 @@ QString plain_name(const QString& text) { return to_qt(filter_plain_text(from_qt
 
 // The name a row had in the settings file when the window was shown; empty for a row added since.
 constexpr int stored_name_role = Qt::UserRole + 1;
+// The row's name byte for byte as the file holds it, also bytes that are no valid UTF-8 or that
+// the list does not show; written back while the row shows its name unchanged.
+constexpr int stored_bytes_role = Qt::UserRole + 2;
 
 }  // namespace
 
@@ -102,6 +105,22 @@ std::vector<std::string> Tform_category_editor::working_list() const {
     return names;
 }
 
+std::vector<std::string> Tform_category_editor::list_to_save() const {
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(categories_->count()));
+    for (int i = 0; i < categories_->count(); ++i) {
+        const QListWidgetItem* item = categories_->item(i);
+        const QVariant stored = item->data(stored_bytes_role);
+        if (stored.isValid() && item->data(stored_name_role).toString() == item->text()) {
+            const QByteArray bytes = stored.toByteArray();
+            names.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        } else {
+            names.push_back(from_qt(item->text()));
+        }
+    }
+    return names;
+}
+
 int Tform_category_editor::selected_row() const {
     const auto* item = categories_->currentItem();
     return item && item->isSelected() ? categories_->currentRow() : -1;
@@ -116,9 +135,10 @@ void Tform_category_editor::FormShow() {
     filling_ = true;
     categories_->clear();
     run_command(dialogs_, this, [&] {
-        for (const auto& name : load_categories()) {
+        for (const auto& [stored, name] : load_stored_categories()) {
             auto* item = new QListWidgetItem(to_qt(name), categories_);
             item->setData(stored_name_role, to_qt(name));
+            item->setData(stored_bytes_role, QByteArray(stored.data(), static_cast<qsizetype>(stored.size())));
         }
     });
     categories_->setCurrentRow(-1);
@@ -179,7 +199,7 @@ void Tform_category_editor::btn_removeClick() {
 }
 
 void Tform_category_editor::btn_okClick() {
-    const auto names = working_list();
+    const auto names = list_to_save();
     // A refused save leaves the window open with its list, so the user can retry or cancel.
     if (run_command(dialogs_, this, [&] { save_categories(names); })) accept();
 }

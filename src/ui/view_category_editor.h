@@ -31,6 +31,8 @@ public:
 
     // The working list, in its order.
     [[nodiscard]] std::vector<std::string> working_list() const;
+    // What Ok saves: the working list, with a name the user did not change as the file held it.
+    [[nodiscard]] std::vector<std::string> list_to_save() const;
     // The selected row, or -1.
     [[nodiscard]] int selected_row() const;
     // The stored names renamed in this showing, in list order (what Ok has just saved).
