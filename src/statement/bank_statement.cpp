@@ -120,8 +120,11 @@ std::string bank_statement::categorised_path() const { return categorised_path_o
 void bank_statement::load_categorised() {
     clear_lines();
     const std::string path = categorised_path();
+    // A file that cannot be read is no record's fault: its error stands alone.
+    byte_buffer data;
+    if (!read_whole_file(path, data)) return;  // no file: no lines, no message
     try {
-        load_categorised_file(path, *this);  // no file: no lines, no message
+        decode_categorised(std::move(data), path, *this);
     } catch (const error& e) {
         // The record that failed is the one after the lines read so far.
         throw record_error(line_count() + 1, path, e.what());
