@@ -136,12 +136,6 @@ BENCHMARK(BM_learned_index_100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_propose_10k_from_100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_rules_live_match_100k)->Unit(benchmark::kMillisecond);
 
-std::optional<double> seconds_of(const collecting_reporter& results, const std::string& name) {
-    const auto f = results.find(name);
-    if (!f) return std::nullopt;
-    return f->seconds;
-}
-
 bool check_targets(const collecting_reporter& results) {
     target_table table;
     table.at_least("default-checked proposals right", year_total.checked_precision() * 100, 98, "%");

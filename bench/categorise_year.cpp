@@ -6,25 +6,11 @@
 #include "analysis/proposals.h"
 #include "platform/dates.h"
 
+#include "random_source.h"
+
 namespace lumvex::bench {
 namespace {
 
-// splitmix64: the same numbers on every machine and standard library.
-class random_source {
-public:
-    explicit random_source(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-    bool chance(double p) { return static_cast<double>(next() >> 11) / 9007199254740992.0 < p; }
-
-private:
-    std::uint64_t state_;
-};
 
 enum class form { card, debit_order, payment, income, withdrawal };
 

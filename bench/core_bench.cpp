@@ -266,12 +266,6 @@ BENCHMARK(BM_categorised_save)->Apply(sizes_of);
 BENCHMARK(BM_refresh)->Apply(sizes_of);
 BENCHMARK(BM_loaded_memory)->Arg(1'000'000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
-std::optional<double> seconds_of(const collecting_reporter& results, const std::string& name) {
-    const auto f = results.find(name);
-    if (!f) return std::nullopt;
-    return f->seconds;
-}
-
 std::optional<double> ratio(std::optional<double> a, std::optional<double> b) {
     if (!a || !b || *b <= 0) return std::nullopt;
     return *a / *b;

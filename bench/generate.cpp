@@ -9,30 +9,11 @@
 #include "statement/bank_statement.h"
 #include "statement/custom_statement.h"
 
+#include "random_source.h"
+
 namespace lumvex::bench {
 namespace {
 
-// splitmix64: the same numbers on every machine and library, unlike the standard distributions.
-class random_source {
-public:
-    explicit random_source(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    // 0 to bound - 1
-    int below(int bound) { return static_cast<int>(next() % static_cast<std::uint64_t>(bound)); }
-    bool one_in(int n) { return below(n) == 0; }
-    template <std::size_t N>
-    std::string_view pick(const std::array<std::string_view, N>& words) {
-        return words[static_cast<std::size_t>(below(static_cast<int>(N)))];
-    }
-
-private:
-    std::uint64_t state_;
-};
 
 constexpr std::array<std::string_view, 16> transaction_kinds = {
     "POS PURCHASE",       "ATM WITHDRAWAL",  "DEBIT ORDER",        "INTERNET PAYMENT",

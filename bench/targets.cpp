@@ -53,6 +53,12 @@ std::optional<figure> collecting_reporter::find(const std::string& name) const {
     return found->second;
 }
 
+std::optional<double> seconds_of(const collecting_reporter& results, const std::string& name) {
+    const auto f = results.find(name);
+    if (!f) return std::nullopt;
+    return f->seconds;
+}
+
 void target_table::at_least(const std::string& what, std::optional<double> value, double limit,
                             const std::string& unit) {
     rows_.push_back({what, value, limit, unit, true});

@@ -31,6 +31,9 @@ private:
     std::map<std::string, bool> from_median_;
 };
 
+// The time of one iteration of "BM_name/arg"; none when that benchmark did not run.
+[[nodiscard]] std::optional<double> seconds_of(const collecting_reporter& results, const std::string& name);
+
 class target_table {
 public:
     // value compared with limit: at least (>=) or at most (<=).

@@ -204,12 +204,6 @@ BENCHMARK(BM_line_add)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillis
 BENCHMARK(BM_line_edit)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_line_remove)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-std::optional<double> seconds_of(const collecting_reporter& results, const std::string& name) {
-    const auto f = results.find(name);
-    if (!f) return std::nullopt;
-    return f->seconds;
-}
-
 bool check_targets(const collecting_reporter& results) {
     target_table table;
     table.at_most("update_views, 10000 lines", seconds_of(results, "BM_update_views/10000"), 0.05, "s");

@@ -53,11 +53,13 @@ std::string normalise_description(std::string_view description) {
 
     std::vector<bool> drop(tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) drop[i] = is_changing(tokens[i]);
-    // A month name beside a number is part of a date ("12 mar", "mar 2024").
+    // A month name beside a number that goes is part of a date ("12 mar", "mar 2024"); beside a
+    // word that stays ("7eleven mar") it stays too, so that a normalised text normalises to itself.
+    const auto goes = [&](std::size_t i) { return tokens[i].digits > 0 && drop[i]; };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (!is_month(tokens[i].text)) continue;
-        const bool number_before = i > 0 && tokens[i - 1].digits > 0;
-        const bool number_after = i + 1 < tokens.size() && tokens[i + 1].digits > 0;
+        const bool number_before = i > 0 && goes(i - 1);
+        const bool number_after = i + 1 < tokens.size() && goes(i + 1);
         if (number_before || number_after) drop[i] = true;
     }
     std::string out;

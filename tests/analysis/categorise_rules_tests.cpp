@@ -119,9 +119,13 @@ TEST(rule_problems, invalid_and_oversized_expressions_are_refused_with_the_libra
     EXPECT_THROW(compiled_rule(rule(match_kind::regular_expression, "a**")), error);
 
     // Linear time costs memory: an expression beyond RE2's memory bound is refused, not run.
-    const auto large = rule_problem(rule(match_kind::regular_expression, "((((a{100}){100}){100}){100})"));
+    const auto large = rule_problem(rule(match_kind::regular_expression, "\\pL{1000}"));
     ASSERT_TRUE(large);
-    EXPECT_NE(large->find("Invalid regular expression: "), std::string::npos);
+    EXPECT_EQ(*large, "Invalid regular expression: pattern too large - compile failed");
+    EXPECT_THROW(compiled_rule(rule(match_kind::regular_expression, "\\pL{1000}")), error);
+    const auto repeated = rule_problem(rule(match_kind::regular_expression, "((((a{100}){100}){100}){100})"));
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(*repeated, "Invalid regular expression: invalid repetition size: {100}");
 
     // Back-references are the one thing RE2 cannot run in linear time; it says so.
     const auto backref = rule_problem(rule(match_kind::regular_expression, "(a)\\1"));

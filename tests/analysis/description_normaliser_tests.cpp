@@ -20,6 +20,7 @@ class normaliser : public ::testing::TestWithParam<normalise_case> {};
 
 TEST_P(normaliser, keeps_the_merchant_and_drops_what_changes) {
     EXPECT_EQ(normalise_description(GetParam().description), GetParam().normalised);
+    EXPECT_EQ(normalise_description(GetParam().normalised), GetParam().normalised);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         normalise_case{"uber trip 15 january", "uber trip"},
         normalise_case{"may fair flowers", "may fair flowers"},
         normalise_case{"7eleven braamfontein", "7eleven braamfontein"},
+        // A month beside a word that stays is no date, so the result normalises to itself.
+        normalise_case{"pos wort4 w28 sep mar", "pos wort4 mar"},
+        normalise_case{"7eleven mar", "7eleven mar"},
         normalise_case{"takealot co za inv 77123", "takealot co za inv"},
         normalise_case{"  spar\t\tkwikspar   fourways  ", "spar kwikspar fourways"},
         normalise_case{"Caf Co 25", "caf co"},

@@ -1,0 +1,55 @@
+// The learning file's parser and the suggestions drawn from it, on arbitrary text. Invariants:
+// what parses writes back to text that parses to the same lines and sources; no file yields more
+// lines than its bound; the normalised form of a description is its own normalised form; the
+// evidence for any description counts no more agreeing lines than lines, and never proposes on
+// thin or divided evidence.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "analysis/description_normaliser.h"
+#include "analysis/learned_suggestions.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using namespace lumvex;
+
+void check_evidence(const learned_index& index, std::string_view description) {
+    const std::string normalised = normalise_description(description);
+    FUZZ_CHECK(normalise_description(normalised) == normalised);
+    const auto evidence = index.evidence(normalised);
+    if (!evidence) return;
+    FUZZ_CHECK(evidence->agreeing >= 0 && evidence->agreeing <= evidence->total);
+    if (evidence->proposed) {
+        FUZZ_CHECK(evidence->total >= min_lines_for_suggestion);
+        FUZZ_CHECK(evidence->agreeing * min_share_denominator >= evidence->total * min_share_numerator);
+        FUZZ_CHECK(!evidence->category.empty());
+    }
+    if (evidence->strong) FUZZ_CHECK(evidence->proposed && evidence->agreeing == evidence->total);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // The input as a description, whatever it holds.
+    const learned_index empty;
+    check_evidence(empty, text);
+
+    const auto memory = learned_memory::parse(text);
+    if (!memory) return 0;
+    FUZZ_CHECK(memory->size() <= learned_memory::max_lines);
+    const auto again = learned_memory::parse(memory->text());
+    FUZZ_CHECK(again);
+    FUZZ_CHECK(again->lines() == memory->lines());
+    FUZZ_CHECK(again->sources() == memory->sources());
+    const learned_index index(*memory);
+    std::size_t checked = 0;
+    for (const auto& line : memory->lines()) {
+        if (++checked > 64) break;
+        check_evidence(index, line.description);
+    }
+    return 0;
+}
