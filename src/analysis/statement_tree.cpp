@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 
 #include "analysis/grouping_table.h"
@@ -18,13 +19,26 @@ std::uint64_t day_bits(double day) {
     return bits;
 }
 
-// One category node while the tree is worked out: its root, its name and how many lines it has.
+// One category node while the tree is worked out: its root, its name (a copy, so that finding
+// it reads no line's bytes but the one being placed) and how many lines it has.
 struct pending_node {
     int root;
-    std::string_view name;
+    std::string text;
+    std::uint64_t hash;
+    int next = -1;  // the root's next node
     int lines = 0;
     int position = 0;  // its index among its root's categories
 };
+
+std::uint64_t name_hash(std::string_view name) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    return h;
+}
+
+// A date seldom has more categories than this: its nodes are found by walking them, which stays in
+// the processor's cache; a date with more has them in the grouping table.
+constexpr int walked_nodes = 16;
 
 }  // namespace
 
@@ -33,50 +47,106 @@ struct pending_node {
 std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
     std::vector<tree_root> roots;
     // Two day numbers may give one text (a format without the year), so roots go by the text;
-    // the text of a day number is worked out once.
-    std::unordered_map<std::uint64_t, int> root_of_day;
-    std::unordered_map<std::string, int> root_of_text;
-    std::vector<pending_node> nodes;
+    // the text of a day number is worked out once. Both in flat tables: a day's group is its
+    // root, and so is a text's.
+    grouping_table root_of_day;
+    std::vector<int> root_of_day_group;
+    grouping_table root_of_text;
+    std::deque<std::string> texts;  // in place for the table; the roots take them at the end
+    std::deque<pending_node> nodes;  // in place, for the table's keys
     grouping_table table;
+    std::vector<int> node_of_group;  // the node of each of the table's groups
+    const auto add_to_table = [&](int n) {
+        if (table.find_or_add(nodes[static_cast<std::size_t>(n)].text, nodes[static_cast<std::size_t>(n)].root).second)
+            node_of_group.push_back(n);
+    };
+    std::vector<int> first_node;  // of each root
+    std::vector<int> last_node_of;
+    std::vector<int> node_count;
 
     const auto& lines = statement.lines();
     std::vector<int> node_of_line(lines.size());
     int last_root = -1;
     std::uint64_t last_day = 0;
+    std::string_view last_name;
+    int last_node = -1;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const statement_line& line = lines[i];
         const std::uint64_t bits = day_bits(line.date());
         int root;
         if (last_root >= 0 && bits == last_day) {
             root = last_root;
-        } else if (auto found = root_of_day.find(bits); found != root_of_day.end()) {
-            root = found->second;
+        } else if (const auto [day, new_day] = root_of_day.find_or_add({}, static_cast<std::int64_t>(bits)); !new_day) {
+            root = root_of_day_group[static_cast<std::size_t>(day)];
         } else {
             std::string text = format_short_date(line.date());
-            auto [at, inserted] = root_of_text.try_emplace(text, static_cast<int>(roots.size()));
-            if (inserted) roots.push_back({std::move(text), {}});
-            root = at->second;
-            root_of_day.emplace(bits, root);
+            root = root_of_text.find(text);
+            if (root < 0) {
+                texts.push_back(std::move(text));
+                root = root_of_text.find_or_add(texts.back()).first;
+                roots.emplace_back();
+                first_node.push_back(-1);
+                last_node_of.push_back(-1);
+                node_count.push_back(0);
+            }
+            root_of_day_group.push_back(root);
+        }
+
+        const std::string_view name = line.line_category().name();
+        int node = -1;
+        if (root == last_root && last_node >= 0 && name == last_name) {
+            node = last_node;
+        } else {
+            const auto r = static_cast<std::size_t>(root);
+            const std::uint64_t hash = name_hash(name);
+            if (node_count[r] < walked_nodes) {
+                for (int n = first_node[r]; n >= 0; n = nodes[static_cast<std::size_t>(n)].next) {
+                    const pending_node& at = nodes[static_cast<std::size_t>(n)];
+                    if (at.hash == hash && at.text == name) {
+                        node = n;
+                        break;
+                    }
+                }
+            } else {
+                const int group = table.find(name, root);
+                if (group >= 0) node = node_of_group[static_cast<std::size_t>(group)];
+            }
+            if (node < 0) {
+                node = static_cast<int>(nodes.size());
+                pending_node& added = nodes.emplace_back();
+                added.root = root;
+                added.text.assign(name);
+                added.hash = hash;
+                added.position = node_count[r];
+                // Appended at the end of its root's list, which keeps the nodes in their order.
+                if (first_node[r] < 0)
+                    first_node[r] = node;
+                else
+                    nodes[static_cast<std::size_t>(last_node_of[r])].next = node;
+                last_node_of[r] = node;
+                if (++node_count[r] == walked_nodes) {
+                    for (int n = first_node[r]; n >= 0; n = nodes[static_cast<std::size_t>(n)].next) add_to_table(n);
+                } else if (node_count[r] > walked_nodes) {
+                    add_to_table(node);
+                }
+            }
         }
         last_root = root;
         last_day = bits;
-
-        const std::string_view name = line.line_category().name();
-        const auto [node, added] = table.find_or_add(name, root);
-        if (added) {
-            nodes.push_back({root, name});
-            // A new node: its place among its root's categories is the number it has so far.
-            nodes.back().position = static_cast<int>(roots[static_cast<std::size_t>(root)].categories.size());
-            roots[static_cast<std::size_t>(root)].categories.emplace_back();  // sized below
-        }
+        last_name = name;
+        last_node = node;
         ++nodes[static_cast<std::size_t>(node)].lines;
         node_of_line[i] = node;
     }
 
-    for (const pending_node& n : nodes) {
+    for (std::size_t r = 0; r < roots.size(); ++r) {
+        roots[r].text = std::move(texts[r]);
+        roots[r].categories.resize(static_cast<std::size_t>(node_count[r]));
+    }
+    for (pending_node& n : nodes) {
         tree_category& category =
             roots[static_cast<std::size_t>(n.root)].categories[static_cast<std::size_t>(n.position)];
-        category.text.assign(n.name);
+        category.text = std::move(n.text);
         category.lines.reserve(static_cast<std::size_t>(n.lines));
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -130,10 +200,6 @@ void move_entry(std::vector<int>& list, std::size_t from, std::size_t to) {
                     list.begin() + static_cast<std::ptrdiff_t>(from) + 1);
 }
 
-void insert_sorted(std::vector<int>& list, int value) {
-    list.insert(std::lower_bound(list.begin(), list.end(), value), value);
-}
-
 }  // namespace
 
 void statement_tree::clear() {
@@ -163,13 +229,12 @@ void statement_tree::assign(std::vector<tree_root> roots, std::size_t line_count
     dates_.resize(roots.size());
     order_.resize(roots.size());
     category_of_line_.assign(line_count, -1);
-    date_of_text_.reserve(roots.size());
     for (std::size_t r = 0; r < roots.size(); ++r) {
         date_group& date = dates_[r];
         date.text = std::move(roots[r].text);
         date.row = static_cast<int>(r);
         order_[r] = static_cast<int>(r);
-        date_of_text_.emplace(date.text, static_cast<int>(r));
+        date_of_text_.find_or_add(date.text);
         date.categories.reserve(roots[r].categories.size());
         for (tree_category& c : roots[r].categories) {
             const int id = static_cast<int>(categories_.size());
@@ -181,13 +246,6 @@ void statement_tree::assign(std::vector<tree_root> roots, std::size_t line_count
             group.row = static_cast<int>(date.categories.size()) - 1;
             for (const int line : group.lines) category_of_line_[static_cast<std::size_t>(line)] = id;
         }
-    }
-    // Each date's lines in statement order, from one walk.
-    for (std::size_t i = 0; i < category_of_line_.size(); ++i) {
-        const int category = category_of_line_[i];
-        if (category < 0) continue;  // not shown
-        dates_[static_cast<std::size_t>(categories_[static_cast<std::size_t>(category)].date)].lines.push_back(
-            static_cast<int>(i));
     }
 }
 
@@ -235,8 +293,8 @@ void statement_tree::place_category(int id) {
 void statement_tree::place_date(int id) {
     date_group& date = dates_[static_cast<std::size_t>(id)];
     const auto from = static_cast<std::size_t>(date.row);
-    const int to = place_among(order_, from, date.lines.front(), [this](int other) {
-        return dates_[static_cast<std::size_t>(other)].lines.front();
+    const int to = place_among(order_, from, first_line(date), [this](int other) {
+        return first_line(dates_[static_cast<std::size_t>(other)]);
     });
     if (static_cast<std::size_t>(to) == from) return;
     if (listener_) listener_->about_to_move({}, static_cast<int>(from), to);
@@ -252,14 +310,16 @@ void statement_tree::take_out(int index) {
     category_group& group = categories_[static_cast<std::size_t>(id)];
     const int date_id = group.date;
     date_group& date = dates_[static_cast<std::size_t>(date_id)];
-    if (date.lines.size() == 1) {
+    const bool first_of_date = first_line(date) == index;
+    if (date.categories.size() == 1 && group.lines.size() == 1) {
         // The date's only line: the date goes.
         const auto row = static_cast<std::size_t>(date.row);
         if (listener_) listener_->about_to_remove({}, date.row);
         order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(row));
         number_dates(row, order_.size());
-        date_of_text_.erase(date.text);
-        date = date_group();
+        // The date keeps its id and text for the next line of that text.
+        date.categories.clear();
+        date.row = -1;
         group = category_group();
         if (listener_) listener_->removed();
         return;
@@ -278,9 +338,7 @@ void statement_tree::take_out(int index) {
         if (listener_) listener_->removed();
         if (first) place_category(id);
     }
-    const bool first = date.lines.front() == index;
-    date.lines.erase(std::lower_bound(date.lines.begin(), date.lines.end(), index));
-    if (first) place_date(date_id);
+    if (first_of_date) place_date(date_id);
 }
 
 // Puts the line at index into the rows of its date and category.
@@ -288,13 +346,13 @@ void statement_tree::put_in(const bank_statement& statement, int index) {
     const statement_line& line = statement.line_at(index);
     std::string text = format_short_date(line.date());
     const std::string_view name = line.line_category().name();
-    const auto found = date_of_text_.find(text);
-    if (found == date_of_text_.end()) {
-        // A new date with one category of one line.
-        const int date_id = static_cast<int>(dates_.size());
+    const int found = date_of_text_.find(text);
+    if (found < 0 || dates_[static_cast<std::size_t>(found)].row < 0) {
+        // A new date with one category of one line, or one that had gone coming back.
+        const int date_id = found >= 0 ? found : static_cast<int>(dates_.size());
         const int id = static_cast<int>(categories_.size());
         const int row = place_among(order_, order_.size(), index, [this](int other) {
-            return dates_[static_cast<std::size_t>(other)].lines.front();
+            return first_line(dates_[static_cast<std::size_t>(other)]);
         });
         if (listener_) listener_->about_to_insert({}, row);
         category_group& group = categories_.emplace_back();
@@ -302,21 +360,20 @@ void statement_tree::put_in(const bank_statement& statement, int index) {
         group.lines = {index};
         group.date = date_id;
         group.row = 0;
-        date_group& date = dates_.emplace_back();
-        date.text = text;
-        date.lines = {index};
-        date.categories = {id};
+        if (found < 0) {
+            dates_.emplace_back().text = std::move(text);
+            date_of_text_.find_or_add(dates_.back().text);
+        }
+        dates_[static_cast<std::size_t>(date_id)].categories = {id};
         order_.insert(order_.begin() + row, date_id);
         number_dates(static_cast<std::size_t>(row), order_.size());
-        date_of_text_.emplace(std::move(text), date_id);
         category_of_line_[static_cast<std::size_t>(index)] = id;
         if (listener_) listener_->inserted();
         return;
     }
-    const int date_id = found->second;
+    const int date_id = found;
     date_group& date = dates_[static_cast<std::size_t>(date_id)];
-    const bool first_of_date = index < date.lines.front();
-    insert_sorted(date.lines, index);
+    const bool first_of_date = index < first_line(date);
     int id = -1;
     for (const int c : date.categories)
         if (categories_[static_cast<std::size_t>(c)].text == name) {
@@ -355,7 +412,6 @@ void statement_tree::shift_lines(int from, int by) {
         if (lines.empty() || lines.back() < from) return;
         for (auto at = std::lower_bound(lines.begin(), lines.end(), from); at != lines.end(); ++at) *at += by;
     };
-    for (date_group& date : dates_) shift(date.lines);
     for (category_group& group : categories_) shift(group.lines);
 }
 

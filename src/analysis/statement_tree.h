@@ -6,9 +6,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
+#include "analysis/grouping_table.h"
 #include "statement/bank_statement.h"
 
 namespace lumvex {
@@ -56,8 +57,7 @@ class statement_tree {
 public:
     struct date_group {
         std::string text;
-        std::vector<int> lines;       // every line of the date text, ascending
-        std::vector<int> categories;  // category ids, by row
+        std::vector<int> categories;  // category ids, by row; each has a line
         int row = -1;                 // -1 once gone
     };
     struct category_group {
@@ -100,12 +100,16 @@ private:
     void place_date(int id);
     void number_dates(std::size_t from, std::size_t to);
     void number_categories(date_group& date);
+    // A date's first line: its first category's, since categories go by their first line.
+    [[nodiscard]] int first_line(const date_group& date) const {
+        return categories_[static_cast<std::size_t>(date.categories.front())].lines.front();
+    }
 
-    std::vector<date_group> dates_;
+    std::deque<date_group> dates_;  // in place, for the table of their texts
     std::vector<category_group> categories_;
     std::vector<int> order_;  // date ids by row
     std::vector<int> category_of_line_;
-    std::unordered_map<std::string, int> date_of_text_;
+    grouping_table date_of_text_;  // a text's group is its date's id
     tree_listener* listener_ = nullptr;
 };
 

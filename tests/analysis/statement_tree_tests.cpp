@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "analysis/statement_tree.h"
 #include "analysis_support.h"
+#include "platform/regional.h"
 
 namespace lumvex::testing {
 namespace {
@@ -49,6 +52,38 @@ TEST(statement_tree, DaysOfTheSameTextShareARoot) {
 TEST(statement_tree, EmptyStatementGivesNoRoots) {
     hand_statement statement;
     EXPECT_TRUE(build_statement_tree(statement).empty());
+}
+
+// The rules of the tree done the plain way: each root and category searched from the first.
+std::vector<std::string> plain_outline(const bank_statement& statement) {
+    std::vector<tree_root> roots;
+    for (int i = 0; i < statement.line_count(); ++i) {
+        const statement_line& line = statement.line_at(i);
+        const std::string text = format_short_date(line.date());
+        auto root = std::find_if(roots.begin(), roots.end(), [&](const tree_root& r) { return r.text == text; });
+        if (root == roots.end()) root = roots.insert(roots.end(), tree_root{text, {}});
+        const std::string name(line.line_category().name());
+        auto category = std::find_if(root->categories.begin(), root->categories.end(),
+                                     [&](const tree_category& c) { return c.text == name; });
+        if (category == root->categories.end()) category = root->categories.insert(root->categories.end(), {name, {}});
+        category->lines.push_back(i);
+    }
+    return outline(roots);
+}
+
+// Few dates of many categories (past what a date's nodes are searched by walking them) and many
+// dates of few, the lines in random order.
+TEST(statement_tree, ManyCategoriesOrManyDatesGroupAsThePlainWayDoes) {
+    regional_guard regional('.', "yyyy/MM/dd");
+    for (const auto [days, categories] : {std::pair{2, 60}, std::pair{300, 3}, std::pair{20, 17}}) {
+        std::mt19937 random(static_cast<unsigned>(days * 100 + categories));
+        hand_statement statement;
+        for (int i = 0; i < 3000; ++i)
+            statement.add_line(make_line({2007, 1 + static_cast<int>(random() % 12), 1 +
+                                              static_cast<int>(random() % static_cast<unsigned>(std::min(days, 28))),
+                                          -1, "c" + std::to_string(random() % static_cast<unsigned>(categories))}));
+        EXPECT_EQ(outline(build_statement_tree(statement)), plain_outline(statement)) << days << " " << categories;
+    }
 }
 
 TEST(statement_tree, LeafLabelShowsTheCommentOnlyWhenThereIsOne) {
