@@ -5,6 +5,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/locations.h"
+#include "platform/plain_text.h"
 
 namespace lumvex {
 namespace {
@@ -15,20 +16,9 @@ std::string category_key(std::size_t position) {
     return "category" + std::string(digits, end);
 }
 
-// What a line's category keeps of a name: ASCII letters, digits and the white-space bytes 9-13
-// and 32, in their order.
-std::string plain_name(std::string_view text) {
-    std::string name;
-    name.reserve(text.size());
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= 9 && b <= 13) || b == ' ')
-            name += c;
-    }
-    return name;
-}
-
 }  // namespace
+
+std::string category_name(std::string_view text) { return filter_plain_text(text); }
 
 std::vector<std::string> load_categories() {
     const std::string path = settings_path();
@@ -37,7 +27,7 @@ std::vector<std::string> load_categories() {
     // The keys carry no meaning; only the values and their file order do. A name keeps only what a
     // line's category keeps, so that a stored 'Car & Transport' matches the lines given it.
     for (auto& [key, value] : ini_file::open(path).section_entries(categories_section))
-        names.push_back(plain_name(value));
+        names.push_back(category_name(value));
     return names;
 }
 
@@ -46,7 +36,7 @@ std::vector<stored_category> load_stored_categories() {
     if (!file_exists(path)) return {};
     std::vector<stored_category> list;
     for (auto& [key, value] : ini_file::open(path).section_entries(categories_section)) {
-        std::string name = plain_name(value);
+        std::string name = category_name(value);
         list.push_back({std::move(value), std::move(name)});
     }
     return list;

@@ -2,12 +2,16 @@
 // The category list in section [Categories] of the settings file.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumvex {
 
 inline constexpr const char* categories_section = "Categories";
 
+// A name as the list keeps it: only letters, digits and white space, as a line's category keeps
+// it, so that every name in the list matches the lines given it ('Car & Transport' never would).
+[[nodiscard]] std::string category_name(std::string_view text);
 // The names in file order, each keeping only letters, digits and white space as a line's category
 // does; empty when there is no settings file or no section. Creates nothing.
 [[nodiscard]] std::vector<std::string> load_categories();

@@ -11,7 +11,7 @@
 #include "platform/read_file.h"
 #include "platform/safe_file.h"
 #include "statement/bank_statement.h"
-#include "statement/plain_bytes.h"
+#include "platform/plain_bytes.h"
 
 namespace lumvex {
 

@@ -12,16 +12,14 @@
 
 #include "platform/errors.h"
 #include "settings/Category_manager.h"
-#include "statement/statement_line.h"
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
 
 namespace lumvex::ui {
 namespace {
 
-// A category name keeps only letters, digits and white space, as a line's category does, so
-// that every name in the list matches the lines given it ('Car & Transport' would never match).
-QString plain_name(const QString& text) { return to_qt(filter_plain_text(from_qt(text))); }
+// The list shows a name as it will be kept.
+QString plain_name(const QString& text) { return to_qt(category_name(from_qt(text))); }
 
 // The name a row had in the settings file when the window was shown; empty for a row added since.
 constexpr int stored_name_role = Qt::UserRole + 1;

@@ -83,6 +83,7 @@ TEST_F(category_manager_test, names_are_read_as_lines_name_their_categories) {
     write_file(settings_path(), "[Categories]\ncategory1=Car & Transport\ncategory2=A=B\ncategory3=Caf\xc3\xa9\n"
                                 "category4=&%$\n");
     EXPECT_EQ(load_categories(), (names{"Car  Transport", "AB", "Caf", ""}));
+    EXPECT_EQ(category_name("Car & Transport"), "Car  Transport");
 }
 
 TEST_F(category_manager_test, empty_list_removes_the_section) {

@@ -1,6 +1,6 @@
 #pragma once
 // The plain-text test on sixteen bytes at once, inline for the readers' inner loops. SSE2 is part
-// of every x86-64; elsewhere the byte table of statement_line.cpp does the work.
+// of every x86-64; elsewhere the byte table of plain_text.cpp does the work.
 
 #include <cstddef>
 #include <string_view>
