@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -68,15 +70,30 @@ const std::vector<std::pair<const char*, const char*>> categorised = {
     {"pick n pay", "Groceries"}, {"engen", "Transport"},   {"shell", "Transport"},
     {"insurance", "Transport"}, {"nu metro", "Entertainment"}, {"la colombe", "Entertainment"},
     {"electricity", "Utilities"}, {"dstv", "Utilities"},
+    // With ten categories (--ten-categories) these get their own.
+    {"vida e caffe", "Eating Out"}, {"virgin active", "Health and Fitness"}, {"clicks", "Health and Fitness"},
+    {"mtn", "Phone and Internet"}, {"bank charges", "Bank Charges"},
 };
+
+const std::string tenth_only[] = {"Eating Out", "Health and Fitness", "Phone and Internet", "Bank Charges"};
+
+bool has_flag(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], flag) == 0) return true;
+    return false;
+}
 
 void write_text(const std::string& path, const char* text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
 }
 
-void seed_settings() {
-    lumvex::save_categories({"Salary", "Rent", "Groceries", "Transport", "Entertainment", "Utilities"});
+void seed_settings(bool ten) {
+    if (ten)
+        lumvex::save_categories({"Salary", "Rent", "Groceries", "Transport", "Entertainment", "Utilities", "Eating Out",
+                                 "Health and Fitness", "Phone and Internet", "Bank Charges"});
+    else
+        lumvex::save_categories({"Salary", "Rent", "Groceries", "Transport", "Entertainment", "Utilities"});
     lumvex::investment_manager vehicles;
     auto flat = lumvex::create_investment(lumvex::property_type);
     flat->set_name("Flat in Observatory");
@@ -110,7 +127,11 @@ int main(int argc, char** argv) {
     lumvex::set_program_dir(dir);
     lumvex::set_working_dir(dir);
     lumvex::set_regional({'.', "yyyy/MM/dd"});
-    seed_settings();
+    // --ten-categories: ten categories in the list and the chart; --minimum: the window at its
+    // smallest size.
+    const bool ten = has_flag(argc, argv, "--ten-categories");
+    const bool minimum = has_flag(argc, argv, "--minimum");
+    seed_settings(ten);
     const std::string csv = dir + "/february.csv";
     write_text(csv, sample_statement);
 
@@ -123,7 +144,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < statement.line_count(); ++i) {
         lumvex::statement_line& line = statement.line_at(i);
         for (const auto& [keyword, category] : categorised)
-            if (line.description().find(keyword) != std::string::npos) {
+            if (line.description().find(keyword) != std::string::npos &&
+                (ten || std::find(std::begin(tenth_only), std::end(tenth_only), std::string(category)) == std::end(tenth_only))) {
                 line.line_category().set_name(category);
                 break;
             }
@@ -154,7 +176,8 @@ int main(int argc, char** argv) {
     }
     if (show) return app.exec();
     // A second argument is typed into the search box above the tree.
-    if (argc > 2) window.search_box()->setText(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && argv[2][0] != '-') window.search_box()->setText(QString::fromLocal8Bit(argv[2]));
+    if (minimum) window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
 
     // Let the window lay itself out and the charts draw before the grab.
     for (int i = 0; i < 5; ++i) {

@@ -1,5 +1,6 @@
 #include "ui/header_strip.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -91,10 +92,12 @@ header_strip::header_strip(const QString& title, const QString& hint, const QCol
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 4, 4, 4);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    // The title with the corner widgets at its right, the hint below both across the whole width
+    // (so that links at the corner never squeeze it), and the picture at the right end.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 4, 4, 4);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(2);
     title_ = new QLabel(title, this);
     QFont bold = title_->font();
     bold.setBold(true);
@@ -105,16 +108,15 @@ header_strip::header_strip(const QString& title, const QString& hint, const QCol
     small.setPointSize(8);
     hint_->setFont(small);
     hint_->setWordWrap(true);
-    texts->addWidget(title_);
-    texts->addWidget(hint_);
-    texts->addStretch(1);
-    row->addLayout(texts, 1);
+    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     corner_ = new QHBoxLayout;
-    auto* corner_column = new QVBoxLayout;
-    corner_column->addLayout(corner_);
-    corner_column->addStretch(1);
-    row->addLayout(corner_column);
-    row->addWidget(new picture_widget(picture, colour, this));
+    corner_->setSpacing(12);
+    grid->addWidget(title_, 0, 0);
+    grid->addLayout(corner_, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(hint_, 1, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->addWidget(new picture_widget(picture, colour, this), 0, 2, 2, 1);
 }
 
 void header_strip::add_corner_widget(QWidget* widget) { corner_->addWidget(widget); }

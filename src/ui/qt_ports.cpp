@@ -1,5 +1,7 @@
 #include "ui/qt_ports.h"
 
+#include "ui/view_main_layout.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -87,7 +89,10 @@ protected:
         labels.reserve(static_cast<qsizetype>(points.size()));
         std::vector<QColor> colours;
         for (const auto& p : points) {
-            labels << p.label;
+            // A long name is cut below its bar; the bar's tip shows it whole.
+            labels << (p.label.size() > main_layout::budget_label_length
+                           ? p.label.left(main_layout::budget_label_length - 1) + QChar(0x2026)
+                           : p.label);
             if (std::find(colours.begin(), colours.end(), p.colour) == colours.end()) colours.push_back(p.colour);
         }
         QList<QBarSet*> unused = series_->barSets();

@@ -1,9 +1,15 @@
 #include "ui/view_main.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSet>
+#include <algorithm>
 #include <QMenu>
 #include <QScreen>
 
+#include "platform/convert.h"
 #include "settings/Category_manager.h"
 #include "settings/Currency_manager.h"
 #include "statement/statement_line.h"
@@ -31,6 +37,7 @@ Tform_main::Tform_main(user_dialogs& dialogs, QWidget* parent) : QMainWindow(par
     session_->set_on_replacing([this] { model_->detach(); });
     // The tree model follows every edit of the statement's tree as it is made.
     session_->workspace().set_tree_listener(model_->as_listener());
+    connect(tree_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { update_status(); });
     update_edit_menu();
     resize(main_layout::window_width, main_layout::window_height);
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
@@ -94,6 +101,56 @@ void Tform_main::update_edit_menu() {
     redo_item_->setText(redo.isEmpty() ? QStringLiteral("&Redo") : "&Redo " + redo);
     undo_item_->setEnabled(session_->can_undo());
     redo_item_->setEnabled(session_->can_redo());
+    update_status();
+}
+
+void Tform_main::update_status() {
+    const bank_statement* statement = session_->statement();
+    if (!statement) {
+        status_file_->setText(QStringLiteral("No statement loaded"));
+        status_file_->setToolTip(QString());
+        status_lines_->clear();
+        status_selection_->clear();
+        status_unsaved_->clear();
+        return;
+    }
+    const QString path = to_q(statement->file_name());
+    status_file_->setText(QFileInfo(path).fileName());
+    status_file_->setToolTip(path);
+    const int count = statement->line_count();
+    status_lines_->setText(count == 1 ? QStringLiteral("1 line") : QString::number(count) + " lines");
+    // Every line under a selected node, once, however it was selected.
+    QSet<int> chosen;
+    std::vector<QModelIndex> open = {};
+    for (const QModelIndex& index : tree_->selectionModel()->selectedIndexes()) open.push_back(index);
+    while (!open.empty()) {
+        const QModelIndex index = open.back();
+        open.pop_back();
+        if (const std::optional<int> line = model_->line_index(index)) {
+            if (*line < count) chosen.insert(*line);
+            continue;
+        }
+        for (int r = 0; r < model_->rowCount(index); ++r) open.push_back(model_->index(r, 0, index));
+    }
+    if (chosen.isEmpty()) {
+        status_selection_->clear();
+    } else {
+        double total = 0;
+        QList<int> ordered(chosen.begin(), chosen.end());
+        std::sort(ordered.begin(), ordered.end());  // the statement's order, so the sum is the same every time
+        for (const int line : ordered) total += statement->lines()[static_cast<std::size_t>(line)].amount();
+        const QString lines = ordered.size() == 1 ? QStringLiteral("1 line") : QString::number(ordered.size()) + " lines";
+        status_selection_->setText("Selected: " + to_q(load_default_currency()) + " " + to_q(format_fixed2(total)) +
+                                   " in " + lines);
+    }
+    status_unsaved_->setText(session_->has_unsaved_changes() ? QStringLiteral("Unsaved changes") : QString());
+}
+
+QString Tform_main::status_text() const {
+    QStringList parts;
+    for (const QLabel* field : {status_file_, status_lines_, status_selection_, status_unsaved_})
+        if (!field->text().isEmpty()) parts << field->text();
+    return parts.join(QStringLiteral(" | "));
 }
 
 void Tform_main::build_category_menus() {
@@ -156,7 +213,10 @@ bool Tform_main::may_discard(const QString& question) {
     switch (dialogs_.ask_yes_no_cancel(this, question, main_commands::confirm_title)) {
     case answer::yes:
         // A save that fails keeps the window open, so that nothing is lost.
-        return run_command(dialogs_, this, [&] { session_->save_categorised(); });
+        return run_command(dialogs_, this, [&] {
+            session_->save_categorised();
+            update_status();
+        });
     case answer::no: return true;
     case answer::cancel: return false;
     }

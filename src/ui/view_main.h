@@ -18,6 +18,7 @@
 
 class QAbstractItemView;
 class QAction;
+class QLabel;
 class QChart;
 class QChartView;
 class QLabel;
@@ -83,8 +84,12 @@ public:
     // rest keeps what is expanded and selected), and the charts and advice are drawn from sums
     // that change for its categories only. A change of every line is shown with update_views.
     void show_change(const statement_change& change);
-    // The Edit menu's captions and enabling as the undo stack stands.
+    // The Edit menu's captions and enabling as the undo stack stands; the status bar with it.
     void update_edit_menu();
+    // The status bar: the statement's file, its number of lines, the total of the selected lines
+    // and whether there are unsaved changes.
+    void update_status();
+    [[nodiscard]] QString status_text() const;
 
     // Commands. Each shows an error it meets in the error box and leaves the window usable.
     void Loadoriginalstatement1Click();
@@ -233,6 +238,10 @@ private:
     QAction* undo_item_ = nullptr;
     QAction* redo_item_ = nullptr;
     QMenu* recent_menu_ = nullptr;
+    QLabel* status_file_ = nullptr;
+    QLabel* status_lines_ = nullptr;
+    QLabel* status_selection_ = nullptr;
+    QLabel* status_unsaved_ = nullptr;
 
     // The ports outlive the session, whose utilities write into them.
     std::unique_ptr<qt_chart_port> budget_port_;

@@ -66,6 +66,7 @@ void Tform_main::Loadbinarystatement1Click() {
 void Tform_main::Saveasbinary1Click() {
     run_command(dialogs_, this, [&] {
         const std::string saved = session_->save_categorised();
+        update_status();
         if (session_->loaded())
             remember_statement(session_->statement()->categorised_path(), statement_kind::categorised);
         dialogs_.information(this, to_q(saved));

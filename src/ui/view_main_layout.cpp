@@ -1,6 +1,7 @@
 // The main window's layout: its three panels, the two charts, the main menu and the pop-up menus.
 
 #include <QBarCategoryAxis>
+#include <algorithm>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -9,7 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QLabel>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -165,6 +168,9 @@ void Tform_main::build_layout() {
             a->setTruncateLabels(false);
             if (a->orientation() == Qt::Horizontal) a->setLabelsAngle(axis_label_angle);
         }
+    // Many categories share a narrow chart: their names stand upright, where the first and the
+    // last keep inside the chart and none runs into another (the bars carry them whole as tips).
+    for (QAbstractAxis* a : budget_chart_->axes(Qt::Horizontal)) a->setLabelsAngle(budget_label_angle);
     auto* charts = new QSplitter(Qt::Vertical);
     charts->setHandleWidth(charts_handle);
     charts->setChildrenCollapsible(false);
@@ -201,6 +207,31 @@ void Tform_main::build_layout() {
     sides->setSizes({statement_panel_width, window_width - 2 * client_margin - statement_panel_width - sides_handle});
     margin->addWidget(sides);
     setCentralWidget(client);
+
+    // The panels keep room for their headers and bodies, so that the window never gets so small
+    // that titles, hints and charts run into each other; the splitters' handles show where to drag.
+    statement_panel->setMinimumWidth(std::max(statement_panel_minimum_width, statement_panel->minimumSizeHint().width()));
+    right->setMinimumWidth(right_side_minimum_width);
+    advisor_panel->setMinimumHeight(advisor_minimum_height);
+    visualiser_panel->setMinimumHeight(visualiser_minimum_height);
+    for (QSplitter* splitter : {sides, right, charts})
+        splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #b4b4b4; }"));
+
+    // The statement's file, its lines, the total of what is selected, and unsaved changes.
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("status_bar");
+    bar->setSizeGripEnabled(true);
+    auto add_field = [bar](const char* name, int stretch) {
+        auto* field = new QLabel(bar);
+        field->setObjectName(name);
+        bar->addWidget(field, stretch);
+        return field;
+    };
+    status_file_ = add_field("status_file", 2);
+    status_lines_ = add_field("status_lines", 1);
+    status_selection_ = add_field("status_selection", 2);
+    status_unsaved_ = add_field("status_unsaved", 1);
+    setMinimumSize(window_minimum_width, window_minimum_height);
 }
 
 QAction* Tform_main::add_command(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,

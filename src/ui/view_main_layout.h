@@ -23,5 +23,15 @@ inline constexpr int text_point_size = 9;
 inline constexpr int chart_title_point_size = 8;
 inline constexpr int axis_point_size = 7;
 inline constexpr int axis_label_angle = -45;
+inline constexpr int budget_label_angle = -90;
+// The smallest the window and its panels get, at which nothing overlaps.
+inline constexpr int window_minimum_width = 900;
+inline constexpr int window_minimum_height = 600;
+inline constexpr int statement_panel_minimum_width = 480;
+inline constexpr int right_side_minimum_width = 380;
+inline constexpr int advisor_minimum_height = 150;
+inline constexpr int visualiser_minimum_height = 330;
+// A budget bar's name is cut to this many characters below its bar.
+inline constexpr int budget_label_length = 8;
 
 }  // namespace lumvex::ui::main_layout

@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(f.statement().line_at(0).line_category().name(), expected);
         QCOMPARE(f.statement().line_at(2).line_category().name(), expected);
         QCOMPARE(f.statement().line_at(1).line_category().name(), std::string("Income"));
-        QCOMPARE(bar_labels(f.window->budget_chart()), QStringList({"Groceries", "Income", "Fitness", "Profit"}));
+        QCOMPARE(bar_labels(f.window->budget_chart()), QStringList({"Groceri" + QString(QChar(0x2026)), "Income", "Fitness", "Profit"}));
         QCOMPARE(f.window->has_unsaved_changes(), follow);
         QCOMPARE(f.dialogs.texts("message"), QStringList({"Categories were saved. New categories were loaded"}));
         if (follow) {

@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -336,6 +337,81 @@ private slots:
         QCOMPARE(captions(w.categories_menu()), QStringList({"Food"}));
         QCOMPARE(captions(w.projection_inclusions()), QStringList({"Food"}));
         w.FormClose();
+    }
+
+    // Ten categories stay readable under their bars: upright, long names cut to eight characters
+    // (the bar's tip keeps the whole name), the first and the last bar labelled as the others.
+    void budget_labels_stay_readable() {
+        main_fixture f({"Salary", "Rent", "Groceries", "Transport", "Entertainment", "Utilities", "Eating Out",
+                        "Health and Fitness", "Phone and Internet", "Bank Charges"});
+        f.show_lines({make_line(2007, 1, 1, 100, "pay", "Salary"), make_line(2007, 1, 5, -15, "shop", "Groceries")});
+        auto* categories = qobject_cast<QBarCategoryAxis*>(axis(f.window->budget_chart(), Qt::Horizontal));
+        QVERIFY(categories);
+        QCOMPARE(categories->labelsAngle(), -90);
+        const QString cut(QChar(0x2026));
+        QCOMPARE(without_zero_width(categories->categories()),
+                 QStringList({"Salary", "Rent", "Groceri" + cut, "Transpo" + cut, "Enterta" + cut, "Utiliti" + cut,
+                              "Eating " + cut, "Health " + cut, "Phone a" + cut, "Bank Ch" + cut, "Profit"}));
+        // The projection's month labels stay slanted.
+        QCOMPARE(axis(f.window->projector_chart(), Qt::Horizontal)->labelsAngle(), -45);
+    }
+
+    // The window has a minimum size at which the headers' titles, links and hints keep apart, and
+    // its splitters show their handles.
+    void minimum_size_keeps_everything_apart() {
+        main_fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const QSize minimum = f.window->minimumSize();
+        QVERIFY(minimum.width() >= 800 && minimum.height() >= 600);
+        f.window->resize(minimum);
+        QTest::qWait(20);
+        QCOMPARE(f.window->size(), minimum);
+        for (const header_strip* header : f.window->findChildren<header_strip*>()) {
+            if (!header->isVisible()) continue;  // an editor's
+            QList<const QWidget*> parts;
+            for (const QObject* child : header->children())
+                if (const auto* w = qobject_cast<const QWidget*>(child); w && w->isVisible()) parts << w;
+            for (const QObject* link : header->findChildren<link_label*>()) parts << static_cast<const QWidget*>(link);
+            for (qsizetype i = 0; i < parts.size(); ++i)
+                for (qsizetype j = i + 1; j < parts.size(); ++j) {
+                    const QRect a(parts[i]->mapTo(header, QPoint(0, 0)), parts[i]->size());
+                    const QRect b(parts[j]->mapTo(header, QPoint(0, 0)), parts[j]->size());
+                    if (parts[i]->isAncestorOf(parts[j]) || parts[j]->isAncestorOf(parts[i])) continue;
+                    QVERIFY2(!a.intersects(b), qPrintable(header->title() + ": parts overlap"));
+                }
+            // Every line of the hint fits in the strip.
+            const auto* hint = header->findChildren<QLabel*>().value(1);
+            QVERIFY(hint);
+            QVERIFY2(hint->heightForWidth(hint->width()) <= hint->height() || hint->height() >= hint->sizeHint().height(),
+                     qPrintable(header->title()));
+        }
+        for (const QSplitter* splitter : f.window->findChildren<QSplitter*>()) {
+            QVERIFY(splitter->handleWidth() >= 2);
+            QVERIFY(splitter->styleSheet().contains("QSplitter::handle"));
+        }
+        f.window->close();
+    }
+
+    // The status bar names the file, counts the lines, totals the selected lines and tells of
+    // unsaved changes.
+    void status_bar_tells_the_state() {
+        main_fixture f({"Food"});
+        QCOMPARE(f.window->status_text(), QString("No statement loaded"));
+        f.show_lines({make_line(2007, 2, 11, -150.5, "woolworths", "undefined"),
+                      make_line(2007, 2, 11, 1000, "salary", "Income"), make_line(2007, 2, 12, -40, "rent", "undefined"),
+                      make_line(2007, 2, 12, -15, "taxi", "Transport")},
+                     "may.csv");
+        // The first date is selected: its two lines.
+        QCOMPARE(f.window->status_text(), QString("may.csv | 4 lines | Selected: ZAR  849.50 in 2 lines"));
+        QVERIFY(f.window->select_node(0, 0, 0));
+        QCOMPARE(f.window->status_text(), QString("may.csv | 4 lines | Selected: ZAR  -150.50 in 1 line"));
+        item_named(f.window->categories_menu(), "Food")->trigger();
+        QVERIFY(f.window->status_text().endsWith(" | Unsaved changes"));
+        f.window->Saveasbinary1Click();
+        QVERIFY(!f.window->status_text().contains("Unsaved"));
+        f.window->statement_tree()->clearSelection();
+        QCOMPARE(f.window->status_text(), QString("may.csv | 4 lines"));
     }
 
     void charts_draw_the_utilities() {
