@@ -23,6 +23,14 @@ error invalid_float_error(std::string_view text) {
 error invalid_date_error() { return error("Invalid argument to date encode"); }
 error write_error(std::string_view path) { return error(quoted("Unable to write to ", path, "")); }
 error open_error(std::string_view path) { return error(quoted("Unable to open ", path, "")); }
+error invalid_categorised_file_error(std::string_view path) {
+    return error(quoted("'", path, "' is not a valid categorised statement file"));
+}
+error setting_line_break_error() { return error("A setting may not hold a line break"); }
+error invalid_section_name_error(std::string_view section) {
+    return error(quoted("'", section, "' is not a valid settings section name"));
+}
+error invalid_settings_key_error(std::string_view key) { return error(quoted("'", key, "' is not a valid settings key")); }
 error too_large_statement_error(std::string_view path) {
     return error(quoted("'", path, "' is too large to be read as a statement"));
 }

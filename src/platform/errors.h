@@ -25,6 +25,14 @@ public:
 [[nodiscard]] error write_error(std::string_view path);
 // "Unable to open %s"
 [[nodiscard]] error open_error(std::string_view path);
+// "'%s' is not a valid categorised statement file"
+[[nodiscard]] error invalid_categorised_file_error(std::string_view path);
+// "A setting may not hold a line break"
+[[nodiscard]] error setting_line_break_error();
+// "'%s' is not a valid settings section name"
+[[nodiscard]] error invalid_section_name_error(std::string_view section);
+// "'%s' is not a valid settings key"
+[[nodiscard]] error invalid_settings_key_error(std::string_view key);
 // "'%s' is too large to be read as a statement"
 [[nodiscard]] error too_large_statement_error(std::string_view path);
 // "A text of a statement line may not pass 4 GiB"

@@ -49,12 +49,12 @@ bool is_comment(std::string_view trimmed_line) {
 // Refuses what would not read back as the same section, key and value.
 void check_entry(std::string_view section, std::string_view key, std::string_view value) {
     if (has_line_break(section) || has_line_break(key) || has_line_break(value))
-        throw error("A setting may not hold a line break");
+        throw setting_line_break_error();
     if (section.find(']') != std::string_view::npos || trim(section) != section)
-        throw error("'" + std::string(section) + "' is not a valid settings section name");
+        throw invalid_section_name_error(section);
     if (key.empty() || trim(key) != key || key.find('=') != std::string_view::npos || key.front() == '[' ||
         is_comment(key))
-        throw error("'" + std::string(key) + "' is not a valid settings key");
+        throw invalid_settings_key_error(key);
 }
 
 // A section large enough that its keys are looked up through an index.

@@ -67,7 +67,7 @@ public:
     [[nodiscard]] const char* end() const { return end_; }
 
 private:
-    [[noreturn]] void fail() const { throw error("'" + path_ + "' is not a valid categorised statement file"); }
+    [[noreturn]] void fail() const { throw invalid_categorised_file_error(path_); }
 
     const char* at_;
     const char* end_;
