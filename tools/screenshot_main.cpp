@@ -121,7 +121,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    app.setApplicationDisplayName("Lumvex++");
     QTemporaryDir folder;
     const std::string dir = folder.path().toStdString();
     lumvex::set_program_dir(dir);

@@ -14,7 +14,9 @@ void set_application_identity() {
     QCoreApplication::setApplicationName(QString::fromLatin1(user_folder_name));
     QCoreApplication::setOrganizationName(QString());
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMVEX_VERSION));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Lumvex++"));
+    // No display name: Qt would append it to every caption it hands the window system
+    // ("Tivolan — Lumvex++"), and the captions are the windows' own. The boxes name the program
+    // in their titles themselves.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(application_id));
 }
 
