@@ -109,7 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const error& e) {
         second = {true, e.what()};
     }
-    FUZZ_CHECK(first.failed == second.failed && first.message == second.message);
+    // Through the file, the record that failed is named before the decoder's own text.
+    const std::string expected =
+        first.failed ? record_error(in_memory.line_count() + 1, from_file.categorised_path(), first.message).what()
+                     : std::string();
+    FUZZ_CHECK(first.failed == second.failed && expected == second.message);
     FUZZ_CHECK(same_lines(in_memory, from_file));
 
     // What was loaded saves and loads back unchanged.
