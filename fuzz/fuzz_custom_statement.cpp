@@ -1,12 +1,16 @@
 // A custom statement read and converted under a calibration taken from the first bytes of the
-// input; the rest is the statement file.
+// input; the rest is the statement file. Half the inputs also set the reading options, through
+// the settings file's keys with values taken from the input, so that the keys' parsing, the
+// decoders, the separators and the amount and date forms are fed too.
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz_support.h"
 #include "platform/errors.h"
+#include "platform/ini_file.h"
 
 namespace {
 
@@ -20,6 +24,62 @@ int pick_number(FuzzedDataProvider& in) {
     case 252: return INT_MAX - 1;
     default: return static_cast<int>(k % 40) - 2;
     }
+}
+
+// The text of one option key: mostly a meaningful value, now and then any short text.
+std::string pick_text(FuzzedDataProvider& in, std::initializer_list<const char*> values) {
+    const auto k = in.ConsumeIntegralInRange<std::size_t>(0, values.size());
+    if (k == values.size()) return in.ConsumeRandomLengthString(6);
+    return *(values.begin() + k);
+}
+
+// Sets the reading options through the keys of a settings section, as a stored profile would.
+void pick_options(FuzzedDataProvider& in, lumvex::custom_statement& statement) {
+    using namespace lumvex;
+    ini_file ini("config.ini");
+    const auto put = [&](const char* key, const std::string& value) {
+        try {
+            ini.write_string(calibration_section, key, value);
+        } catch (const error&) {
+            // a value with a line break is refused, as in the program
+        }
+    };
+    put("separator", pick_text(in, {",", ";", "tab", "|", " ", "space", "\"", "x"}));
+    put("spreadsheet_fields", pick_text(in, {"0", "1"}));
+    put("encoding", pick_text(in, {"", "utf-8", "utf-16", "windows-1252", "iso-8859-1", "automatic"}));
+    put("amounts", pick_text(in, {"signed", "debit_credit", "indicator"}));
+    put("debit_col", std::to_string(pick_number(in)));
+    put("credit_col", std::to_string(pick_number(in)));
+    put("indicator_col", std::to_string(pick_number(in)));
+    put("debit_text", pick_text(in, {"D", "Debit", "", "DR"}));
+    put("sign_flip", pick_text(in, {"0", "1"}));
+    put("decimal_separator", pick_text(in, {"", ".", ",", "space", "'"}));
+    put("thousands_separator", pick_text(in, {"", ".", ",", "space", "'"}));
+    put("amount_forms", pick_text(in, {"0", "1"}));
+    put("date_pattern", pick_text(in, {"", "dd/MM/yyyy", "d.M.yyyy", "yyyy-MM-dd", "MM/dd/yy", "d MMM yyyy",
+                                       "dd-MMM-yy", "MMMM d, yyyy", "yy", "d"}));
+    put("read_to_end", pick_text(in, {"0", "1"}));
+    put("closing_rows", std::to_string(pick_number(in)));
+    calibration c = statement.calibration();
+    c.load(ini_file::parse("config.ini", ini.text()), calibration_section);
+    // The fifteen keys stay as picked before; only the options come from the section.
+    calibration options = statement.calibration();
+    options.field_separator = c.field_separator;
+    options.spreadsheet_fields = c.spreadsheet_fields;
+    options.encoding = c.encoding;
+    options.amounts = c.amounts;
+    options.debit_col = c.debit_col;
+    options.credit_col = c.credit_col;
+    options.indicator_col = c.indicator_col;
+    options.debit_text = c.debit_text;
+    options.sign_flip = c.sign_flip;
+    options.decimal_separator = c.decimal_separator;
+    options.thousands_separator = c.thousands_separator;
+    options.amount_forms = c.amount_forms;
+    options.date_pattern = c.date_pattern;
+    options.read_to_end = c.read_to_end;
+    options.closing_rows = c.closing_rows;
+    statement.set_calibration(options);
 }
 
 }  // namespace
@@ -41,17 +101,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     statement.set_month_span(mb, me);
     statement.set_day_span(db, de);
     for (int k = 0; k < 5; ++k) statement.set_description_col(k, pick_number(in));
+    const bool options = in.ConsumeBool();
+    if (options) pick_options(in, statement);
 
     const std::string rest = in.ConsumeRemainingBytesAsString();
     statement.read(rest);
     const long long first = statement.line_start();
-    const long long last = statement.line_end();
+    const long long last = statement.calibration().last_row(statement.row_count());
     const long long wanted = last >= first ? last - first + 1 : 0;
     try {
         statement.convert_rows();
     } catch (const error&) {
         // Out of the rows, a bad amount or a date that does not exist: what came before stays.
-        FUZZ_CHECK(statement.line_count() < wanted);
+        // Bytes the encoding does not allow end a read to the end at their row, whatever the
+        // closing rows: the rows before it are read.
+        FUZZ_CHECK(statement.line_count() < wanted ||
+                   (options && statement.line_count() <= std::max<long long>(statement.row_count() - first, 0)));
         return 0;
     }
     FUZZ_CHECK(statement.line_count() == wanted);

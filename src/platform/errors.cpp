@@ -79,9 +79,6 @@ std::string duplicate_profile_name_message(std::string_view name) {
 std::string not_whole_number_message(std::string_view text, std::string_view box) {
     return quoted("'", text, "' in ") + std::string(box) + " is not a whole number";
 }
-std::string row_message(long long row, std::string_view message) {
-    return quoted("Row " + std::to_string(row) + ": ", message, "");
-}
 
 error empty_category_error() { return error("A category needs a name"); }
 error duplicate_category_error(std::string_view name) {

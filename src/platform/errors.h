@@ -94,8 +94,6 @@ inline constexpr std::string_view working_out_advice = "Drawing the charts and w
 [[nodiscard]] std::string duplicate_profile_name_message(std::string_view name);
 // "'%s' in %s is not a whole number" (the text, the box's label)
 [[nodiscard]] std::string not_whole_number_message(std::string_view text, std::string_view box);
-// "Row %d: %s", the row as the configurator's table numbers it
-[[nodiscard]] std::string row_message(long long row, std::string_view message);
 
 // What an editor refuses to store, since nothing could use it.
 // "A category needs a name"

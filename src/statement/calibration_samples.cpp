@@ -189,14 +189,14 @@ namespace {
 // A custom statement over bytes in memory.
 class preview_statement : public custom_statement {
 public:
-    preview_statement() : custom_statement("preview.csv") {}
+    using custom_statement::custom_statement;
     void read(std::string_view data) { read_rows_from(data); }
 };
 
 }  // namespace
 
-calibration_preview preview_calibration(std::string_view data, const calibration& c) {
-    preview_statement statement;
+calibration_preview preview_calibration(std::string_view data, const calibration& c, const std::string& file_name) {
+    preview_statement statement(file_name);
     statement.set_calibration(c);
     statement.read(data);
     calibration_preview out;
@@ -204,9 +204,8 @@ calibration_preview preview_calibration(std::string_view data, const calibration
         statement.convert_rows();
     } catch (const error& e) {
         // Each row makes one line, so the failing row is the one after the lines made.
-        const long long row = static_cast<long long>(c.line_start) + statement.line_count();
-        out.failing_row = row;
-        out.message = row_message(row, e.what());
+        out.failing_row = static_cast<long long>(c.line_start) + statement.line_count();
+        out.message = e.what();
     }
     out.lines.reserve(static_cast<std::size_t>(statement.line_count()));
     long long row = c.line_start;

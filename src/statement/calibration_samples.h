@@ -101,9 +101,11 @@ struct preview_line {
 };
 struct calibration_preview {
     std::vector<preview_line> lines;
-    std::optional<long long> failing_row;
-    std::string message;  // "Row %d: " and the error's message
+    std::optional<long long> failing_row;  // as the sample table numbers it
+    std::string message;                   // the load's message, naming the row and the file
 };
-[[nodiscard]] calibration_preview preview_calibration(std::string_view data, const calibration& c);
+// file_name names the file in the message.
+[[nodiscard]] calibration_preview preview_calibration(std::string_view data, const calibration& c,
+                                                      const std::string& file_name);
 
 }  // namespace lumvex

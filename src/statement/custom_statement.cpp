@@ -157,7 +157,9 @@ void custom_statement::convert_with_options() {
     clear_lines();
     const lumvex::calibration& c = calibration_;
     const long long first = c.line_start;
-    const long long last = c.last_row(row_count());
+    long long last = c.last_row(row_count());
+    // Rows after bytes the encoding does not allow are unknown: the conversion stops there.
+    if (undecodable_ && c.read_to_end) last = row_count();
     if (last >= first && first >= 0 && first < row_count())
         reserve_lines(static_cast<std::size_t>(std::min<long long>(last, row_count() - 1) - first + 1));
     const amount_format format{c.decimal_separator.value_or(regional().decimal_separator), c.thousands_separator,
