@@ -59,6 +59,16 @@ std::string statement_session::load(statement_kind kind, const std::string& path
     return std::string(texts::uncategorised_loaded);
 }
 
+std::string statement_session::load_custom(const std::string& path, const calibration& profile) {
+    check_readable(path);
+    auto created = std::make_unique<custom_statement>(path);
+    created->set_calibration(profile);
+    bank_statement& statement = replace(std::move(created));
+    statement.read_rows();
+    statement.convert_rows();
+    return std::string(texts::uncategorised_loaded);
+}
+
 std::string statement_session::save_categorised() {
     const bank_statement* statement = workspace_.statement();
     if (!statement) return std::string(texts::no_statement);

@@ -16,6 +16,7 @@
 #include "analysis/statement_edits.h"
 #include "analysis/statement_tree.h"
 #include "analysis/statement_workspace.h"
+#include "statement/calibration.h"
 
 namespace lumvex {
 
@@ -47,6 +48,8 @@ public:
     // that fails half-way raises its error and keeps the lines read so far. The undo stack is
     // emptied either way once the old statement is gone. Returns the message of success.
     std::string load(statement_kind kind, const std::string& path);
+    // The same for a custom statement read under the given calibration instead of the active one.
+    std::string load_custom(const std::string& path, const calibration& profile);
     // Makes the statement (still to be filled) the loaded one, with an empty undo stack.
     bank_statement& replace(std::unique_ptr<bank_statement> statement);
     // Writes the categorised file; a failure changes nothing here. Without a statement it writes

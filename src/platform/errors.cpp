@@ -69,6 +69,9 @@ error date_pattern_error(std::string_view text, std::string_view pattern) {
 error encoding_error(std::string_view encoding_name) {
     return error(quoted("The bytes of this row are not valid ", encoding_name, ""));
 }
+error no_profile_error(std::string_view name) {
+    return error(quoted("There is no calibration profile named '", name, "'"));
+}
 std::string empty_profile_name_message() { return "A profile needs a name"; }
 std::string bad_profile_name_message(std::string_view name) {
     return quoted("'", name, "' cannot name a profile: a line break or ']' is not allowed");

@@ -87,6 +87,8 @@ inline constexpr std::string_view working_out_advice = "Drawing the charts and w
 [[nodiscard]] error date_pattern_error(std::string_view text, std::string_view pattern);
 // "The bytes of this row are not valid %s" (the encoding's name)
 [[nodiscard]] error encoding_error(std::string_view encoding_name);
+// "There is no calibration profile named '%s'"
+[[nodiscard]] error no_profile_error(std::string_view name);
 // "A profile needs a name", "'%s' cannot name a profile: a line break or ']' is not allowed",
 // "There is already a profile named '%s'"
 [[nodiscard]] std::string empty_profile_name_message();

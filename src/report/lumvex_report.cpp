@@ -19,9 +19,11 @@
 #include "platform/convert.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
+#include "platform/ini_file.h"
 #include "platform/locations.h"
 #include "platform/regional.h"
 #include "platform/today.h"
+#include "statement/calibration.h"
 #include "statement/categorised_file.h"
 
 namespace {
@@ -45,6 +47,8 @@ constexpr const char* help_text =
     "  --calibration PATH   the settings file holding [CustomStatement], of any name, or the\n"
     "                       folder of its config.ini (default: config.ini in the working folder,\n"
     "                       or the settings file in the user's folder as above)\n"
+    "  --profile NAME       read FILE as a custom statement under the saved calibration profile\n"
+    "                       of that name instead of the active calibration\n"
     "  --exclude NAME       exclude a category, as a click on its \"Exclude\" item does;\n"
     "                       repeatable, in order\n"
     "  --show WHAT          advice (default), tree, budget, projection, or all\n"
@@ -81,6 +85,7 @@ struct options {
     std::optional<file_kind> kind;
     std::optional<std::string> settings;
     std::optional<std::string> calibration;
+    std::optional<std::string> profile;
     std::vector<std::string> exclusions;
     shown show{true, false, false, false, false};
     std::optional<double> today;
@@ -166,6 +171,8 @@ options parse_options(int argc, char** argv) {
             result.settings = value();
         } else if (name == "--calibration") {
             result.calibration = value();
+        } else if (name == "--profile") {
+            result.profile = value();
         } else if (name == "--exclude") {
             result.exclusions.push_back(value());
         } else if (name == "--show") {
@@ -193,6 +200,8 @@ options parse_options(int argc, char** argv) {
         }
     }
     if (result.help) return result;
+    if (result.profile && result.kind && *result.kind != file_kind::custom)
+        throw usage_error{"--profile reads a custom statement; it does not go with another --kind"};
     if (files.empty()) throw usage_error{"no statement file given"};
     if (files.size() > 1) throw usage_error{"only one statement file may be given"};
     result.file = files.front();
@@ -269,8 +278,10 @@ std::string report(const options& opts) {
     if (opts.calibration) set_calibration_file(settings_file(*opts.calibration));
     if (opts.today) pin_today(*opts.today);
 
-    const file_kind kind = opts.kind ? *opts.kind
-                                     : (ends_with(opts.file, ".tvln") ? file_kind::categorised : file_kind::standard);
+    // A profile is a custom statement's calibration.
+    const file_kind kind = opts.profile ? file_kind::custom
+                           : opts.kind  ? *opts.kind
+                                        : (ends_with(opts.file, ".tvln") ? file_kind::categorised : file_kind::standard);
 
     recording_chart budget;
     recording_chart projection;
@@ -280,10 +291,17 @@ std::string report(const options& opts) {
     // A file that is not there is no statement to report on (the window reads it as an empty one).
     const std::string path = kind == file_kind::categorised ? categorised_path_of(opts.file) : opts.file;
     if (!file_exists(path)) throw open_error(path);
-    session.load(kind == file_kind::custom        ? statement_kind::custom
-                 : kind == file_kind::categorised ? statement_kind::categorised
-                                                  : statement_kind::standard,
-                 opts.file);
+    if (opts.profile) {
+        const auto profiles = load_profiles(ini_file::open(calibration_path()));
+        const named_calibration* profile = find_profile(profiles, *opts.profile);
+        if (!profile) throw no_profile_error(*opts.profile);
+        session.load_custom(opts.file, profile->value);
+    } else {
+        session.load(kind == file_kind::custom        ? statement_kind::custom
+                     : kind == file_kind::categorised ? statement_kind::categorised
+                                                      : statement_kind::standard,
+                     opts.file);
+    }
 
     if (opts.categorise) categorise_undefined(session);
     for (const std::string& name : opts.exclusions) session.set_excluded(name, true);

@@ -113,19 +113,12 @@ std::optional<double> parse_number(std::string_view t, char decimal, char thousa
     int digits = 0;
     int decimals = 0;
     bool seen_decimal = false;
-    std::string long_form;  // only for more than fifteen digits
+    std::string long_form;  // the number for from_chars, when it has more than fifteen digits
     for (std::size_t i = 0; i < t.size();) {
         const char c = t[i];
         if (is_digit(c)) {
-            if (digits < 15) {
-                mantissa = mantissa * 10 + (c - '0');
-            } else {
-                if (long_form.empty()) {
-                    long_form = std::to_string(mantissa);
-                    if (seen_decimal) long_form.insert(long_form.size() - static_cast<std::size_t>(decimals), 1, '.');
-                }
-                long_form += c;
-            }
+            if (digits < 15) mantissa = mantissa * 10 + (c - '0');
+            long_form += c;
             ++digits;
             if (seen_decimal) ++decimals;
             ++i;
@@ -137,7 +130,7 @@ std::optional<double> parse_number(std::string_view t, char decimal, char thousa
                 return std::nullopt;
             }
             seen_decimal = true;
-            if (!long_form.empty()) long_form += '.';
+            long_form += '.';
             ++i;
             continue;
         }
@@ -157,7 +150,7 @@ std::optional<double> parse_number(std::string_view t, char decimal, char thousa
         problem = amount_problem::not_a_number;
         return std::nullopt;
     }
-    if (long_form.empty()) return static_cast<double>(mantissa) / powers_of_ten[decimals];
+    if (digits <= 15) return static_cast<double>(mantissa) / powers_of_ten[decimals];
     double value = 0;
     const auto [end, ec] = std::from_chars(long_form.data(), long_form.data() + long_form.size(), value);
     if (ec != std::errc() || end != long_form.data() + long_form.size()) {

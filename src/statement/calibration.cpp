@@ -1,6 +1,10 @@
 #include "statement/calibration.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 
 #include "platform/convert.h"
@@ -262,6 +266,34 @@ const named_calibration* profile_with_heading(const std::vector<named_calibratio
             profile.value.heading == heading)
             return &profile;
     return nullptr;
+}
+
+const named_calibration* find_profile(const std::vector<named_calibration>& profiles, std::string_view name) {
+    for (const auto& profile : profiles)
+        if (equal_ignoring_case(profile.name, name)) return &profile;
+    return nullptr;
+}
+
+const named_calibration* profile_offered_for(const std::string& path, const calibration& active,
+                                             std::string_view active_name,
+                                             const std::vector<named_calibration>& profiles) {
+    // The heading is in the first bytes; a large statement is not read twice for it.
+    std::string head(8192, '\0');
+    std::size_t got = 0;
+    if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        for (;;) {
+            const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+            if (got == head.size()) break;
+        }
+        ::close(fd);
+    }
+    head.resize(got);
+    const std::string heading = heading_line(head, text_encoding::automatic);
+    if (heading.empty() || heading == active.heading) return nullptr;
+    return profile_with_heading(profiles, heading, active_name);
 }
 
 std::string heading_line(std::string_view data, text_encoding encoding) {

@@ -137,6 +137,17 @@ void save_active_and_profiles(const std::string& path, const calibration& active
                                                             std::string_view heading,
                                                             std::string_view except_name);
 
+// The profile of that name (letter case aside); none when there is none.
+[[nodiscard]] const named_calibration* find_profile(const std::vector<named_calibration>& profiles,
+                                                    std::string_view name);
+
+// The saved profile whose heading is the heading line of the file at path, when the active
+// calibration (of the given profile name) keeps another heading: the one to offer instead. None
+// when the file has no heading line, the active one matches, or no other profile does.
+[[nodiscard]] const named_calibration* profile_offered_for(const std::string& path, const calibration& active,
+                                                           std::string_view active_name,
+                                                           const std::vector<named_calibration>& profiles);
+
 // The heading line of a file's data as a profile keeps it: the first line that is not empty,
 // decoded as the encoding says, trimmed of blanks; "" when there is none.
 [[nodiscard]] std::string heading_line(std::string_view data, text_encoding encoding);

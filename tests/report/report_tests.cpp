@@ -14,6 +14,7 @@
 #include "platform/dates.h"
 #include "statement/bank_statement.h"
 #include "statement/categorised_file.h"
+#include "support/bank_fixtures.h"
 #include "support/test_support.h"
 
 namespace lumvex::testing {
@@ -380,6 +381,54 @@ TEST_F(report_test, HelpGoesToStandardOutput) {
     EXPECT_EQ(r.out.rfind("Usage: lumvex-report [options] FILE\n", 0), 0u);
     EXPECT_NE(r.out.find("--save-categorised"), std::string::npos);
     EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
+}  // namespace lumvex::testing
+
+namespace lumvex::testing {
+namespace {
+
+// Every bank export of tests/data/banks/ through --profile: each is a saved profile named after
+// its file, while the active calibration is another.
+TEST_F(report_test, EveryBankExportUnderItsProfile) {
+    std::string text = "[CustomStatement]\nline_start=0\nline_end=0\n[CustomStatementProfiles]\n";
+    const auto& fixtures = bank_fixtures();
+    for (std::size_t i = 0; i < fixtures.size(); ++i)
+        text += "Profile_" + std::to_string(i + 1) + "=CustomStatementProfile_" + std::to_string(i + 1) + "\n";
+    for (std::size_t i = 0; i < fixtures.size(); ++i)
+        text += profile_section("CustomStatementProfile_" + std::to_string(i + 1), fixtures[i]) +
+                "name=" + fixtures[i].file + "\n";
+    write_file(dir.file("config.ini"), text);
+    for (const bank_fixture& fixture : fixtures) {
+        SCOPED_TRACE(fixture.file);
+        const std::string file = dir.file(fixture.file);
+        std::filesystem::copy_file(banks_folder() + "/" + fixture.file, file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const run_result r = run({"--profile", fixture.file, "--show", "tree", file});
+        if (!fixture.message.empty()) {
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(r.err.find(fixture.message), std::string::npos) << r.err;
+            continue;
+        }
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> expected;
+        for (const expected_line& line : fixture.lines) {
+            std::string date = line.date;
+            date[4] = '/';
+            date[7] = '/';
+            char money[64];
+            std::snprintf(money, sizeof money, "%.2f", line.amount);
+            expected.insert(expected.end(), {date, "  undefined", "    ZAR  " + std::string(money) + " :" + line.description});
+        }
+        EXPECT_EQ(split_lines(r.out), expected);
+    }
+    // A name no profile has, and a profile with a kind that is not custom.
+    const run_result missing = run({"--profile", "Savings", dir.file("de_giro.csv")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("There is no calibration profile named 'Savings'"), std::string::npos) << missing.err;
+    EXPECT_EQ(run({"--profile", "de_giro.csv", "--kind", "standard", dir.file("de_giro.csv")}).status, 2);
 }
 
 }  // namespace

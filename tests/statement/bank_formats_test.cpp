@@ -56,6 +56,9 @@ TEST(bank_amount, reads_the_forms_banks_write) {
         {"+12.5", '.', 0, true, 12.5},
         {"0.1", '.', ',', false, 0.1},
         {"1234567890123456789", '.', ',', false, 1234567890123456789.0},
+        // More than fifteen digits with leading zeros (found by fuzzing: the long form lost them).
+        {"0000000000000000.01", '.', ',', false, 0.01},
+        {"(0,000,000,000,000,001,234.5)", '.', ',', true, -1234.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
