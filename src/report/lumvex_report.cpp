@@ -22,6 +22,9 @@
 #include "platform/ini_file.h"
 #include "platform/locations.h"
 #include "platform/regional.h"
+#ifdef LUMVEX_SYSTEM_REGIONAL
+#include "ui/system_regional.h"
+#endif
 #include "platform/today.h"
 #include "statement/calibration.h"
 #include "statement/categorised_file.h"
@@ -55,9 +58,10 @@ constexpr const char* help_text =
     "  --today YYYY-MM-DD   the date taken as today for returns on investment (default: today)\n"
     "  --decimal-separator C\n"
     "                       the decimal separator of amounts in FILE and the settings\n"
-    "                       (default: .)\n"
+    "                       (default: the system's, as the window program takes it)\n"
     "  --date-format FORMAT the short date format of the tree and the settings, made of d, dd,\n"
-    "                       M, MM, MMM, MMMM, yy, yyyy and literal text (default: yyyy/MM/dd)\n"
+    "                       M, MM, MMM, MMMM, yy, yyyy and literal text (default: the system's\n"
+    "                       short date format, as the window program takes it)\n"
     "  --categorise         before reporting, give every undefined line the category the review\n"
     "                       would check by default (a rule's, or one learned with strong,\n"
     "                       undivided evidence), and list each change and why on standard error\n"
@@ -89,7 +93,8 @@ struct options {
     std::vector<std::string> exclusions;
     shown show{true, false, false, false, false};
     std::optional<double> today;
-    regional_settings regional;
+    std::optional<char> decimal_separator;
+    std::optional<std::string> date_format;
     bool save_categorised = false;
     bool categorise = false;
     bool help = false;
@@ -190,11 +195,11 @@ options parse_options(int argc, char** argv) {
         } else if (name == "--decimal-separator") {
             const std::string text = value();
             if (text.size() != 1) throw usage_error{"the decimal separator must be one character"};
-            result.regional.decimal_separator = text[0];
+            result.decimal_separator = text[0];
         } else if (name == "--date-format") {
             const std::string text = value();
             if (text.empty()) throw usage_error{"the date format must not be empty"};
-            result.regional.short_date_format = text;
+            result.date_format = text;
         } else {
             throw usage_error{"unknown option " + name};
         }
@@ -271,7 +276,15 @@ void append_points(std::string& out, const recording_chart& chart) {
 }
 
 std::string report(const options& opts) {
-    set_regional(opts.regional);
+    // The window's regional settings, unless an option says otherwise.
+#ifdef LUMVEX_SYSTEM_REGIONAL
+    regional_settings regional = ui::system_regional_settings();
+#else
+    regional_settings regional;
+#endif
+    if (opts.decimal_separator) regional.decimal_separator = *opts.decimal_separator;
+    if (opts.date_format) regional.short_date_format = *opts.date_format;
+    set_regional(regional);
     // The same places as the window program, unless a file is named.
     use_settings_locations(resolve_settings_locations(executable_folder(), ".", user_config_folder()));
     if (opts.settings) set_settings_file(settings_file(*opts.settings));

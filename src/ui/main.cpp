@@ -14,6 +14,7 @@
 #include "ui/command_line.h"
 #include "ui/desktop_state.h"
 #include "ui/remembering_dialogs.h"
+#include "ui/system_regional.h"
 #include "ui/user_dialogs.h"
 #include "ui/view_category_editor.h"
 #include "ui/view_currency_selector.h"
@@ -46,16 +47,6 @@ private:
     lumvex::ui::user_dialogs& dialogs_;
 };
 
-lumvex::regional_settings system_regional() {
-    const QLocale locale = QLocale::system();
-    lumvex::regional_settings settings;
-    const QString point = locale.decimalPoint();
-    // The core works on bytes; a separator outside ASCII falls back to the point.
-    if (!point.isEmpty() && point.front().unicode() < 128) settings.decimal_separator = static_cast<char>(point.front().unicode());
-    // Qt's short date format uses the same d, M and y tokens as the core.
-    settings.short_date_format = locale.dateFormat(QLocale::ShortFormat).toUtf8().toStdString();
-    return settings;
-}
 
 void print(FILE* to, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
@@ -95,7 +86,7 @@ int main(int argc, char** argv) {
     if (bad_or_done(line)) return exit_code;
     QApplication::setWindowIcon(lumvex::ui::application_icon());
     try {
-        lumvex::set_regional(system_regional());
+        lumvex::set_regional(lumvex::ui::system_regional_settings());
         lumvex::use_settings_locations(lumvex::ui::program_settings_locations());
         lumvex::ui::desktop_state state(lumvex::ui::desktop_state::default_file());
         // Every file dialog opens where it last chose a file.

@@ -8,7 +8,9 @@ set(rank_settings 1)
 set(rank_vehicles 1)
 set(rank_analysis 2)
 set(rank_ui 3)
-set(rank_report 3)
+# lumvex-report reads the regional settings as the window does (ui/system_regional.h, which
+# holds no Qt header), so it stands above the windows.
+set(rank_report 4)
 set(layers platform statement settings vehicles analysis ui report)
 
 if(NOT ROOT)
