@@ -211,12 +211,15 @@ bool Tform_main::may_close() { return may_discard("Save the categorised statemen
 bool Tform_main::may_discard(const QString& question) {
     if (!session_->has_unsaved_changes()) return true;
     switch (dialogs_.ask_yes_no_cancel(this, question, main_commands::confirm_title)) {
-    case answer::yes:
+    case answer::yes: {
         // A save that fails keeps the window open, so that nothing is lost.
-        return run_command(dialogs_, this, [&] {
+        const bool saved = run_command(dialogs_, this, [&] {
             session_->save_categorised();
             update_status();
         });
+        if (saved) learn_from_save();
+        return saved;
+    }
     case answer::no: return true;
     case answer::cancel: return false;
     }

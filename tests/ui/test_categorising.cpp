@@ -147,6 +147,19 @@ private slots:
         QCOMPARE(loaded.memory.lines().front().category, std::string("Groceries"));
     }
 
+    void saving_at_the_question_before_discarding_learns_too() {
+        main_fixture f({"Groceries"});
+        f.show_lines({make_line(2007, 2, 11, -150.5, "pos woolworths 1234", "Groceries"),
+                      make_line(2007, 2, 12, -40, "pos spar", "undefined")});
+        QVERIFY(f.window->select_node(1, 0, 0));
+        f.window->category_itemClick(item_named(f.window->categories_menu(), "Groceries"));
+        f.dialogs.yes_no_cancels.push_back(answer::yes);
+        f.dialogs.confirms.push_back(false);
+        f.window->Clear1Click();
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+        QCOMPARE(load_learned(learned_file_path(settings_path())).memory.size(), std::size_t(2));
+    }
+
     void the_pop_up_puts_the_suggestion_first_and_marks_it() {
         main_fixture f({"Fuel", "Groceries"});
         learn_earlier_months();
