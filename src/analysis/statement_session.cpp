@@ -38,6 +38,7 @@ bank_statement& statement_session::replace(std::unique_ptr<bank_statement> state
     compound_.reset();
     edits_.clear();
     workspace_.replace_statement(std::move(statement), budget_chart_, projector_chart_, advice_box_);
+    unread_ = false;
     return loaded_statement();
 }
 
@@ -49,12 +50,17 @@ std::string statement_session::load(statement_kind kind, const std::string& path
     else
         created = create_standard_statement(path);
     bank_statement& statement = replace(std::move(created));
-    if (kind == statement_kind::categorised) {
-        statement.set_file_name(path);
-        statement.load_categorised();
-        return std::string(texts::categorised_loaded);
+    try {
+        if (kind == statement_kind::categorised) {
+            statement.set_file_name(path);
+            statement.load_categorised();
+            return std::string(texts::categorised_loaded);
+        }
+        statement.read_rows();
+    } catch (const read_failure&) {
+        unread_ = true;
+        throw;
     }
-    statement.read_rows();
     statement.convert_rows();
     return std::string(texts::uncategorised_loaded);
 }
@@ -72,6 +78,7 @@ std::string statement_session::load_custom(const std::string& path, const calibr
 std::string statement_session::save_categorised() {
     const bank_statement* statement = workspace_.statement();
     if (!statement) return std::string(texts::no_statement);
+    if (unread_) throw unread_statement_error(statement->file_name());
     statement->save_categorised();
     edits_.set_clean();
     return std::string(texts::categorised_saved);
@@ -79,6 +86,7 @@ std::string statement_session::save_categorised() {
 
 void statement_session::close() {
     replacing();
+    unread_ = false;
     compound_.reset();
     edits_.clear();
     workspace_.clear();

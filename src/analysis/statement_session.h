@@ -42,6 +42,9 @@ public:
     [[nodiscard]] const statement_workspace& workspace() const { return workspace_; }
     [[nodiscard]] bank_statement* statement() const { return workspace_.statement(); }
     [[nodiscard]] bool loaded() const { return workspace_.statement() != nullptr; }
+    // The last load stopped at a file it could not read: what is held is not the file, so it is
+    // never saved over the categorised file, until a load succeeds.
+    [[nodiscard]] bool unread() const { return unread_; }
 
     // Reads the file at path as a statement of that kind and makes it the loaded one. A file that
     // is there but cannot be read fails with "Unable to open %s" and changes nothing; a read
@@ -140,6 +143,7 @@ private:
     std::unique_ptr<compound_statement_edit> compound_;
     compound_edit* open_compound_ = nullptr;
     std::function<void()> on_replacing_;
+    bool unread_ = false;
 };
 
 }  // namespace lumvex

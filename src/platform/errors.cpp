@@ -35,7 +35,10 @@ error too_large_statement_error(std::string_view path) {
     return error(quoted("'", path, "' is too large to be read as a statement"));
 }
 error text_too_long_error() { return error("A text of a statement line may not pass 4 GiB"); }
-error read_error(std::string_view path) { return error(quoted("Unable to read ", path, "")); }
+read_failure read_error(std::string_view path) { return read_failure(quoted("Unable to read ", path, "")); }
+error unread_statement_error(std::string_view path) {
+    return error(quoted("'", path, "' could not be read whole, so it is not saved: its categorised file stays as it was"));
+}
 std::string unreadable_date_note(std::string_view text) {
     return quoted("Unreadable date '", text, "': kept unless you change it");
 }

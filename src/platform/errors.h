@@ -13,6 +13,12 @@ public:
     explicit error(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A file that opened but could not be read whole: what was read of it must not be taken for it.
+class read_failure : public error {
+public:
+    using error::error;
+};
+
 // "List index out of bounds (%d)": an index beyond a row's fields or any other list.
 [[nodiscard]] error list_index_error(long long index);
 // "'%s' is not a valid integer value"
@@ -38,7 +44,9 @@ public:
 // "A text of a statement line may not pass 4 GiB"
 [[nodiscard]] error text_too_long_error();
 // "Unable to read %s": the file opened, but reading it failed part-way.
-[[nodiscard]] error read_error(std::string_view path);
+[[nodiscard]] read_failure read_error(std::string_view path);
+// "'%s' could not be read whole, so it is not saved: its categorised file stays as it was"
+[[nodiscard]] error unread_statement_error(std::string_view path);
 // "There is not enough memory to complete the command; nothing has been changed": what the user
 // sees instead of an allocation failure.
 [[nodiscard]] std::string out_of_memory_message();

@@ -73,7 +73,7 @@ read_result read_settings_file(const std::string& path, std::string& content) {
     if (st.st_size > 0) content.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = read_some(fd, buffer, sizeof buffer, content.size());
+        const ssize_t n = read_some(fd, buffer, sizeof buffer, content.size(), path);
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);

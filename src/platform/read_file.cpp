@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <utility>
 
 #include "platform/errors.h"
 
@@ -15,6 +16,7 @@ namespace lumvex {
 namespace {
 
 std::optional<std::uint64_t> fail_after;
+std::string failing_path;
 
 // What a statement may hold: its offsets are 32-bit. A file that tells no size is read only so far,
 // so that /dev/zero ends in a message rather than in all the memory there is.
@@ -53,7 +55,7 @@ bool read_file_into(const std::string& path, Buffer& out) {
             }
             out.resize(std::min<std::uint64_t>(out.size() * 2, limit + 2));
         }
-        const ssize_t got = read_some(fd, out.data() + used, out.size() - used, used);
+        const ssize_t got = read_some(fd, out.data() + used, out.size() - used, used, path);
         if (got < 0) {
             if (errno == EINTR) continue;
             // Part of the file may have been read: taking it for the whole would lose the rest.
@@ -75,10 +77,13 @@ bool read_file_into(const std::string& path, Buffer& out) {
 
 }  // namespace
 
-void set_read_fault_after(std::optional<std::uint64_t> bytes) { fail_after = bytes; }
+void set_read_fault_after(std::optional<std::uint64_t> bytes, std::string path) {
+    fail_after = bytes;
+    failing_path = std::move(path);
+}
 
-ssize_t read_some(int fd, void* buffer, std::size_t size, std::uint64_t offset) {
-    if (fail_after) {
+ssize_t read_some(int fd, void* buffer, std::size_t size, std::uint64_t offset, const std::string& path) {
+    if (fail_after && (failing_path.empty() || failing_path == path)) {
         if (offset >= *fail_after) {
             errno = EIO;
             return -1;

@@ -19,10 +19,11 @@ namespace lumvex {
 [[nodiscard]] bool read_whole_file(const std::string& path, std::string& out);
 [[nodiscard]] bool read_whole_file(const std::string& path, byte_buffer& out);
 
-// ::read at the given offset of the file being read; fails (errno EIO) past the seam's limit.
-ssize_t read_some(int fd, void* buffer, std::size_t size, std::uint64_t offset);
-// Tests: every read of a file fails after this many bytes of it; none resets.
-void set_read_fault_after(std::optional<std::uint64_t> bytes);
+// ::read at the given offset of the file at path; fails (errno EIO) past the seam's limit.
+ssize_t read_some(int fd, void* buffer, std::size_t size, std::uint64_t offset, const std::string& path);
+// Tests: every read of the file at path (of every file when path is empty) fails after this many
+// bytes of it; none resets.
+void set_read_fault_after(std::optional<std::uint64_t> bytes, std::string path = {});
 
 // A file the user chose that is there but cannot be read (a folder, no permission) fails with
 // "Unable to open %s"; a missing one passes, since it reads as no data.

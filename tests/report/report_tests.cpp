@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "../platform/child_support.h"
 #include "platform/dates.h"
 #include "statement/bank_statement.h"
@@ -348,6 +350,21 @@ TEST_F(report_test, SaveCategorisedWritesTheFileBesideTheStatement) {
     const run_result reread = run({file + ".tvln"});
     ASSERT_EQ(reread.status, 0) << reread.err;
     EXPECT_EQ(reread.out, saved.out);
+}
+
+// A statement whose read fails part-way (/proc/self/mem fails its first read with EIO, as a failing
+// disk does) stops with the error and never replaces the good categorised file beside it.
+TEST_F(report_test, AReadErrorStopsBeforeAnySave) {
+    const std::string file = csv("january.csv", worked_example_csv);
+    ASSERT_EQ(run({"--save-categorised", file}).status, 0);
+    const std::string good = read_file(file + ".tvln");
+    const std::string linked = dir.file("failing.csv");
+    ASSERT_EQ(::symlink("/proc/self/mem", linked.c_str()), 0);
+    ASSERT_EQ(::symlink((file + ".tvln").c_str(), (linked + ".tvln").c_str()), 0);
+    const run_result failed = run({"--save-categorised", linked});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, "Unable to read " + linked + "\n");
+    EXPECT_EQ(read_file(file + ".tvln"), good);
 }
 
 TEST_F(report_test, FailuresPrintTheMessageOnlyAndExitWithOne) {

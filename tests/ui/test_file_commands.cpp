@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "main_window_support.h"
+#include "platform/read_file.h"
 #include "platform/safe_file.h"
 #include "statement/categorised_file.h"
 #include "statement/custom_statement.h"
@@ -189,6 +190,60 @@ private slots:
             QCOMPARE(f.window->tree_lines(), before);
             QCOMPARE(f.statement().line_at(0).description(), std::string("old"));
         }
+    }
+
+    // A read failing part-way (a failing disk) is an error naming the file, never a short
+    // statement: no success message, and no save afterwards replaces the good categorised file.
+    void read_failing_part_way_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("standard") << 0;
+        QTest::newRow("custom") << 1;
+        QTest::newRow("categorised") << 2;
+    }
+
+    void read_failing_part_way() {
+        QFETCH(int, command);
+        main_fixture f;
+        save_calibration(3);
+        std::vector<std::string> rows;
+        for (int i = 0; i < 200; ++i) rows.push_back(transaction("20070211", "-1.50", "SHOP", std::to_string(i)));
+        lumvex::testing::write_file(f.file("march.csv"), standard_bank_file(rows));
+        {
+            auto good = create_standard_statement(f.file("march.csv"));
+            good->read_rows();
+            good->convert_rows();
+            good->save_categorised();
+        }
+        const std::string tvln = f.file("march.csv.tvln");
+        const std::string good_tvln = lumvex::testing::read_file(tvln);
+        const std::string read_path = command == 2 ? tvln : f.file("march.csv");
+
+        set_read_fault_after(100, read_path);
+        f.dialogs.opens.push_back(f.qfile("march.csv"));
+        if (command == 0) f.window->Loadoriginalstatement1Click();
+        if (command == 1) f.window->Loadcustomstatement1Click();
+        if (command == 2) {
+            f.dialogs.opens.back() = QString::fromStdString(tvln);
+            f.window->Loadbinarystatement1Click();
+        }
+        set_read_fault_after(std::nullopt);
+        QCOMPARE(f.dialogs.texts("error"), QStringList({"Unable to read " + QString::fromStdString(read_path) + "."}));
+        QVERIFY(f.dialogs.texts("message").isEmpty());
+
+        f.dialogs.reset();
+        f.window->Saveasbinary1Click();
+        QCOMPARE(f.dialogs.texts("error").size(), 1);
+        QVERIFY(f.dialogs.texts("error").front().contains("could not be read whole"));
+        QVERIFY(f.dialogs.texts("message").isEmpty());
+        QCOMPARE(lumvex::testing::read_file(tvln), good_tvln);
+
+        // A load that reads the file whole can be saved again.
+        f.dialogs.reset();
+        f.dialogs.opens.push_back(f.qfile("march.csv"));
+        f.window->Loadoriginalstatement1Click();
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Uncatogorised statement has been loaded"}));
+        f.window->Saveasbinary1Click();
+        QCOMPARE(f.dialogs.texts("message").back(), QString("Binary statement was saved"));
     }
 
     void load_custom_statement() {
