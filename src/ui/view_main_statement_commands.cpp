@@ -44,9 +44,18 @@ void Tform_main::exclude_itemClick(QAction* item) {
 
 void Tform_main::make_commentClick() {
     run_command(dialogs_, this, [&] {
-        if (!selected_line()) return;
-        const std::optional<QString> text =
-            dialogs_.input(this, "Comment item", "What comment would you like to add to this item?", QString());
+        const statement_line* selected = selected_line();
+        if (!selected) return;
+        // The box opens with the comment the line has (all the selected lines, when they share
+        // it), so that Ok on it erases nothing.
+        std::string present = selected->comment();
+        for (const int line : selected_line_indices())
+            if (session_->statement()->line_at(line).comment() != present) {
+                present.clear();
+                break;
+            }
+        const std::optional<QString> text = dialogs_.input(
+            this, "Comment item", "What comment would you like to add to this item?", to_q(present));
         if (!text) return;
         if (const std::vector<int> lines = selected_line_indices(); lines.size() > 1) {
             {

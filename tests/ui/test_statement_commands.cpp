@@ -166,11 +166,20 @@ private slots:
         QCOMPARE(f.window->tree_lines().at(2), QString("    ZAR  -150.50 :woolworths (paid cash)"));
         QVERIFY(f.window->has_unsaved_changes());
 
-        // The box starts empty again; confirmed empty, it removes the comment.
+        // The box opens with the line's comment, so that Ok on it keeps it; confirmed empty, it
+        // removes the comment.
+        QVERIFY(f.window->select_node(0, 0, 0));
+        f.dialogs.on_show = [&](const shown_box& box) {
+            if (box.kind == "input") f.dialogs.inputs.push_back(box.text.section('|', 1));
+        };
+        f.window->make_commentClick();
+        f.dialogs.on_show = {};
+        QCOMPARE(f.dialogs.last("input").text, QString("What comment would you like to add to this item?|paid cash"));
+        QCOMPARE(f.statement().line_at(0).comment(), std::string("paid cash"));
         QVERIFY(f.window->select_node(0, 0, 0));
         f.dialogs.inputs.push_back(QString());
         f.window->make_commentClick();
-        QCOMPARE(f.dialogs.last("input").text, QString("What comment would you like to add to this item?|"));
+        QCOMPARE(f.dialogs.last("input").text, QString("What comment would you like to add to this item?|paid cash"));
         QCOMPARE(f.window->tree_lines().at(2), QString("    ZAR  -150.50 :woolworths"));
 
         // Cancelled, nothing changes.
