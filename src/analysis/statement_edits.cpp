@@ -1,12 +1,14 @@
 #include "analysis/statement_edits.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace lumvex {
 namespace {
 
-void sort_unique(std::vector<int>& v) {
+template <class T>
+void sort_unique(std::vector<T>& v) {
     std::sort(v.begin(), v.end());
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
@@ -23,6 +25,7 @@ statement_change line_change(int index, double date, std::initializer_list<std::
     change.dates.push_back(date);
     for (std::string_view name : categories) change.categories.emplace_back(name);
     if (!removed) change.selected = index;
+    change.tidy();
     return change;
 }
 
@@ -123,6 +126,7 @@ private:
         statement_change change =
             line_change(line_, old_.date(), {old_.line_category().name(), new_.line_category().name()});
         if (new_.date() != old_.date()) change.dates.push_back(new_.date());
+        change.tidy();
         return change;
     }
 
@@ -174,6 +178,19 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Appends from to to. The lists are tidied when they have doubled since, so that merging the
+// parts of a large compound edit one by one stays linear.
+template <class T>
+void append(std::vector<T>& to, const std::vector<T>& from) {
+    const std::size_t before = to.size();
+    to.insert(to.end(), from.begin(), from.end());
+    if (before > 0 && std::has_single_bit(to.size()) && to.size() > 64) sort_unique(to);
+}
+
+}  // namespace
+
 void statement_change::merge(const statement_change& other) {
     // Indexes of lines that moved cannot be followed across a removal: then everything changed.
     const bool moved = !removed.empty() || !other.removed.empty();
@@ -189,16 +206,21 @@ void statement_change::merge(const statement_change& other) {
         added.clear();
         removed.clear();
     } else {
-        lines.insert(lines.end(), other.lines.begin(), other.lines.end());
-        added.insert(added.end(), other.added.begin(), other.added.end());
-        removed.insert(removed.end(), other.removed.begin(), other.removed.end());
-        sort_unique(lines);
-        sort_unique(added);
-        sort_unique(removed);
+        append(lines, other.lines);
+        append(added, other.added);
+        append(removed, other.removed);
     }
-    dates.insert(dates.end(), other.dates.begin(), other.dates.end());
-    categories.insert(categories.end(), other.categories.begin(), other.categories.end());
+    append(dates, other.dates);
+    append(categories, other.categories);
     if (other.selected) selected = other.selected;
+}
+
+void statement_change::tidy() {
+    sort_unique(lines);
+    sort_unique(added);
+    sort_unique(removed);
+    sort_unique(dates);
+    sort_unique(categories);
 }
 
 std::unique_ptr<statement_edit> make_categorise_edit(int line, std::string_view name) {
@@ -219,12 +241,14 @@ std::unique_ptr<statement_edit> make_clear_edit(std::string file_name) {
 statement_change compound_statement_edit::apply(bank_statement& statement) {
     statement_change change;
     for (auto& part : parts_) change.merge(part->apply(statement));
+    change.tidy();
     return change;
 }
 
 statement_change compound_statement_edit::revert(bank_statement& statement) {
     statement_change change;
     for (auto part = parts_.rbegin(); part != parts_.rend(); ++part) change.merge((*part)->revert(statement));
+    change.tidy();
     return change;
 }
 

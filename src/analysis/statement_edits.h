@@ -24,14 +24,18 @@ struct statement_change {
     std::vector<int> added;
     // Lines removed, by the index they had, in increasing order; later lines moved down.
     std::vector<int> removed;
-    // The dates and category names of the lines touched, before and after the change.
+    // The dates and category names of the lines touched, before and after the change, in
+    // increasing order.
     std::vector<double> dates;
     std::vector<std::string> categories;
     // The line to select afterwards, if any is left to show.
     std::optional<int> selected;
 
-    // Adds what other changed (it happened after this one).
+    // Adds what other changed (it happened after this one). The lists may hold an entry twice
+    // and lose their order until tidy.
     void merge(const statement_change& other);
+    // Each list in increasing order, every entry once.
+    void tidy();
 };
 
 class statement_edit {

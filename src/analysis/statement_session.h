@@ -82,13 +82,16 @@ public:
         compound_edit(const compound_edit&) = delete;
         compound_edit& operator=(const compound_edit&) = delete;
         // Everything the edits so far changed.
-        [[nodiscard]] const statement_change& change() const { return change_; }
+        [[nodiscard]] const statement_change& change() const {
+            change_.tidy();
+            return change_;
+        }
 
     private:
         friend class statement_session;
         statement_session& session_;
         bool outer_;
-        statement_change change_;
+        mutable statement_change change_;
     };
 
     [[nodiscard]] bool can_undo() const { return edits_.can_undo(); }

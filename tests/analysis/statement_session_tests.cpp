@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ TEST_F(statement_session_test, undo_of_categorise_restores_the_old_category_and_
     const statement_change change = session.set_category(0, "Food & Drink");
     EXPECT_EQ(statement().line_at(0).line_category().name(), "Food  Drink");
     EXPECT_EQ(change.lines, std::vector<int>{0});
-    EXPECT_EQ(change.categories, (std::vector<std::string>{"undefined", "Food  Drink"}));
+    EXPECT_EQ(change.categories, (std::vector<std::string>{"Food  Drink", "undefined"}));
     EXPECT_EQ(change.selected, 0);
     EXPECT_NE(session.tree_text(), tree_before);
     EXPECT_EQ(session.undo_text(), "Categorise");
@@ -217,6 +218,20 @@ TEST_F(statement_session_test, a_compound_edit_is_one_step) {
     // A compound with no edit in it leaves no step behind.
     { statement_session::compound_edit none(session, "Nothing"); }
     EXPECT_EQ(session.undo_text(), "Categorise 2 lines");
+}
+
+TEST_F(statement_session_test, a_large_compound_edit_tells_each_line_once) {
+    std::vector<line_entry> many;
+    for (int i = 0; i < 5000; ++i) many.push_back({2007, 2, 1 + i % 28, -1, "undefined", "line"});
+    load(many);
+    statement_session::compound_edit all(session, "Categorise");
+    // Backwards, so that nothing arrives in order.
+    for (int i = 4999; i >= 0; --i) session.set_category(i, i % 2 ? "Food" : "Rent");
+    const statement_change& change = all.change();
+    ASSERT_EQ(change.lines.size(), 5000u);
+    EXPECT_TRUE(std::is_sorted(change.lines.begin(), change.lines.end()));
+    EXPECT_EQ(change.dates.size(), 28u);
+    EXPECT_EQ(change.categories, (std::vector<std::string>{"Food", "Rent", "undefined"}));
 }
 
 TEST_F(statement_session_test, a_failed_edit_changes_nothing) {
