@@ -11,7 +11,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +28,9 @@
 #include "platform/read_file.h"
 #include "statement/custom_statement.h"
 #include "statement/standard_statement.h"
+#include "platform/locations.h"
 #include "targets.h"
+#include "vehicles/Investment_manager.h"
 
 namespace lumvex::bench {
 namespace {
@@ -151,6 +155,59 @@ void BM_refresh(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * files.lines);
 }
 
+// ---- the vehicle register over a settings file of many vehicles -------------------------------
+
+// A settings file of that many vehicles (ten entries each) in a folder of its own, made once.
+const std::string& vehicles_folder(int count) {
+    // The folders go at the end of the run.
+    struct made_folders {
+        std::map<int, std::string> paths;
+        ~made_folders() {
+            for (auto& [n, path] : paths) std::filesystem::remove_all(path);
+        }
+    };
+    static made_folders folders;
+    auto& folder = folders.paths[count];
+    if (!folder.empty()) return folder;
+    std::string pattern = "/tmp/lumvex-bench-vehicles-XXXXXX";
+    if (!::mkdtemp(pattern.data())) return folder;
+    folder = pattern;
+    std::string text = "[Currency]\ndefault=ZAR \n\n[Investments]\n";
+    for (int i = 1; i <= count; ++i) text += "Name_" + std::to_string(i) + "=Investment_" + std::to_string(i) + "\n";
+    for (int i = 1; i <= count; ++i)
+        text += "\n[Investment_" + std::to_string(i) + "]\nname=Vehicle " + std::to_string(i) +
+                "\ntype=1\noriginal_cost=1000\ndate=2020/01/31\nvalue=1200.5\ndividends=12\nunits=3\ndy=0.04\n"
+                "contribution=0.1\ninterest=0\n";
+    std::ofstream(folder + "/config.ini", std::ios::binary) << text;
+    return folder;
+}
+
+// Loading every vehicle, as the vehicles editor does when shown and the advisor on every refresh.
+void BM_vehicles_load(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    (void)files_for(sizes[0]);  // the regional settings the files were made for
+    set_program_dir(vehicles_folder(count));
+    investment_manager vehicles;
+    for (auto _ : state) {
+        time_iteration(state, [&] { vehicles.load(); });
+        if (vehicles.count() != count) state.SkipWithError("wrong number of vehicles");
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
+    (void)files_for(sizes[0]);
+}
+
+// Saving them back, with the file read again under its lock and replaced once.
+void BM_vehicles_save(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    (void)files_for(sizes[0]);
+    set_program_dir(vehicles_folder(count));
+    investment_manager vehicles;
+    vehicles.load();
+    for (auto _ : state) time_iteration(state, [&] { vehicles.save(); });
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
+    (void)files_for(sizes[0]);
+}
+
 // ---- memory of a loaded statement, measured in a process of its own --------------------------
 
 constexpr const char* memory_child_flag = "--loaded-memory-child";
@@ -264,6 +321,8 @@ BENCHMARK(BM_custom_profile_read_convert)->Apply(sizes_of);
 BENCHMARK(BM_categorised_load)->Apply(sizes_of);
 BENCHMARK(BM_categorised_save)->Apply(sizes_of);
 BENCHMARK(BM_refresh)->Apply(sizes_of);
+BENCHMARK(BM_vehicles_load)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vehicles_save)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_loaded_memory)->Arg(1'000'000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 std::optional<double> ratio(std::optional<double> a, std::optional<double> b) {

@@ -1,5 +1,7 @@
 #include "analysis/statement_workspace.h"
 
+#include "platform/ini_file.h"
+
 #include <algorithm>
 
 #include "analysis/advisor.h"
@@ -41,6 +43,8 @@ void statement_workspace::refresh() {
 }
 
 void statement_workspace::render() {
+    // The utilities read the settings file once between them.
+    const ini_file::read_scope settings_read;
     for (auto& utility : utilities_) {
         utility->prepare_output();
         utility->render();

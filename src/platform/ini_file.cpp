@@ -57,6 +57,9 @@ void check_entry(std::string_view section, std::string_view key, std::string_vie
         throw invalid_settings_key_error(key);
 }
 
+// The readings of the live read scope, by path; none outside a scope.
+std::unique_ptr<std::unordered_map<std::string, std::shared_ptr<const ini_file>>> scope_readings;
+
 // A section large enough that its keys are looked up through an index.
 constexpr std::size_t indexed_from = 32;
 
@@ -106,6 +109,21 @@ ini_file ini_file::open(const std::string& path) {
     ini_file doc(path);
     doc.unreadable_ = true;
     return doc;
+}
+
+ini_file::read_scope::read_scope() : outer_(!scope_readings) {
+    if (outer_) scope_readings = std::make_unique<std::unordered_map<std::string, std::shared_ptr<const ini_file>>>();
+}
+
+ini_file::read_scope::~read_scope() {
+    if (outer_) scope_readings.reset();
+}
+
+std::shared_ptr<const ini_file> ini_file::shared(const std::string& path) {
+    if (!scope_readings) return std::make_shared<const ini_file>(open(path));
+    auto& reading = (*scope_readings)[path];
+    if (!reading) reading = std::make_shared<const ini_file>(open(path));
+    return reading;
 }
 
 void ini_file::update(const std::string& path, const std::function<void(ini_file&)>& change) {
@@ -458,6 +476,7 @@ std::string ini_file::text() const {
 void ini_file::commit() const {
     if (unreadable_) throw write_error(path_);
     prepare_settings_write(path_);
+    if (scope_readings) scope_readings->clear();
     replace_file(path_, text());
 }
 

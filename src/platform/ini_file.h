@@ -40,6 +40,23 @@ public:
     // applies change and commits, so that concurrent operations apply one after the other.
     static void update(const std::string& path, const std::function<void(ini_file&)>& change);
 
+    // The file at path as open() reads it; while a read_scope lives, each file is read once and
+    // every reader of the scope shares that one reading.
+    [[nodiscard]] static std::shared_ptr<const ini_file> shared(const std::string& path);
+
+    // One refresh of the views reads each settings file once: what its readers see is one version
+    // of the file. A write in the scope makes the next read go to the file again. Scopes nest.
+    class read_scope {
+    public:
+        read_scope();
+        ~read_scope();
+        read_scope(const read_scope&) = delete;
+        read_scope& operator=(const read_scope&) = delete;
+
+    private:
+        bool outer_;
+    };
+
     [[nodiscard]] const std::string& path() const { return path_; }
 
     [[nodiscard]] bool section_exists(std::string_view section) const;

@@ -322,6 +322,8 @@ std::string report(const options& opts) {
 
     std::string out;
     std::string tree_text;
+    // The tree and the utilities read the settings file once between them.
+    const ini_file::read_scope settings_read;
     if (opts.show.tree)
         for (const std::string& line : session.tree_text()) {
             tree_text += line;

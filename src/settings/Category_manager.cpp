@@ -35,7 +35,7 @@ std::vector<stored_category> load_stored_categories() {
     const std::string path = settings_path();
     if (!file_exists(path)) return {};
     std::vector<stored_category> list;
-    for (auto& [key, value] : ini_file::open(path).section_entries(categories_section)) {
+    for (auto& [key, value] : ini_file::shared(path)->section_entries(categories_section)) {
         std::string name = category_name(value);
         list.push_back({std::move(value), std::move(name)});
     }

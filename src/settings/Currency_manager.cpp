@@ -11,7 +11,7 @@ constexpr const char* default_key = "default";
 std::string load_default_currency() {
     const std::string path = settings_path();
     if (!file_exists(path)) return builtin_currency;
-    std::string text = ini_file::open(path).read_string(currency_section, default_key, "");
+    std::string text = ini_file::shared(path)->read_string(currency_section, default_key, "");
     // An empty value means "not chosen", so the built-in default applies.
     if (text.empty()) return builtin_currency;
     return text;

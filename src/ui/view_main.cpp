@@ -14,6 +14,7 @@
 #include "settings/Currency_manager.h"
 #include "statement/statement_line.h"
 #include "platform/errors.h"
+#include "platform/ini_file.h"
 #include "ui/category_menu.h"
 #include "ui/load_progress.h"
 #include "ui/statement_tree_model.h"
@@ -67,6 +68,8 @@ void Tform_main::flush_outputs() {
 }
 
 void Tform_main::update_views(load_progress* progress) {
+    // The tree and the utilities read the settings file once between them.
+    const ini_file::read_scope settings_read;
     if (progress) progress->step(1, 3, to_q(std::string(texts::grouping_lines)));
     rebuild_statement_tree();
     if (progress) progress->step(2, 3, to_q(std::string(texts::working_out_advice)));
@@ -76,6 +79,7 @@ void Tform_main::update_views(load_progress* progress) {
 }
 
 void Tform_main::show_change(const statement_change& change) {
+    const ini_file::read_scope settings_read;
     statement_workspace& workspace = session_->workspace();
     // The labels show the currency stored now: when it changed since the tree was built, every
     // label changes, and a rebuild is the quicker way there.

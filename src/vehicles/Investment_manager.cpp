@@ -98,7 +98,8 @@ void write_vehicle(ini_file& ini, const std::string& section, const investment& 
 void investment_manager::load() {
     const std::string path = settings_path();
     if (!file_exists(path)) return;
-    const ini_file ini = ini_file::open(path);
+    const auto shared = ini_file::shared(path);
+    const ini_file& ini = *shared;
     clear();
     // Only the index's values matter: each names the section of one vehicle.
     const auto index = ini.section_entries(investments_section);

@@ -365,3 +365,31 @@ TEST_F(ini_file_on_disk, an_unreadable_file_is_never_replaced) {
 
 }  // namespace
 }  // namespace lumvex
+
+namespace lumvex {
+namespace {
+
+// Within one read scope (one refresh of the views) a settings file is read once: a change made on
+// disk meanwhile shows from the next scope on, and a write of the program's own at once.
+TEST(ini_read_scope, a_file_is_read_once_per_scope) {
+    temp_dir dir;
+    const std::string path = dir.file("config.ini");
+    write_file(path, "[Currency]\ndefault=USD\n");
+    {
+        const ini_file::read_scope scope;
+        EXPECT_EQ(ini_file::shared(path)->read_string("Currency", "default", ""), "USD");
+        write_file(path, "[Currency]\ndefault=EUR\n");
+        {
+            const ini_file::read_scope nested;
+            EXPECT_EQ(ini_file::shared(path)->read_string("Currency", "default", ""), "USD");
+        }
+        EXPECT_EQ(ini_file::shared(path), ini_file::shared(path));
+        ini_file::update(path, [](ini_file& ini) { ini.write_string("Currency", "default", "GBP"); });
+        EXPECT_EQ(ini_file::shared(path)->read_string("Currency", "default", ""), "GBP");
+    }
+    write_file(path, "[Currency]\ndefault=JPY\n");
+    EXPECT_EQ(ini_file::shared(path)->read_string("Currency", "default", ""), "JPY");
+}
+
+}  // namespace
+}  // namespace lumvex
