@@ -214,8 +214,16 @@ void Tform_main::build_layout() {
     right->setMinimumWidth(right_side_minimum_width);
     advisor_panel->setMinimumHeight(advisor_minimum_height);
     visualiser_panel->setMinimumHeight(visualiser_minimum_height);
+    // Each handle is coloured by itself: a style sheet on the splitter would reach the tree too and
+    // take its branch arrows.
     for (QSplitter* splitter : {sides, right, charts})
-        splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #b4b4b4; }"));
+        for (int i = 1; i < splitter->count(); ++i) {
+            QSplitterHandle* handle = splitter->handle(i);
+            handle->setAutoFillBackground(true);
+            QPalette grey = handle->palette();
+            grey.setColor(QPalette::Window, QColor(0xb4, 0xb4, 0xb4));
+            handle->setPalette(grey);
+        }
 
     // The statement's file, its lines, the total of what is selected, and unsaved changes.
     QStatusBar* bar = statusBar();

@@ -388,7 +388,8 @@ private slots:
         }
         for (const QSplitter* splitter : f.window->findChildren<QSplitter*>()) {
             QVERIFY(splitter->handleWidth() >= 2);
-            QVERIFY(splitter->styleSheet().contains("QSplitter::handle"));
+            QVERIFY(splitter->handle(1)->autoFillBackground());
+            QCOMPARE(splitter->handle(1)->palette().color(QPalette::Window), QColor(0xb4, 0xb4, 0xb4));
         }
         f.window->close();
     }
