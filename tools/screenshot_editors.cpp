@@ -26,6 +26,7 @@
 #include "ui/user_dialogs.h"
 #include "ui/view_category_editor.h"
 #include "ui/view_currency_selector.h"
+#include "statement/calibration.h"
 #include "ui/view_custom_statement_configurator.h"
 #include "ui/view_financial_vehicles.h"
 #include "ui/view_item_editor.h"
@@ -159,6 +160,43 @@ int main(int argc, char** argv) {
     configurator.findChild<QLineEdit*>("filename")->setText(QStringLiteral("my_bank_march_2007.csv"));
     configurator.btn_viewClick();
     ok &= save_picture(configurator, out_dir + "/configurator.png");
+
+    // A German export with semicolons under a profile of its own, beside the cheque account's.
+    write_text(folder + "/giro_maerz_2024.csv",
+               "Buchungstag;Empfaenger;Verwendungszweck;Betrag;Saldo\n"
+               "01.03.2024;Hausverwaltung Mueller;Miete Maerz;-1.234,56;3.765,44\n"
+               "04.03.2024;Arbeitgeber AG;Gehalt Maerz;3.100,00;6.865,44\n"
+               "06.03.2024;REWE Markt;Einkauf;-87,45;6.777,99\n"
+               "11.03.2024;Stadtwerke;Strom und Gas;-142,00;6.635,99\n"
+               "15.03.2024;Deutsche Bahn;Fahrkarte;-59,90;6.576,09\n"
+               "21.03.2024;Apotheke am Markt;;-18,20;6.557,89\n"
+               "28.03.2024;Sportverein;Beitrag;-25,00;6.532,89\n"
+               "Endsaldo;;;;6.532,89\n");
+    {
+        calibration cheque;
+        cheque.line_start = 1;
+        cheque.line_end = 8;
+        cheque.amount_col = 2;
+        cheque.day_begin = 1, cheque.day_end = 2, cheque.month_begin = 4, cheque.month_end = 5;
+        cheque.year_begin = 7, cheque.year_end = 10;
+        cheque.description_col[0] = 1;
+        calibration giro = calibration::new_profile();
+        giro.line_start = 1;
+        giro.closing_rows = 1;
+        giro.field_separator = ';';
+        giro.date_pattern = "dd.MM.yyyy";
+        giro.amount_col = 3;
+        giro.decimal_separator = ',';
+        giro.thousands_separator = '.';
+        giro.description_col = {1, 2, -1, -1, -1};
+        save_active_and_profiles(calibration_path(), giro, "Giro (Sparkasse)",
+                                 {{"Cheque account", cheque}, {"Giro (Sparkasse)", giro}, {"Credit card", calibration::new_profile()}});
+    }
+    Tform_custom_statement_configurator giro_window(dialogs);
+    giro_window.show();
+    giro_window.findChild<QLineEdit*>("filename")->setText(QStringLiteral("giro_maerz_2024.csv"));
+    giro_window.btn_viewClick();
+    ok &= save_picture(giro_window, out_dir + "/configurator_semicolon.png");
 
     Tform_item_editor item(dialogs);
     item.edited_line.set_date(encode_date(2007, 3, 15));

@@ -58,6 +58,19 @@ error description_too_long_error(std::size_t limit) {
 std::string texts::loading(std::string_view file_name) { return quoted("Loading ", file_name, ""); }
 
 std::string texts::advice_saved(std::string_view path) { return quoted("Your advice has been saved to ", path, ""); }
+std::string texts::delete_profile_question(std::string_view name) {
+    return quoted("Delete the profile '", name, "'?");
+}
+std::string texts::store_failing_calibration_question(std::string_view message) {
+    return quoted("", message, ". Store the calibration all the same?");
+}
+std::string texts::separator_proposal(std::string_view name) { return quoted("Proposed: ", name, ""); }
+std::string texts::preview_line_count(long long lines) {
+    return std::to_string(lines) + (lines == 1 ? " line" : " lines");
+}
+std::string texts::use_matching_profile_question(std::string_view name) {
+    return quoted("The heading of this file matches the calibration profile '", name, "'. Read it with that profile?");
+}
 
 error two_decimal_separators_error(std::string_view text) {
     return error(quoted("'", text, "' holds two decimal separators"));

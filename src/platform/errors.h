@@ -82,6 +82,23 @@ inline constexpr std::string_view grouping_lines = "Grouping the lines by date a
 inline constexpr std::string_view working_out_advice = "Drawing the charts and writing the advice";
 // "Your advice has been saved to %s"
 [[nodiscard]] std::string advice_saved(std::string_view path);
+// The custom statement configurator's profiles and preview.
+inline constexpr std::string_view unnamed_calibration = "(no profile)";
+inline constexpr std::string_view new_profile_caption = "New profile";
+inline constexpr std::string_view rename_profile_caption = "Rename profile";
+inline constexpr std::string_view save_profile_as_caption = "Save as profile";
+inline constexpr std::string_view profile_name_prompt = "Name of the profile";
+inline constexpr std::string_view one_character_separator = "The field separator must be one character";
+// "Delete the profile '%s'?"
+[[nodiscard]] std::string delete_profile_question(std::string_view name);
+// "%s. Store the calibration all the same?" with the first failing row's message
+[[nodiscard]] std::string store_failing_calibration_question(std::string_view message);
+// "Proposed: %s" with the separator's name
+[[nodiscard]] std::string separator_proposal(std::string_view name);
+// "%d lines" from the whole file
+[[nodiscard]] std::string preview_line_count(long long lines);
+// "The heading of this file matches the calibration profile '%s'. Read it with that profile?"
+[[nodiscard]] std::string use_matching_profile_question(std::string_view name);
 }  // namespace texts
 
 // The custom statement's reading options and its configurator.

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/convert.h"
+#include "platform/dates.h"
+#include "statement/bank_amount.h"
+#include "statement/bank_date.h"
 #include "platform/errors.h"
 #include "platform/read_file.h"
 #include "statement/bank_statement.h"
@@ -136,6 +139,30 @@ sample_update update_samples(const sample_table& table, const calibration_boxes&
         samples.description = filter_plain_text(description);
     }
     return out;
+}
+
+void apply_reading_options(sample_update& update, const sample_table& table, const calibration_boxes& boxes,
+                           const calibration& options, char regional_separator) {
+    if (!update.computed || options.reads_as_before()) return;
+    auto& samples = update.samples;
+    const long long sample_row = calibration_number(boxes.line_start, 1) + 1LL;
+    if (!boxes.amount_column.empty() && !boxes.line_start.empty()) {
+        const std::string text =
+            sample_cell(table, update.row_labels, calibration_number(boxes.amount_column, 0) + 1LL, sample_row);
+        const char decimal = options.decimal_separator.value_or(regional_separator);
+        amount_problem problem = amount_problem::none;
+        const auto value = try_parse_bank_amount(text, {decimal, options.thousands_separator, options.amount_forms}, problem);
+        samples.amount = value ? format_general(*value, decimal) : std::string("0.00");
+    }
+    if (!options.date_pattern.empty() && !samples.date.empty()) {
+        date_pattern::outcome why = date_pattern::outcome::ok;
+        if (const auto day = date_pattern(options.date_pattern).parse(samples.date, why)) {
+            const civil_date d = decode_date(*day);
+            samples.year = std::to_string(d.year);
+            samples.month = std::to_string(d.month);
+            samples.day = std::to_string(d.day);
+        }
+    }
 }
 
 std::variant<calibration, std::string> calibration_from_boxes(const calibration_boxes& boxes, const calibration& base) {

@@ -85,6 +85,11 @@ void label_rows(std::vector<std::string>& row_labels, long long k);
 [[nodiscard]] sample_update update_samples(const sample_table& table, const calibration_boxes& boxes,
                                            const calibration_samples& previous, char decimal_separator);
 
+// The samples as the reading options read them, where they are not the first ones: the amount
+// with the profile's separators and forms, the year, month and day by the date pattern.
+void apply_reading_options(sample_update& update, const sample_table& table, const calibration_boxes& boxes,
+                           const calibration& options, char regional_separator);
+
 // The calibration that Ok stores: the boxes over the reading options of base. A box that holds
 // no whole number (an empty one included) is refused: the result is then the message naming it.
 [[nodiscard]] std::variant<calibration, std::string> calibration_from_boxes(const calibration_boxes& boxes,

@@ -1,5 +1,7 @@
 #include "ui/view_custom_statement_configurator.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -16,8 +19,14 @@
 #include <variant>
 #include <vector>
 
+#include "platform/convert.h"
+#include "platform/errors.h"
+#include "platform/ini_file.h"
+#include "platform/locations.h"
+#include "platform/read_file.h"
 #include "platform/regional.h"
 #include "statement/custom_statement.h"
+#include "statement/text_encoding.h"
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
 
@@ -29,6 +38,63 @@ QLineEdit* make_box(QWidget* parent, const QString& name, int width) {
     box->setObjectName(name);
     box->setFixedWidth(width);
     return box;
+}
+
+QComboBox* make_choice(QWidget* parent, const char* name, const QStringList& items, int width) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->addItems(items);
+    box->setFixedWidth(width);
+    return box;
+}
+
+QCheckBox* make_check(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+// The separators of the list, in its order; the last item is "Other".
+constexpr char listed_separators[] = {',', ';', '\t', '|'};
+const QStringList separator_names = {"Comma", "Semicolon", "Tab", "Bar |", "Other"};
+
+QString separator_name(char c) {
+    for (std::size_t i = 0; i < sizeof listed_separators; ++i)
+        if (listed_separators[i] == c) return separator_names[static_cast<int>(i)];
+    return QStringLiteral("'%1'").arg(QChar::fromLatin1(c));
+}
+
+constexpr text_encoding listed_encodings[] = {text_encoding::as_read,      text_encoding::automatic,
+                                              text_encoding::utf8,         text_encoding::utf16,
+                                              text_encoding::windows_1252, text_encoding::iso_8859_1};
+const QStringList encoding_names = {"Bytes as they are", "Automatic", "UTF-8", "UTF-16", "Windows-1252",
+                                    "ISO-8859-1"};
+
+constexpr amount_layout listed_layouts[] = {amount_layout::signed_column, amount_layout::debit_credit,
+                                            amount_layout::indicator};
+const QStringList layout_names = {"One signed column", "Debit and credit columns", "Amount and indicator"};
+
+// The decimal separators: the regional one, or the profile's own.
+const QStringList decimal_names = {"Regional", "Point .", "Comma ,"};
+constexpr char listed_decimals[] = {0, '.', ','};
+const QStringList thousands_names = {"None", "Comma ,", "Point .", "Space", "Apostrophe '"};
+constexpr char listed_thousands[] = {0, ',', '.', ' ', '\''};
+
+const QStringList pattern_examples = {"", "dd/MM/yyyy", "d.M.yyyy", "yyyy-MM-dd", "MM/dd/yy", "d MMM yyyy",
+                                      "dd-MMM-yy"};
+
+template <class T, std::size_t N>
+int index_in(const T (&list)[N], T value) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (list[i] == value) return static_cast<int>(i);
+    return 0;
+}
+
+// The whole number of an option box, or fall_back when it is empty; none for any other text.
+std::optional<int> option_number(const QLineEdit* box, int fall_back) {
+    const std::string text = from_qt(box->text());
+    if (text.empty()) return fall_back;
+    return try_parse_int(text);
 }
 
 }  // namespace
@@ -59,6 +125,27 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     file_row->addStretch(1);
     layout->addLayout(file_row);
 
+    // The profiles at the left, the sample table, and the preview at the right.
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(8);
+    auto* profiles = new QGroupBox(QStringLiteral(" Profiles "), this);
+    auto* profile_column = new QVBoxLayout(profiles);
+    profile_list_ = new QListWidget(profiles);
+    profile_list_->setObjectName("profile_list");
+    profile_column->addWidget(profile_list_, 1);
+    auto* profile_buttons = new QGridLayout;
+    auto* btn_new_profile = make_button(profiles, "btn_new_profile", QStringLiteral("New..."));
+    btn_rename_profile_ = make_button(profiles, "btn_rename_profile", QStringLiteral("Rename..."));
+    btn_delete_profile_ = make_button(profiles, "btn_delete_profile", QStringLiteral("Delete"));
+    auto* btn_save_as_profile = make_button(profiles, "btn_save_as_profile", QStringLiteral("Save as..."));
+    profile_buttons->addWidget(btn_new_profile, 0, 0);
+    profile_buttons->addWidget(btn_rename_profile_, 0, 1);
+    profile_buttons->addWidget(btn_delete_profile_, 1, 0);
+    profile_buttons->addWidget(btn_save_as_profile, 1, 1);
+    profile_column->addLayout(profile_buttons);
+    profiles->setFixedWidth(190);
+    middle->addWidget(profiles);
+
     // The sample table: its own headers are the fixed row 0 and column 0.
     statement_sample_ = new QTableWidget(0, 0, this);
     statement_sample_->setObjectName("statement_sample");
@@ -73,21 +160,43 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     statement_sample_->verticalHeader()->setDefaultSectionSize(20);
     statement_sample_->verticalHeader()->setMinimumWidth(64);
     statement_sample_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    layout->addWidget(statement_sample_, 1);
+    middle->addWidget(statement_sample_, 3);
+
+    auto* preview_group = new QGroupBox(QStringLiteral(" Preview "), this);
+    auto* preview_column = new QVBoxLayout(preview_group);
+    preview_ = new QTableWidget(0, 4, preview_group);
+    preview_->setObjectName("preview");
+    preview_->setHorizontalHeaderLabels({"Line", "Date", "Amount", "Description"});
+    preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    preview_->verticalHeader()->setVisible(false);
+    preview_->verticalHeader()->setDefaultSectionSize(20);
+    preview_->horizontalHeader()->setStretchLastSection(true);
+    preview_->setColumnWidth(0, 40);
+    preview_->setColumnWidth(1, 80);
+    preview_->setColumnWidth(2, 80);
+    preview_->setWordWrap(false);
+    preview_column->addWidget(preview_, 1);
+    preview_status_ = new QLabel(preview_group);
+    preview_status_->setObjectName("preview_status");
+    preview_status_->setWordWrap(true);
+    preview_column->addWidget(preview_status_);
+    middle->addWidget(preview_group, 2);
+    layout->addLayout(middle, 1);
 
     // The calibration boxes.
-    line_start_ = make_box(this, "line_start", 60);
-    line_end_ = make_box(this, "line_end", 60);
-    date_column_ = make_box(this, "date_column", 60);
-    amount_column_ = make_box(this, "amount_column", 60);
-    year_start_ = make_box(this, "year_start", 60);
-    year_end_ = make_box(this, "year_end", 60);
-    month_start_ = make_box(this, "month_start", 60);
-    month_end_ = make_box(this, "month_end", 60);
-    day_start_ = make_box(this, "day_start", 60);
-    day_end_ = make_box(this, "day_end", 60);
+    line_start_ = make_box(this, "line_start", 44);
+    line_end_ = make_box(this, "line_end", 44);
+    date_column_ = make_box(this, "date_column", 44);
+    amount_column_ = make_box(this, "amount_column", 44);
+    year_start_ = make_box(this, "year_start", 44);
+    year_end_ = make_box(this, "year_end", 44);
+    month_start_ = make_box(this, "month_start", 44);
+    month_end_ = make_box(this, "month_end", 44);
+    day_start_ = make_box(this, "day_start", 44);
+    day_end_ = make_box(this, "day_end", 44);
     auto* boxes = new QGridLayout;
-    boxes->setHorizontalSpacing(10);
+    boxes->setHorizontalSpacing(6);
     boxes->setVerticalSpacing(6);
     const std::pair<const char*, QLineEdit*> pairs[][2] = {
         {{"Line Start", line_start_}, {"Line End", line_end_}},
@@ -109,7 +218,7 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     auto* description_label = new QLabel(QStringLiteral("Description Columns"), this);
     auto* description_row = new QHBoxLayout;
     for (int k = 0; k < 5; ++k) {
-        description_[k] = make_box(this, QStringLiteral("description_%1").arg(k + 1), 40);
+        description_[k] = make_box(this, QStringLiteral("description_%1").arg(k + 1), 34);
         description_[k]->setText(QStringLiteral("-1"));
         description_row->addWidget(description_[k]);
     }
@@ -117,45 +226,131 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     description_label->setBuddy(description_[0]);
     boxes->addWidget(description_label, r, 0);
     boxes->addLayout(description_row, r, 1, 1, 3);
-    boxes->setColumnMinimumWidth(2, 110);
-    boxes->setColumnStretch(4, 1);
+    boxes->setRowStretch(r + 1, 1);
+
+    // How the file is read.
+    auto* reading = new QGroupBox(QStringLiteral(" Reading "), this);
+    auto* reading_grid = new QGridLayout(reading);
+    reading_grid->setVerticalSpacing(4);
+    const auto add_row = [](QGridLayout* grid, int row, const QString& caption, QWidget* a, QWidget* b = nullptr) {
+        auto* label = new QLabel(caption, grid->parentWidget());
+        label->setBuddy(a);
+        grid->addWidget(label, row, 0);
+        if (b) {
+            auto* pair = new QHBoxLayout;
+            pair->addWidget(a);
+            pair->addWidget(b);
+            pair->addStretch(1);
+            grid->addLayout(pair, row, 1);
+        } else {
+            grid->addWidget(a, row, 1);
+        }
+    };
+    field_separator_ = make_choice(reading, "field_separator", separator_names, 110);
+    separator_other_ = make_box(reading, "separator_other", 28);
+    separator_other_->setMaxLength(1);
+    add_row(reading_grid, 0, QStringLiteral("Separator"), field_separator_, separator_other_);
+    separator_proposal_ = new QLabel(reading);
+    separator_proposal_->setObjectName("separator_proposal");
+    btn_use_proposal_ = make_button(reading, "btn_use_proposal", QStringLiteral("Use"));
+    btn_use_proposal_->setMinimumWidth(50);
+    auto* proposal_row = new QHBoxLayout;
+    proposal_row->addWidget(separator_proposal_);
+    proposal_row->addWidget(btn_use_proposal_);
+    proposal_row->addStretch(1);
+    reading_grid->addLayout(proposal_row, 1, 1);
+    encoding_ = make_choice(reading, "encoding", encoding_names, 140);
+    add_row(reading_grid, 2, QStringLiteral("Encoding"), encoding_);
+    spreadsheet_fields_ = make_check(reading, "spreadsheet_fields", QStringLiteral("Spreadsheet fields"));
+    spreadsheet_fields_->setToolTip(QStringLiteral("An empty field keeps its place and the quotes around a field go"));
+    reading_grid->addWidget(spreadsheet_fields_, 3, 1);
+    date_pattern_ = make_choice(reading, "date_pattern", pattern_examples, 140);
+    date_pattern_->setEditable(true);
+    date_pattern_->setToolTip(QStringLiteral("Empty: the digit positions of the boxes"));
+    add_row(reading_grid, 4, QStringLiteral("Date Pattern"), date_pattern_);
+    read_to_end_ = make_check(reading, "read_to_end", QStringLiteral("To the end, less"));
+    closing_rows_ = make_box(reading, "closing_rows", 36);
+    auto* end_row = new QHBoxLayout;
+    end_row->addWidget(read_to_end_);
+    end_row->addWidget(closing_rows_);
+    end_row->addWidget(new QLabel(QStringLiteral("rows"), reading));
+    end_row->addStretch(1);
+    reading_grid->addWidget(new QLabel(QStringLiteral("Rows"), reading), 5, 0);
+    reading_grid->addLayout(end_row, 5, 1);
+    reading_grid->setRowStretch(6, 1);
+
+    // Where the amount comes from and how it is written.
+    auto* amounts = new QGroupBox(QStringLiteral(" Amounts "), this);
+    auto* amount_grid = new QGridLayout(amounts);
+    amount_grid->setVerticalSpacing(4);
+    amount_layout_ = make_choice(amounts, "amount_layout", layout_names, 180);
+    add_row(amount_grid, 0, QStringLiteral("Layout"), amount_layout_);
+    debit_column_ = make_box(amounts, "debit_column", 40);
+    credit_column_ = make_box(amounts, "credit_column", 40);
+    auto* debit_credit = new QHBoxLayout;
+    debit_credit->addWidget(debit_column_);
+    debit_credit->addWidget(new QLabel(QStringLiteral("Credit Column"), amounts));
+    debit_credit->addWidget(credit_column_);
+    debit_credit->addStretch(1);
+    amount_grid->addWidget(new QLabel(QStringLiteral("Debit Column"), amounts), 1, 0);
+    amount_grid->setHorizontalSpacing(6);
+    amount_grid->addLayout(debit_credit, 1, 1);
+    indicator_column_ = make_box(amounts, "indicator_column", 40);
+    debit_text_ = make_box(amounts, "debit_text", 50);
+    auto* indicator = new QHBoxLayout;
+    indicator->addWidget(indicator_column_);
+    indicator->addWidget(new QLabel(QStringLiteral("Debit Text"), amounts));
+    indicator->addWidget(debit_text_);
+    indicator->addStretch(1);
+    amount_grid->addWidget(new QLabel(QStringLiteral("Indicator Column"), amounts), 2, 0);
+    amount_grid->addLayout(indicator, 2, 1);
+    decimal_separator_ = make_choice(amounts, "decimal_separator", decimal_names, 110);
+    add_row(amount_grid, 3, QStringLiteral("Decimal"), decimal_separator_);
+    thousands_separator_ = make_choice(amounts, "thousands_separator", thousands_names, 110);
+    add_row(amount_grid, 4, QStringLiteral("Thousands"), thousands_separator_);
+    amount_forms_ = make_check(amounts, "amount_forms", QStringLiteral("Currency and sign forms"));
+    amount_forms_->setToolTip(QStringLiteral("A currency symbol or code, (45.30) and 45.30- as negatives, CR and DR"));
+    sign_flip_ = make_check(amounts, "sign_flip", QStringLiteral("Flip the sign"));
+    auto* amount_checks = new QHBoxLayout;
+    amount_checks->addWidget(amount_forms_);
+    amount_checks->addWidget(sign_flip_);
+    amount_grid->addLayout(amount_checks, 5, 0, 1, 2);
+    amount_grid->setRowStretch(6, 1);
 
     // The samples.
     auto* samples = new QGroupBox(QStringLiteral(" Samples "), this);
     auto* sample_grid = new QGridLayout(samples);
-    sample_grid->setHorizontalSpacing(10);
-    const auto make_sample = [&](const char* name, const char* caption, int row, int col, int width) {
-        auto* box = make_box(samples, QString::fromLatin1(name), width);
+    sample_grid->setHorizontalSpacing(8);
+    sample_grid->setVerticalSpacing(4);
+    const auto make_sample = [&](const char* name, const char* caption, int row) {
+        auto* box = make_box(samples, QString::fromLatin1(name), 96);
         box->setReadOnly(true);
         auto* label = new QLabel(QString::fromLatin1(caption), samples);
         label->setBuddy(box);
-        sample_grid->addWidget(label, row, col * 2);
-        sample_grid->addWidget(box, row, col * 2 + 1);
+        sample_grid->addWidget(label, row, 0);
+        sample_grid->addWidget(box, row, 1);
         return box;
     };
-    amount_sample_ = make_sample("amount_sample", "Amount Sample", 0, 0, 110);
-    date_sample_ = make_sample("date_sample", "Date Sample", 1, 0, 110);
-    year_sample_ = make_sample("year_sample", "Year Sample", 0, 1, 70);
-    month_sample_ = make_sample("month_sample", "Month Sample", 1, 1, 70);
-    day_sample_ = make_sample("day_sample", "Day Sample", 2, 1, 70);
-    description_sample_ = new QLineEdit(samples);
-    description_sample_->setObjectName("description_sample");
-    description_sample_->setReadOnly(true);
-    auto* description_sample_label = new QLabel(QStringLiteral("Description Sample"), samples);
-    description_sample_label->setBuddy(description_sample_);
-    sample_grid->addWidget(description_sample_label, 3, 0);
-    sample_grid->addWidget(description_sample_, 3, 1, 1, 3);
-    sample_grid->setRowStretch(4, 1);
-    sample_grid->setColumnStretch(4, 1);
+    amount_sample_ = make_sample("amount_sample", "Amount Sample", 0);
+    date_sample_ = make_sample("date_sample", "Date Sample", 1);
+    year_sample_ = make_sample("year_sample", "Year Sample", 2);
+    month_sample_ = make_sample("month_sample", "Month Sample", 3);
+    day_sample_ = make_sample("day_sample", "Day Sample", 4);
+    description_sample_ = make_sample("description_sample", "Description Sample", 5);
+    description_sample_->setMinimumWidth(96);
+    description_sample_->setMaximumWidth(QWIDGETSIZE_MAX);
+    sample_grid->setRowStretch(6, 1);
 
     auto* lower = new QHBoxLayout;
-    lower->setSpacing(16);
+    lower->setSpacing(10);
     lower->addLayout(boxes);
+    lower->addWidget(reading);
+    lower->addWidget(amounts);
     lower->addWidget(samples, 1);
     layout->addLayout(lower);
 
     const auto bar = add_ok_cancel_bar(*this, layout);
-    setFixedSize(1036, 676);
+    setFixedSize(1260, 780);
 
     connect(btn_browse, &QPushButton::clicked, this, &Tform_custom_statement_configurator::btn_browseClick);
     connect(btn_view, &QPushButton::clicked, this, &Tform_custom_statement_configurator::btn_viewClick);
@@ -171,6 +366,29 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     };
     for (const auto& [box, handler] : changes) connect(box, &QLineEdit::textChanged, this, handler);
     for (auto* box : description_) connect(box, &QLineEdit::textChanged, this, &self::description_1Change);
+
+    connect(profile_list_, &QListWidget::currentRowChanged, this, &self::profile_listChange);
+    connect(btn_new_profile, &QPushButton::clicked, this, &self::btn_new_profileClick);
+    connect(btn_rename_profile_, &QPushButton::clicked, this, &self::btn_rename_profileClick);
+    connect(btn_delete_profile_, &QPushButton::clicked, this, &self::btn_delete_profileClick);
+    connect(btn_save_as_profile, &QPushButton::clicked, this, &self::btn_save_as_profileClick);
+    connect(btn_use_proposal_, &QPushButton::clicked, this, &self::btn_use_proposalClick);
+    for (QComboBox* box : {field_separator_, encoding_})
+        connect(box, &QComboBox::currentIndexChanged, this, &self::table_optionsChange);
+    connect(separator_other_, &QLineEdit::textChanged, this, &self::table_optionsChange);
+    connect(spreadsheet_fields_, &QCheckBox::toggled, this, &self::table_optionsChange);
+    for (QComboBox* box : {amount_layout_, decimal_separator_, thousands_separator_})
+        connect(box, &QComboBox::currentIndexChanged, this, &self::optionsChange);
+    connect(date_pattern_, &QComboBox::currentTextChanged, this, &self::optionsChange);
+    for (QCheckBox* box : {read_to_end_, amount_forms_, sign_flip_})
+        connect(box, &QCheckBox::toggled, this, &self::optionsChange);
+    for (QLineEdit* box : {closing_rows_, debit_column_, credit_column_, indicator_column_, debit_text_})
+        connect(box, &QLineEdit::textChanged, this, &self::optionsChange);
+
+    // Until the window is first shown, the active calibration as a calibration made afresh.
+    entries_ = {{std::string(), calibration()}};
+    fill_profile_list();
+    show_values(entries_.front().value);
 }
 
 int Tform_custom_statement_configurator::row_count() const { return statement_sample_->rowCount() + 1; }
@@ -201,10 +419,54 @@ void Tform_custom_statement_configurator::showEvent(QShowEvent* event) {
 
 void Tform_custom_statement_configurator::FormShow() {
     custom_statement stored{std::string()};
-    run_command(dialogs_, this, [&] { stored.load_calibration(); });
-    shown_ = stored.calibration();
+    std::string active_name;
+    std::vector<named_calibration> profiles;
+    run_command(dialogs_, this, [&] {
+        stored.load_calibration();
+        const ini_file ini = ini_file::open(calibration_path());
+        active_name = active_profile_name(ini);
+        profiles = load_profiles(ini);
+    });
+    // The active calibration is its profile when it names one that is there; else it is shown
+    // first, without a name.
+    entries_ = profiles;
+    current_ = 0;
+    if (const named_calibration* named = active_name.empty() ? nullptr : find_profile(profiles, active_name)) {
+        current_ = static_cast<int>(named - profiles.data());
+        entries_[static_cast<std::size_t>(current_)].value = stored.calibration();
+    } else {
+        entries_.insert(entries_.begin(), named_calibration{std::string(), stored.calibration()});
+    }
+    fill_profile_list();
+    show_values(entries_[static_cast<std::size_t>(current_)].value);
+}
+
+void Tform_custom_statement_configurator::show_values(const calibration& c) {
+    // The reading options first, so that the table splits as the boxes expect.
+    filling_ = true;
+    const int separator = index_in(listed_separators, c.field_separator);
+    const bool listed = listed_separators[separator] == c.field_separator;
+    field_separator_->setCurrentIndex(listed ? separator : separator_names.size() - 1);
+    separator_other_->setText(listed ? QString() : QString(QChar::fromLatin1(c.field_separator)));
+    separator_other_->setEnabled(!listed);
+    encoding_->setCurrentIndex(index_in(listed_encodings, c.encoding));
+    spreadsheet_fields_->setChecked(c.spreadsheet_fields);
+    date_pattern_->setCurrentText(to_qt(c.date_pattern));
+    read_to_end_->setChecked(c.read_to_end);
+    closing_rows_->setText(QString::number(c.closing_rows));
+    amount_layout_->setCurrentIndex(index_in(listed_layouts, c.amounts));
+    debit_column_->setText(QString::number(c.debit_col));
+    credit_column_->setText(QString::number(c.credit_col));
+    indicator_column_->setText(QString::number(c.indicator_col));
+    debit_text_->setText(to_qt(c.debit_text));
+    decimal_separator_->setCurrentIndex(index_in(listed_decimals, c.decimal_separator.value_or(char{0})));
+    thousands_separator_->setCurrentIndex(index_in(listed_thousands, c.thousands_separator));
+    amount_forms_->setChecked(c.amount_forms);
+    sign_flip_->setChecked(c.sign_flip);
+    if (table_.viewed) split_table();
+
     // Each box set runs update_samples through its change handler, in this order.
-    const calibration_boxes b = boxes_of(shown_);
+    const calibration_boxes b = boxes_of(c);
     line_start_->setText(to_qt(b.line_start));
     line_end_->setText(to_qt(b.line_end));
     amount_column_->setText(to_qt(b.amount_column));
@@ -216,7 +478,143 @@ void Tform_custom_statement_configurator::FormShow() {
     day_start_->setText(to_qt(b.day_start));
     day_end_->setText(to_qt(b.day_end));
     for (int k = 0; k < 5; ++k) description_[k]->setText(to_qt(b.description[static_cast<std::size_t>(k)]));
+    filling_ = false;
+    update_preview();
 }
+
+calibration Tform_custom_statement_configurator::with_options(calibration c) const {
+    const int separator = field_separator_->currentIndex();
+    if (separator >= 0 && separator < static_cast<int>(sizeof listed_separators)) {
+        c.field_separator = listed_separators[separator];
+    } else {
+        const std::string other = from_qt(separator_other_->text());
+        c.field_separator = separator_of(other.size() == 1 ? other : std::string(","));
+    }
+    c.encoding = listed_encodings[std::max(encoding_->currentIndex(), 0)];
+    c.spreadsheet_fields = spreadsheet_fields_->isChecked();
+    c.date_pattern = from_qt(date_pattern_->currentText().trimmed());
+    c.read_to_end = read_to_end_->isChecked();
+    c.closing_rows = option_number(closing_rows_, 0).value_or(c.closing_rows);
+    c.amounts = listed_layouts[std::max(amount_layout_->currentIndex(), 0)];
+    c.debit_col = option_number(debit_column_, -1).value_or(c.debit_col);
+    c.credit_col = option_number(credit_column_, -1).value_or(c.credit_col);
+    c.indicator_col = option_number(indicator_column_, -1).value_or(c.indicator_col);
+    c.debit_text = from_qt(debit_text_->text());
+    const char decimal = listed_decimals[std::max(decimal_separator_->currentIndex(), 0)];
+    c.decimal_separator = decimal == 0 ? std::nullopt : std::optional<char>(decimal);
+    c.thousands_separator = listed_thousands[std::max(thousands_separator_->currentIndex(), 0)];
+    c.amount_forms = amount_forms_->isChecked();
+    c.sign_flip = sign_flip_->isChecked();
+    return c;
+}
+
+std::string Tform_custom_statement_configurator::option_refusal() const {
+    const std::pair<const QLineEdit*, const char*> numbers[] = {{closing_rows_, "Rows"},
+                                                                 {debit_column_, "Debit Column"},
+                                                                 {credit_column_, "Credit Column"},
+                                                                 {indicator_column_, "Indicator Column"}};
+    for (const auto& [box, caption] : numbers)
+        if (!option_number(box, 0)) return not_whole_number_message(from_qt(box->text()), caption);
+    if (field_separator_->currentIndex() == separator_names.size() - 1 && separator_other_->text().size() != 1)
+        return std::string(texts::one_character_separator);
+    return {};
+}
+
+calibration Tform_custom_statement_configurator::shown_calibration() const {
+    const calibration base = with_options(entries_[static_cast<std::size_t>(current_)].value);
+    const auto made = calibration_from_boxes(box_texts(), base);
+    if (const auto* c = std::get_if<calibration>(&made)) return *c;
+    // A box that holds no whole number keeps its value; the others are taken.
+    calibration c = base;
+    const calibration_boxes b = box_texts();
+    const auto keep = [](const std::string& text, int& value) { value = try_parse_int(text).value_or(value); };
+    keep(b.line_start, c.line_start);
+    keep(b.line_end, c.line_end);
+    keep(b.date_column, c.date_col);
+    keep(b.amount_column, c.amount_col);
+    keep(b.year_start, c.year_begin);
+    keep(b.year_end, c.year_end);
+    keep(b.month_start, c.month_begin);
+    keep(b.month_end, c.month_end);
+    keep(b.day_start, c.day_begin);
+    keep(b.day_end, c.day_end);
+    for (std::size_t k = 0; k < b.description.size(); ++k) keep(b.description[k], c.description_col[k]);
+    return c;
+}
+
+// ---- the profiles ----------------------------------------------------------------------------
+
+void Tform_custom_statement_configurator::fill_profile_list() {
+    const bool was = profile_list_->blockSignals(true);
+    profile_list_->clear();
+    for (const auto& entry : entries_)
+        profile_list_->addItem(entry.name.empty() ? to_qt(texts::unnamed_calibration) : to_qt(entry.name));
+    profile_list_->setCurrentRow(current_);
+    profile_list_->blockSignals(was);
+    btn_delete_profile_->setEnabled(!entries_[static_cast<std::size_t>(current_)].name.empty());
+}
+
+void Tform_custom_statement_configurator::select_entry(int index) {
+    current_ = index;
+    fill_profile_list();
+    show_values(entries_[static_cast<std::size_t>(current_)].value);
+}
+
+void Tform_custom_statement_configurator::profile_listChange() {
+    const int row = profile_list_->currentRow();
+    if (row < 0 || row >= static_cast<int>(entries_.size()) || row == current_) return;
+    // What the boxes show stays with the profile they were showing.
+    entries_[static_cast<std::size_t>(current_)].value = shown_calibration();
+    select_entry(row);
+}
+
+std::optional<std::string> Tform_custom_statement_configurator::ask_profile_name(const QString& caption,
+                                                                                  const QString& initial,
+                                                                                  long long except) {
+    const std::optional<QString> typed = dialogs_.input(this, caption, to_qt(texts::profile_name_prompt), initial);
+    if (!typed) return std::nullopt;
+    const std::string name = from_qt(*typed);
+    if (const auto problem = profile_name_problem(name, entries_, except)) {
+        dialogs_.show_error(this, to_qt(*problem));
+        return std::nullopt;
+    }
+    return name;
+}
+
+void Tform_custom_statement_configurator::btn_new_profileClick() {
+    const auto name = ask_profile_name(to_qt(texts::new_profile_caption), QString(), -1);
+    if (!name) return;
+    entries_[static_cast<std::size_t>(current_)].value = shown_calibration();
+    entries_.push_back({*name, calibration::new_profile()});
+    select_entry(static_cast<int>(entries_.size()) - 1);
+}
+
+void Tform_custom_statement_configurator::btn_save_as_profileClick() {
+    const auto name = ask_profile_name(to_qt(texts::save_profile_as_caption), QString(), -1);
+    if (!name) return;
+    entries_.push_back({*name, shown_calibration()});
+    select_entry(static_cast<int>(entries_.size()) - 1);
+}
+
+void Tform_custom_statement_configurator::btn_rename_profileClick() {
+    auto& entry = entries_[static_cast<std::size_t>(current_)];
+    const auto name = ask_profile_name(to_qt(texts::rename_profile_caption), to_qt(entry.name), current_);
+    if (!name) return;
+    entry.value = shown_calibration();
+    entry.name = *name;
+    fill_profile_list();
+}
+
+void Tform_custom_statement_configurator::btn_delete_profileClick() {
+    const auto& entry = entries_[static_cast<std::size_t>(current_)];
+    if (entry.name.empty()) return;
+    if (!dialogs_.confirm(this, to_qt(texts::delete_profile_question(entry.name)), QStringLiteral("Confirm"))) return;
+    entries_.erase(entries_.begin() + current_);
+    if (entries_.empty()) entries_.push_back({std::string(), calibration()});
+    select_entry(std::min(current_, static_cast<int>(entries_.size()) - 1));
+}
+
+// ---- the file --------------------------------------------------------------------------------
 
 void Tform_custom_statement_configurator::btn_browseClick() {
     const auto path = dialogs_.open_file(this, {QStringLiteral("Configure a custom statement"),
@@ -229,7 +627,22 @@ void Tform_custom_statement_configurator::btn_browseClick() {
 
 void Tform_custom_statement_configurator::btn_viewClick() {
     // The same reader as the statements: a long line is read whole, blank lines make no line.
-    table_ = load_sample_table(from_qt(filename_->text()));
+    file_path_ = from_qt(filename_->text());
+    if (!read_whole_file(file_path_, file_data_)) file_data_.clear();  // a file that cannot be opened shows no lines
+    {
+        std::string text = file_data_;
+        (void)decode_to_utf8(text, text_encoding::automatic);
+        proposed_separator_ = propose_separator(text);
+    }
+    separator_proposal_->setText(to_qt(texts::separator_proposal(from_qt(separator_name(proposed_separator_)))));
+    split_table();
+    label_rows(-1);
+    update_samples();
+    update_preview();
+}
+
+void Tform_custom_statement_configurator::split_table() {
+    table_ = make_sample_table(file_data_, with_options(calibration()));
     const int widest = static_cast<int>(std::min<std::size_t>(table_.widest_line(), 1u << 20));
     auto* t = statement_sample_;
     t->setUpdatesEnabled(false);
@@ -248,12 +661,73 @@ void Tform_custom_statement_configurator::btn_viewClick() {
     // Columns fit their texts, within reason; the user can still widen them.
     if (!table_.lines.empty() && table_.lines.size() <= 5000) {
         t->resizeColumnsToContents();
-        for (int c = 0; c < t->columnCount(); ++c)
-            t->setColumnWidth(c, std::clamp(t->columnWidth(c) + 12, 60, 260));
+        for (int c = 0; c < t->columnCount(); ++c) t->setColumnWidth(c, std::clamp(t->columnWidth(c) + 12, 60, 260));
     }
     t->setUpdatesEnabled(true);
-    label_rows(-1);
+    btn_use_proposal_->setEnabled(with_options(calibration()).field_separator != proposed_separator_);
+}
+
+void Tform_custom_statement_configurator::table_optionsChange() {
+    if (filling_) return;
+    separator_other_->setEnabled(field_separator_->currentIndex() == separator_names.size() - 1);
+    if (table_.viewed) {
+        split_table();
+        label_rows(-1);
+    }
     update_samples();
+    update_preview();
+}
+
+void Tform_custom_statement_configurator::optionsChange() {
+    if (!filling_) update_preview();
+}
+
+void Tform_custom_statement_configurator::boxes_changed() {
+    update_samples();
+    if (!filling_) update_preview();
+}
+
+void Tform_custom_statement_configurator::btn_use_proposalClick() {
+    const int listed = index_in(listed_separators, proposed_separator_);
+    field_separator_->setCurrentIndex(listed);
+}
+
+void Tform_custom_statement_configurator::update_preview() {
+    preview_->setRowCount(0);
+    if (!table_.viewed) {
+        preview_status_->clear();
+        return;
+    }
+    const calibration_preview out = preview_calibration(file_data_, shown_calibration(), file_path_);
+    // The first lines show; a statement of many thousands is counted, not listed.
+    constexpr std::size_t shown = 2000;
+    const int rows = static_cast<int>(std::min(out.lines.size(), shown)) + (out.failing_row ? 1 : 0);
+    preview_->setUpdatesEnabled(false);
+    preview_->setRowCount(rows);
+    const auto put = [&](int row, int col, const QString& text) { preview_->setItem(row, col, new QTableWidgetItem(text)); };
+    for (int i = 0; i < rows - (out.failing_row ? 1 : 0); ++i) {
+        const preview_line& line = out.lines[static_cast<std::size_t>(i)];
+        put(i, 0, QString::number(line.row));
+        put(i, 1, to_qt(format_date(line.date, "yyyy-MM-dd")));
+        put(i, 2, to_qt(format_fixed2(line.amount)));
+        put(i, 3, to_qt(line.description));
+    }
+    if (out.failing_row) {
+        const int row = rows - 1;
+        put(row, 0, QString::number(*out.failing_row));
+        put(row, 3, to_qt(out.message));
+        preview_->item(row, 3)->setToolTip(to_qt(out.message));
+        for (int c = 0; c < 4; ++c) {
+            if (!preview_->item(row, c)) put(row, c, QString());
+            preview_->item(row, c)->setForeground(QColor(0xC0, 0, 0));
+        }
+        preview_status_->setStyleSheet(QStringLiteral("color: #C00000"));
+        preview_status_->setText(to_qt(out.message));
+    } else {
+        preview_status_->setStyleSheet(QString());
+        preview_status_->setText(to_qt(texts::preview_line_count(static_cast<long long>(out.lines.size()))));
+    }
+    preview_->setUpdatesEnabled(true);
 }
 
 void Tform_custom_statement_configurator::set_row_label(int row, const QString& text) {
@@ -294,8 +768,11 @@ calibration_samples Tform_custom_statement_configurator::sample_texts() const {
 }
 
 void Tform_custom_statement_configurator::update_samples() {
-    const auto out = lumvex::update_samples(table_, box_texts(), sample_texts(), regional().decimal_separator);
+    const calibration options = with_options(calibration());
+    const char separator = options.decimal_separator.value_or(regional().decimal_separator);
+    auto out = lumvex::update_samples(table_, box_texts(), sample_texts(), separator);
     if (!out.computed) return;
+    apply_reading_options(out, table_, box_texts(), options, regional().decimal_separator);
     for (std::size_t i = 0; i < out.row_labels.size() && i + 1 < static_cast<std::size_t>(row_count()); ++i)
         set_row_label(static_cast<int>(i) + 1, to_qt(out.row_labels[i]));
     date_sample_->setText(to_qt(out.samples.date));
@@ -307,16 +784,31 @@ void Tform_custom_statement_configurator::update_samples() {
 }
 
 void Tform_custom_statement_configurator::btn_okClick() {
-    const auto made = calibration_from_boxes(box_texts(), shown_);
-    if (const auto* refusal = std::get_if<std::string>(&made)) {
+    const auto made = calibration_from_boxes(box_texts(), with_options(entries_[static_cast<std::size_t>(current_)].value));
+    const auto* refusal = std::get_if<std::string>(&made);
+    const std::string options_refused = option_refusal();
+    if (refusal || !options_refused.empty()) {
         // A box that holds no whole number would be stored as a value the user never typed.
-        dialogs_.show_error(this, to_qt(*refusal));
+        dialogs_.show_error(this, to_qt(refusal ? *refusal : options_refused));
         return;
     }
-    custom_statement calibration{std::string()};
-    calibration.set_calibration(std::get<lumvex::calibration>(made));
+    calibration chosen = std::get<calibration>(made);
+    if (table_.viewed) {
+        const calibration_preview out = preview_calibration(file_data_, chosen, file_path_);
+        if (out.failing_row &&
+            !dialogs_.confirm(this, to_qt(texts::store_failing_calibration_question(out.message)), QStringLiteral("Confirm")))
+            return;
+        // The profile keeps the heading of the file it was made on, to be found by it again.
+        chosen.heading = heading_line(file_data_, text_encoding::automatic);
+    }
+    entries_[static_cast<std::size_t>(current_)].value = chosen;
+    std::vector<named_calibration> profiles;
+    for (const auto& entry : entries_)
+        if (!entry.name.empty()) profiles.push_back(entry);
+    const std::string& name = entries_[static_cast<std::size_t>(current_)].name;
     // A refused save leaves the window open with its boxes.
-    if (run_command(dialogs_, this, [&] { calibration.save_calibration(); })) accept();
+    if (run_command(dialogs_, this, [&] { save_active_and_profiles(calibration_path(), chosen, name, profiles); }))
+        accept();
 }
 
 void Tform_custom_statement_configurator::keyPressEvent(QKeyEvent* event) {

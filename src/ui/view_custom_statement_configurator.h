@@ -1,16 +1,25 @@
 #pragma once
 // The "Custom Statement Configurator" window: a sample file cut into lines and fields, the eleven
-// calibration boxes, the samples they give, and Ok storing the calibration. Shown modally by the
-// main window; keeps its file name, table and boxes between showings.
+// calibration boxes, the samples they give, the reading options of bank exports, a preview of the
+// lines the calibration makes from the whole file, and named profiles. Ok stores the chosen
+// profile as the active calibration, with the profiles. Shown modally by the main window; keeps
+// its file name, table and boxes between showings.
 
 #include <QDialog>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "statement/calibration_samples.h"
 #include "ui/user_dialogs.h"
 
+class QCheckBox;
+class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QShowEvent;
 class QTableWidget;
 
@@ -30,6 +39,12 @@ public:
     [[nodiscard]] int row_count() const;
     [[nodiscard]] int column_count() const;
 
+    // The calibration that the boxes and options show now (a box that holds no whole number
+    // keeps the value it had).
+    [[nodiscard]] calibration shown_calibration() const;
+    // The separator proposed for the file last viewed.
+    [[nodiscard]] char proposed_separator() const { return proposed_separator_; }
+
 public slots:
     void FormShow();
     void btn_browseClick();
@@ -39,14 +54,27 @@ public slots:
     void update_samples();
     void btn_okClick();
 
-    void line_startChange() { update_samples(); }
-    void line_endChange() { update_samples(); }
-    void date_columnChange() { update_samples(); }
-    void amount_columnChange() { update_samples(); }
-    void year_startChange() { update_samples(); }
-    void month_startChange() { update_samples(); }
-    void day_startChange() { update_samples(); }
-    void description_1Change() { update_samples(); }
+    void line_startChange() { boxes_changed(); }
+    void line_endChange() { boxes_changed(); }
+    void date_columnChange() { boxes_changed(); }
+    void amount_columnChange() { boxes_changed(); }
+    void year_startChange() { boxes_changed(); }
+    void month_startChange() { boxes_changed(); }
+    void day_startChange() { boxes_changed(); }
+    void description_1Change() { boxes_changed(); }
+
+    // The profile list and its buttons.
+    void profile_listChange();
+    void btn_new_profileClick();
+    void btn_rename_profileClick();
+    void btn_delete_profileClick();
+    void btn_save_as_profileClick();
+    // The reading options: a change that alters how the file splits views it again.
+    void table_optionsChange();
+    void optionsChange();
+    void btn_use_proposalClick();
+    // The lines the calibration makes from the whole file, the first failing row in red.
+    void update_preview();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +84,18 @@ private:
     [[nodiscard]] calibration_boxes box_texts() const;
     [[nodiscard]] calibration_samples sample_texts() const;
     void set_row_label(int row, const QString& text);
+    void boxes_changed();
+    // Fills the boxes and options from a calibration, running the change handlers once.
+    void show_values(const calibration& c);
+    // The reading options of the controls over base.
+    [[nodiscard]] calibration with_options(calibration base) const;
+    // A text of the option boxes that is no whole number; empty when all are.
+    [[nodiscard]] std::string option_refusal() const;
+    void fill_profile_list();
+    void select_entry(int index);
+    [[nodiscard]] std::optional<std::string> ask_profile_name(const QString& caption, const QString& initial,
+                                                              long long except);
+    void split_table();
 
     user_dialogs& dialogs_;
     header_strip* header_ = nullptr;
@@ -78,8 +118,40 @@ private:
     QLineEdit* month_sample_ = nullptr;
     QLineEdit* day_sample_ = nullptr;
     QLineEdit* description_sample_ = nullptr;
-    sample_table table_;  // the lines of the file last viewed, as the table shows them
-    calibration shown_;   // the calibration the boxes were filled from, with its reading options
+
+    QListWidget* profile_list_ = nullptr;
+    QPushButton* btn_rename_profile_ = nullptr;
+    QPushButton* btn_delete_profile_ = nullptr;
+    QComboBox* field_separator_ = nullptr;
+    QLineEdit* separator_other_ = nullptr;
+    QLabel* separator_proposal_ = nullptr;
+    QPushButton* btn_use_proposal_ = nullptr;
+    QComboBox* encoding_ = nullptr;
+    QCheckBox* spreadsheet_fields_ = nullptr;
+    QComboBox* date_pattern_ = nullptr;
+    QCheckBox* read_to_end_ = nullptr;
+    QLineEdit* closing_rows_ = nullptr;
+    QComboBox* amount_layout_ = nullptr;
+    QLineEdit* debit_column_ = nullptr;
+    QLineEdit* credit_column_ = nullptr;
+    QLineEdit* indicator_column_ = nullptr;
+    QLineEdit* debit_text_ = nullptr;
+    QComboBox* decimal_separator_ = nullptr;
+    QComboBox* thousands_separator_ = nullptr;
+    QCheckBox* amount_forms_ = nullptr;
+    QCheckBox* sign_flip_ = nullptr;
+    QTableWidget* preview_ = nullptr;
+    QLabel* preview_status_ = nullptr;
+
+    sample_table table_;     // the lines of the file last viewed, as the table shows them
+    std::string file_data_;  // that file's bytes, for the preview and a new split
+    std::string file_path_;
+    char proposed_separator_ = ',';
+    // The calibrations of the list: the profiles, and first the active calibration when it has no
+    // profile's name. current_ is the one the boxes show.
+    std::vector<named_calibration> entries_;
+    int current_ = 0;
+    bool filling_ = false;  // the controls are being set: no handler runs
 };
 
 }  // namespace lumvex::ui

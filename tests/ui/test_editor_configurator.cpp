@@ -75,7 +75,8 @@ private slots:
 
     void window_is_as_specified() {
         QCOMPARE(window->windowTitle(), QString("Custom Statement Configurator"));
-        QCOMPARE(window->size(), QSize(1036, 676));
+        // Wider and taller than the first window, for the profiles, the reading options and the preview.
+        QCOMPARE(window->size(), QSize(1260, 780));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(box("filename")->width(), 785);
         QCOMPARE(control<QPushButton>(*window, "btn_browse")->text(), QString("Browse..."));
