@@ -366,15 +366,11 @@ TEST_F(advisor_test, RateSpanRunsFromTheEarliestToTheLatestDate) {
 // them (net + |excluded sum|, |E| + excluded sum, last date - first date, the vehicle's return).
 TEST_F(advisor_test, DateOrderExpenseExclusionsAndOneVehicleKeepTheirText) {
     std::mt19937 random(77);
-    std::uniform_real_distribution<double> amount(-700.0, 200.0);
     const std::vector<std::string> names = {"Food", "Rent", "Car", "Fuel", "undefined"};
     for (int round = 0; round < 60; ++round) {
-        std::vector<line_entry> entries;
         const int count = 2 + static_cast<int>(random() % 30);
-        for (int i = 0; i < count; ++i)
-            entries.push_back({2007, 1 + i / 28, 1 + i % 28, std::round(amount(random) * 100) / 100,
-                               names[random() % names.size()]});
-        entries.push_back({2007, 3, 1, 4000 + static_cast<double>(random() % 5000), "Salary"});
+        const double salary = 4000 + static_cast<double>(random() % 5000);
+        const std::vector<line_entry> entries = random_lines(random, names, count, -700, 200, salary);
         const std::string contribution = "0." + std::to_string(random() % 100);
         const std::string cost = std::to_string(1 + random() % 1000);
         const std::string value = std::to_string(random() % 2000);

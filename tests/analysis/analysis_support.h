@@ -2,7 +2,9 @@
 // Statements built line by line, the three outputs recorded, and settings written into the test's
 // own temporary folder.
 
+#include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,19 @@ inline std::unique_ptr<bank_statement> make_statement(const std::vector<line_ent
 inline std::vector<line_entry> worked_example() {
     return {{2007, 1, 1, 100, "Salary"}, {2007, 1, 5, -15, "Food"}, {2007, 1, 20, -40, "Rent"},
             {2007, 1, 31, -5, "Transport"}};
+}
+
+// count lines of whole cents between low and high in date order from 1 January 2007, a day each,
+// their categories drawn from names, and a salary on 1 March 2007 after them.
+inline std::vector<line_entry> random_lines(std::mt19937& random, const std::vector<std::string>& names, int count,
+                                            double low, double high, double salary) {
+    std::uniform_real_distribution<double> amount(low, high);
+    std::vector<line_entry> entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back({2007, 1 + i / 28, 1 + i % 28, std::round(amount(random) * 100) / 100,
+                           names[random() % names.size()]});
+    entries.push_back({2007, 3, 1, salary, "Salary"});
+    return entries;
 }
 
 // One property vehicle per entry: name, contribution, original cost and current value.

@@ -126,16 +126,9 @@ TEST_F(projector_test, ExclusionsTakeTheirTotalsOutOfTheNet) {
 // absolute value of the excluded sum, and of the expense plus that sum.
 TEST_F(projector_test, ExpenseOnlyExclusionsKeepTheirFiguresBitForBit) {
     std::mt19937 random(2024);
-    std::uniform_real_distribution<double> amount(-900.0, 300.0);
     const std::vector<std::string> names = {"Food", "Rent", "Car", "Fuel", "Gym", "undefined"};
     for (int round = 0; round < 200; ++round) {
-        std::vector<line_entry> entries;
-        const int count = 1 + static_cast<int>(random() % 40);
-        for (int i = 0; i < count; ++i)
-            entries.push_back({2007, 1, 1 + i % 28, std::round(amount(random) * 100) / 100,
-                               names[random() % names.size()]});
-        entries.push_back({2007, 1, 28, 5000, "Salary"});
-        load(entries);
+        load(random_lines(random, names, 1 + static_cast<int>(random() % 40), -900, 300, 5000));
         projector& the_projector = workspace.the_projector();
         for (const auto& name : names)
             if (statement().category_total(name) <= 0 && random() % 2 == 0) the_projector.add_exclusion(name);
