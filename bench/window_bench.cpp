@@ -120,7 +120,13 @@ void BM_category_click(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     loaded_window w(lines);
     if (!w.ok(lines)) state.SkipWithError("the statement did not load");
-    const QList<QAction*> items = w.window->categories_menu()->actions();
+    // The items of the list's categories (the menu ends with "undefined" besides).
+    QList<QAction*> items;
+    for (QAction* item : w.window->categories_menu()->actions()) {
+        const std::string caption = ui::menu_item_caption(*item).toStdString();
+        for (const auto& name : category_names())
+            if (caption == name) items << item;
+    }
     if (items.size() != static_cast<qsizetype>(category_names().size())) state.SkipWithError("no category menu");
     const int root = w.window->tree_model()->root_count() / 2;
     qsizetype next = 0;

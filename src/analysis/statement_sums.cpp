@@ -152,7 +152,13 @@ void statement_sums::line_inserted(const bank_statement& statement, int index) {
     if (!appended) shift_indexes(index, 1);
     amounts_.insert(amounts_.begin() + static_cast<std::ptrdiff_t>(i), amount);
     dates_.insert(dates_.begin() + static_cast<std::ptrdiff_t>(i), line.date());
-    range_dirty_ = true;
+    if (appended && !range_dirty_ && dates_.size() > 1) {
+        // One more step of the walk from the first line.
+        if (line.date() < earliest_) earliest_ = line.date();
+        if (line.date() > latest_) latest_ = line.date();
+    } else {
+        range_dirty_ = true;
+    }
     category_of_line_.insert(category_of_line_.begin() + static_cast<std::ptrdiff_t>(i), -1);
     add_to(entry_of(line.line_category().name()), index, amount);
     if (appended && !totals_dirty_) {
