@@ -60,6 +60,10 @@ std::string statement_session::load(statement_kind kind, const std::string& path
     } catch (const read_failure&) {
         unread_ = true;
         throw;
+    } catch (const std::bad_alloc&) {
+        // Not read whole either: what is held is not the file.
+        unread_ = true;
+        throw;
     }
     statement.convert_rows();
     return std::string(texts::uncategorised_loaded);

@@ -385,6 +385,9 @@ int main(int argc, char** argv) {
         print_error("lumvex-report: " + e.message);
         std::fputs(usage_line, stderr);
         return 2;
+    } catch (const std::bad_alloc&) {
+        print_error(out_of_memory_message());
+        return 1;
     } catch (const std::exception& e) {
         print_error(e.what());
         return 1;

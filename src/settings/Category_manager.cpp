@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/locations.h"
 #include "platform/plain_text.h"
@@ -18,6 +19,14 @@ std::string category_key(std::size_t position) {
 
 }  // namespace
 
+// A name as the list gives it: plain, and no longer than a name may be, so that a damaged file
+// cannot put megabytes before every line of the tree.
+static std::string shown_name(std::string_view stored) {
+    std::string name = category_name(stored);
+    if (name.size() > max_category_name_size) name.resize(max_category_name_size);
+    return name;
+}
+
 std::string category_name(std::string_view text) { return filter_plain_text(text); }
 
 std::vector<std::string> load_categories() {
@@ -26,8 +35,8 @@ std::vector<std::string> load_categories() {
     std::vector<std::string> names;
     // The keys carry no meaning; only the values and their file order do. A name keeps only what a
     // line's category keeps, so that a stored 'Car & Transport' matches the lines given it.
-    for (auto& [key, value] : ini_file::open(path).section_entries(categories_section))
-        names.push_back(category_name(value));
+    for (auto& [key, value] : ini_file::shared(path)->section_entries(categories_section))
+        names.push_back(shown_name(value));
     return names;
 }
 
@@ -36,7 +45,7 @@ std::vector<stored_category> load_stored_categories() {
     if (!file_exists(path)) return {};
     std::vector<stored_category> list;
     for (auto& [key, value] : ini_file::shared(path)->section_entries(categories_section)) {
-        std::string name = category_name(value);
+        std::string name = shown_name(value);
         list.push_back({std::move(value), std::move(name)});
     }
     return list;

@@ -1,5 +1,6 @@
 #include "settings/Currency_manager.h"
 
+#include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/locations.h"
 
@@ -12,12 +13,14 @@ std::string load_default_currency() {
     const std::string path = settings_path();
     if (!file_exists(path)) return builtin_currency;
     std::string text = ini_file::shared(path)->read_string(currency_section, default_key, "");
-    // An empty value means "not chosen", so the built-in default applies.
-    if (text.empty()) return builtin_currency;
+    // An empty value means "not chosen", so the built-in default applies; so does one too long
+    // to be a currency, which would stand before every amount shown.
+    if (text.empty() || text.size() > max_currency_size) return builtin_currency;
     return text;
 }
 
 void save_default_currency(const std::string& text) {
+    if (text.size() > max_currency_size) throw currency_too_long_error(max_currency_size);
     ini_file::update(settings_path(), [&](ini_file& ini) {
         ini.erase_section(currency_section);
         ini.write_string(currency_section, default_key, text);

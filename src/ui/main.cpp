@@ -35,6 +35,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override {
         try {
             return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            dialogs_.show_error(activeWindow(), QString::fromStdString(lumvex::out_of_memory_message()));
         } catch (const std::exception& e) {
             dialogs_.show_error(activeWindow(), QString::fromUtf8(e.what()));
         } catch (...) {

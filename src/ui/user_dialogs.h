@@ -75,6 +75,7 @@ bool run_command(user_dialogs& dialogs, QWidget* parent, Command&& command);
 }  // namespace lumvex::ui
 
 #include <exception>
+#include <new>
 #include "platform/errors.h"
 
 template <class Command>
@@ -82,6 +83,10 @@ bool lumvex::ui::run_command(user_dialogs& dialogs, QWidget* parent, Command&& c
     try {
         command();
         return true;
+    } catch (const std::bad_alloc&) {
+        // Saves replace their file only when whole, so a command that runs out of memory has
+        // changed no file: the user gets the program's own words for it.
+        dialogs.show_error(parent, QString::fromStdString(out_of_memory_message()));
     } catch (const std::exception& e) {
         dialogs.show_error(parent, QString::fromUtf8(e.what()));
     } catch (...) {

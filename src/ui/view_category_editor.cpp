@@ -161,6 +161,7 @@ std::vector<category_rename> Tform_category_editor::renames() const {
 QString Tform_category_editor::checked_name(int except_row) const {
     const QString name = plain_name(category_->text());
     if (name.trimmed().isEmpty()) throw empty_category_error();
+    if (from_qt(name).size() > max_category_name_size) throw category_name_too_long_error(max_category_name_size);
     for (int i = 0; i < categories_->count(); ++i)
         if (i != except_row && categories_->item(i)->text().compare(name, Qt::CaseInsensitive) == 0)
             throw duplicate_category_error(from_qt(categories_->item(i)->text()));

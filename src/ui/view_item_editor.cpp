@@ -120,7 +120,11 @@ void Tform_item_editor::btn_okClick() {
     edited_line.line_category().set_name(category_->currentIndex() >= 0 ? from_qt(category_->currentText())
                                                                          : std::string(undefined_category));
     const std::string amount = from_qt(amount_->text());
-    if (run_command(dialogs_, this, [&] { edited_line.set_amount(parse_float(amount, regional().decimal_separator)); }))
+    if (run_command(dialogs_, this, [&] {
+            if (edited_line.description().size() > max_description_size)
+                throw description_too_long_error(max_description_size);
+            edited_line.set_amount(parse_float(amount, regional().decimal_separator));
+        }))
         accept();
 }
 

@@ -101,6 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string& p) { (void)ini_file::open(p); }}),
     [](const ::testing::TestParamInfo<reader>& info) { return std::string(info.param.name); });
 
+// A file that never ends (/dev/zero) is read only so far, then refused like a file too large.
+TEST(read_bounds, a_file_without_end_is_too_large) {
+    standard_statement s("/dev/zero");
+    EXPECT_EQ(error_of([&] { s.read_rows(); }), "'/dev/zero' is too large to be read as a statement");
+    EXPECT_EQ(s.row_count(), 0);
+}
+
 // A settings file that cannot be read whole is never replaced: the save fails before it writes.
 TEST(read_faults_settings, a_save_over_an_unread_file_writes_nothing) {
     testing::temp_dir dir;

@@ -357,6 +357,18 @@ TEST_F(report_test, AReadErrorStopsBeforeAnySave) {
     EXPECT_EQ(read_file(file + ".tvln"), good);
 }
 
+// A stored currency far longer than a currency can be prints as the built-in default: the report
+// stays the size of its lines.
+TEST_F(report_test, AHugeStoredCurrencyPrintsAsTheDefault) {
+    const std::string file = csv("january.csv", worked_example_csv);
+    write_file(settings(), "[Currency]\ndefault=" + std::string(10'000'000, 'X') + "\n");
+    const run_result huge = run({"--show", "all", file});
+    ASSERT_EQ(huge.status, 0) << huge.err;
+    write_file(settings(), "");
+    const run_result plain = run({"--show", "all", file});
+    EXPECT_EQ(huge.out, plain.out);
+}
+
 TEST_F(report_test, FailuresPrintTheMessageOnlyAndExitWithOne) {
     const std::string bad_row = csv("bad.csv",
                                     "h\nh\nh\n"

@@ -135,6 +135,7 @@ private slots:
         QTest::newRow("same name") << "Rent" << "'Rent' is already in the category list.";
         QTest::newRow("other case") << "fOOD" << "'Food' is already in the category list.";
         QTest::newRow("same once filtered") << "Re&nt" << "'Rent' is already in the category list.";
+        QTest::newRow("too long") << QString(257, 'x') << "A category name may be at most 256 bytes long.";
     }
     void empty_and_duplicate_names_are_refused() {
         QFETCH(QString, typed);

@@ -85,6 +85,24 @@ private slots:
         QCOMPARE(QString::fromStdString(load_default_currency()), QString("EUR"));
     }
 
+    // A currency stands before every amount: one longer than a currency can be is refused, and one
+    // stored that long (a damaged file) shows as the built-in default.
+    void a_currency_too_long_is_refused() {
+        save_default_currency("USD");
+        const std::string before = settings_text();
+        open();
+        currency()->setText(QString(17, 'X'));
+        QCOMPARE(click_ok(*selector), int(QDialog::Rejected));
+        QCOMPARE(dialogs->texts("error"), QStringList({"The currency may be at most 16 bytes long."}));
+        QCOMPARE(settings_text(), before);
+        currency()->setText(QString(16, 'X'));
+        QCOMPARE(click_ok(*selector), int(QDialog::Accepted));
+
+        lumvex::testing::write_file(settings_path(), "[Currency]\ndefault=" + std::string(10'000'000, 'Z') + "\n");
+        open();
+        QCOMPARE(currency()->text(), QString("ZAR "));
+    }
+
     void without_a_settings_file_shows_the_default_and_ok_creates_it() {
         open();
         QCOMPARE(currency()->text(), QString("ZAR "));

@@ -137,6 +137,17 @@ private slots:
         QVERIFY(dialogs->shown.isEmpty());
     }
 
+    // A description longer than a line's description may be is refused; the window stays open.
+    void a_description_too_long_is_refused() {
+        set_line(encode_date(2007, 3, 15), "old", "undefined", 10);
+        open();
+        description()->setText(QString(257, 'x'));
+        QCOMPARE(click_ok(*editor), int(QDialog::Rejected));
+        QCOMPARE(dialogs->texts("error"), QStringList({"A description may be at most 256 bytes long."}));
+        description()->setText(QString(256, 'x'));
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+    }
+
     void comma_separator_reads_only_commas_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");

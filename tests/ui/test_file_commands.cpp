@@ -246,6 +246,14 @@ private slots:
         QCOMPARE(f.dialogs.texts("message").back(), QString("Binary statement was saved"));
     }
 
+    // Running out of memory is told in the program's own words, never as "std::bad_alloc".
+    void out_of_memory_is_the_programs_own_message() {
+        scripted_dialogs dialogs;
+        QVERIFY(!run_command(dialogs, nullptr, [] { throw std::bad_alloc(); }));
+        QCOMPARE(dialogs.texts("error"),
+                 QStringList({"There is not enough memory to complete the command; nothing has been changed."}));
+    }
+
     void load_custom_statement() {
         main_fixture f;
         save_calibration(2);
