@@ -15,16 +15,10 @@
 #include "analysis/projector.h"
 #include "analysis/statement_workspace.h"
 #include "platform/dates.h"
+#include "support/statement_support.h"
 #include "support/test_support.h"
 
 namespace lumvex::testing {
-
-// A statement that reads nothing; the tests add its lines by hand.
-class hand_statement : public bank_statement {
-public:
-    hand_statement() : bank_statement("hand.csv") {}
-    void convert_rows() override {}
-};
 
 struct line_entry {
     int year, month, day;
@@ -35,18 +29,12 @@ struct line_entry {
 };
 
 inline statement_line make_line(const line_entry& entry) {
-    statement_line line;
-    line.set_date(encode_date(static_cast<std::uint16_t>(entry.year), static_cast<std::uint16_t>(entry.month),
-                              static_cast<std::uint16_t>(entry.day)));
-    line.set_amount(entry.amount);
-    line.line_category().set_name(entry.category);
-    line.set_description(entry.description);
-    line.set_comment(entry.comment);
-    return line;
+    return make_line(entry.year, entry.month, entry.day, entry.amount, entry.description, entry.category,
+                     entry.comment);
 }
 
 inline std::unique_ptr<bank_statement> make_statement(const std::vector<line_entry>& entries) {
-    auto statement = std::make_unique<hand_statement>();
+    auto statement = std::make_unique<test_statement>();
     for (const line_entry& entry : entries) statement->add_line(make_line(entry));
     return statement;
 }

@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "settings/settings_file_helpers.h"
 #include "statement/statement_line.h"
+#include "support/statement_support.h"
 #include "support/test_support.h"
 
 namespace lumvex {
@@ -24,11 +25,7 @@ categorise_rule rule(match_kind kind, std::string pattern, std::string category 
 }
 
 statement_line line(std::string_view description, double amount = -10) {
-    statement_line l;
-    l.set_description(description);
-    l.set_amount(amount);
-    l.line_category().set_name("undefined");
-    return l;
+    return testing::make_line(0.0, description, amount);
 }
 
 struct match_case {

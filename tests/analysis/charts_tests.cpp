@@ -158,7 +158,7 @@ TEST(statement_sums, EqualTheStatementTotalsBitForBit) {
     std::mt19937 random(12345);
     std::uniform_real_distribution<double> amount(-1000.0, 1000.0);
     const std::vector<std::string> names = {"Food", "Rent", "", "undefined", "food", "Car"};
-    hand_statement statement;
+    test_statement statement;
     for (int i = 0; i < 5000; ++i) {
         statement_line line;
         line.set_amount(std::round(amount(random) * 100) / 100 * (i % 7 == 0 ? 1e-3 : 1.0));

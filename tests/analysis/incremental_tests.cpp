@@ -232,7 +232,7 @@ protected:
         const bank_statement& lines = *workspace.statement();
         EXPECT_EQ(outline(workspace.tree().snapshot()), outline(build_statement_tree(lines))) << what;
 
-        auto copy = std::make_unique<hand_statement>();
+        auto copy = std::make_unique<test_statement>();
         for (const statement_line& line : lines.lines()) copy->add_line(line);
         fresh.replace_statement(std::move(copy), fresh_budget, fresh_projection, fresh_advice);
         for (const std::string& name : workspace.the_projector().exclusions()) fresh.the_projector().add_exclusion(name);
@@ -366,7 +366,7 @@ TEST_P(incremental_test, SessionEditsFollowedByWhatTheySayTheyChanged) {
     recording_chart session_projection;
     recording_text session_advice;
     statement_session session(session_budget, session_projection, session_advice);
-    bank_statement& lines = session.replace(std::make_unique<hand_statement>());
+    bank_statement& lines = session.replace(std::make_unique<test_statement>());
     for (int i = 0; i < 150; ++i) lines.add_line(random_line());
     statement_workspace& live = session.workspace();
     live.rebuild_tree();

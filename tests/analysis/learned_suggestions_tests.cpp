@@ -10,6 +10,7 @@
 #include "analysis/learned_suggestions.h"
 #include "analysis/proposals.h"
 #include "statement/statement_line.h"
+#include "support/statement_support.h"
 #include "support/test_support.h"
 
 namespace lumvex {
@@ -21,12 +22,7 @@ learned_line learned(std::string description, std::string category, double date 
 
 statement_line line(std::string_view description, std::string_view category = "undefined", double amount = -10,
                     double date = 45000) {
-    statement_line l;
-    l.set_description(description);
-    l.set_amount(amount);
-    l.set_date(date);
-    l.line_category().set_name(category);
-    return l;
+    return testing::make_line(date, description, amount, category);
 }
 
 std::vector<learned_line> repeat(int n, const std::string& description, const std::string& category) {

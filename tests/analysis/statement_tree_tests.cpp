@@ -50,7 +50,7 @@ TEST(statement_tree, DaysOfTheSameTextShareARoot) {
 }
 
 TEST(statement_tree, EmptyStatementGivesNoRoots) {
-    hand_statement statement;
+    test_statement statement;
     EXPECT_TRUE(build_statement_tree(statement).empty());
 }
 
@@ -77,7 +77,7 @@ TEST(statement_tree, ManyCategoriesOrManyDatesGroupAsThePlainWayDoes) {
     regional_guard regional('.', "yyyy/MM/dd");
     for (const auto [days, categories] : {std::pair{2, 60}, std::pair{300, 3}, std::pair{20, 17}}) {
         std::mt19937 random(static_cast<unsigned>(days * 100 + categories));
-        hand_statement statement;
+        test_statement statement;
         for (int i = 0; i < 3000; ++i)
             statement.add_line(make_line({2007, 1 + static_cast<int>(random() % 12), 1 +
                                               static_cast<int>(random() % static_cast<unsigned>(std::min(days, 28))),

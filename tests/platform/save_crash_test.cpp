@@ -23,16 +23,11 @@
 #include "save_loop/save_loop_data.h"
 #include "settings/Category_manager.h"
 #include "statement/categorised_file.h"
+#include "support/statement_support.h"
 #include "support/test_support.h"
 
 namespace lumvex {
 namespace {
-
-class check_statement : public bank_statement {
-public:
-    using bank_statement::bank_statement;
-    void convert_rows() override {}
-};
 
 // The settings file as the child's save of a version leaves it, starting from the same file.
 std::string settings_after(int version, const std::string& start) {
@@ -141,7 +136,7 @@ TEST(save_crash, every_kill_leaves_each_file_whole_in_one_version) {
     // The readers see one whole version, whatever strays stand beside the files.
     const auto names = load_categories();
     EXPECT_TRUE(names == save_loop::categories(0) || names == save_loop::categories(1));
-    check_statement statement(dir.file(save_loop::statement_name));
+    testing::test_statement statement(dir.file(save_loop::statement_name));
     statement.load_categorised();
     EXPECT_EQ(statement.line_count(), save_loop::line_count);
 }

@@ -24,6 +24,7 @@
 #include "statement/bank_statement.h"
 #include "statement/categorised_file.h"
 #include "statement/custom_statement.h"
+#include "support/statement_support.h"
 #include "support/test_support.h"
 #include "vehicles/Investment_factory.h"
 #include "vehicles/Investment_manager.h"
@@ -33,25 +34,13 @@ namespace {
 
 using testing::temp_dir;
 
-// A statement whose lines are set directly; conversion is not part of a save.
-class saved_statement : public bank_statement {
-public:
-    using bank_statement::bank_statement;
-    void convert_rows() override {}
-};
-
 const std::string settings_before =
     "[Categories]\ncategory1=Old\n[Currency]\ndefault=ZAR \n[Investments]\nName_1=Investment_1\n"
     "[Investment_1]\nname=Flat\ntype=0\noriginal_cost=800\ndate=2020/01/31\nvalue=1200\n"
     "[CustomStatement]\nline_start=1\nline_end=9\n[Foreign]\nkept=as it stands\n";
 
 statement_line line_of(int day, std::string_view description, double amount) {
-    statement_line line;
-    line.set_date(encode_date(2007, 3, static_cast<std::uint16_t>(day)));
-    line.set_description(description);
-    line.set_amount(amount);
-    line.line_category().set_name("food");
-    return line;
+    return testing::make_line(2007, 3, day, amount, description, "food");
 }
 
 std::string categorised_before() { return encode_categorised(std::vector<statement_line>{line_of(15, "atm", -20)}); }
@@ -100,7 +89,7 @@ const writer writers[] = {
      }},
     {"save_categorised", categorised_target, categorised_before,
      [] {
-         saved_statement statement(statement_path());
+         testing::test_statement statement(statement_path());
          for (int day = 1; day <= 28; ++day) statement.add_line(line_of(day, "pos purchase", -day * 1.25));
          statement.save_categorised();
      }},

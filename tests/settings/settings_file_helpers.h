@@ -11,6 +11,7 @@
 
 #include "platform/regional.h"
 #include "platform/safe_file.h"
+#include "support/test_support.h"
 
 namespace lumvex::testing {
 
@@ -54,17 +55,6 @@ inline std::vector<section_block> blocks_except(std::string_view text, std::init
     });
     return blocks;
 }
-
-// Makes one step of every file replacement fail while it lives.
-class write_fault {
-public:
-    explicit write_fault(write_step failing) {
-        set_write_fault_hook([failing](write_step step) { return step == failing; });
-    }
-    ~write_fault() { set_write_fault_hook({}); }
-    write_fault(const write_fault&) = delete;
-    write_fault& operator=(const write_fault&) = delete;
-};
 
 inline constexpr write_step refusing_steps[] = {write_step::create_temp, write_step::write, write_step::flush,
                                                 write_step::sync, write_step::rename};

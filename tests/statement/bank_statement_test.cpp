@@ -20,7 +20,7 @@ namespace {
 using testing::all_rows;
 using testing::error_of;
 using testing::make_line;
-using testing::plain_statement;
+using testing::test_statement;
 using rows_t = std::vector<std::vector<std::string>>;
 
 // ---- split_fields ----------------------------------------------------------------------------
@@ -77,7 +77,7 @@ TEST(read_rows, turns_physical_lines_into_rows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        plain_statement s;
+        test_statement s;
         s.read_text(c.data);
         EXPECT_EQ(all_rows(s), c.rows);
     }
@@ -89,7 +89,7 @@ TEST(read_rows, reads_a_long_line_whole_and_goes_on) {
     const std::string long_line = field_a + "," + field_b;  // 1500 bytes
     ASSERT_EQ(long_line.size(), 1500u);
     const std::string huge(100000, 'h');
-    plain_statement s;
+    test_statement s;
     s.read_text(long_line + "\nafter,it\n" + huge + "\r\nlast");
     EXPECT_EQ(all_rows(s), (rows_t{{field_a, field_b}, {"after", "it"}, {huge}, {"last"}}));
 }
@@ -98,7 +98,7 @@ TEST(read_rows, reads_the_file_and_replaces_earlier_rows) {
     testing::temp_dir dir;
     const std::string path = dir.file("bank.csv");
     testing::write_file(path, "h1\nh2\r\n\n x , y \n");
-    plain_statement s(path);
+    test_statement s(path);
     s.add_row({"old"});
     s.read_rows();
     EXPECT_EQ(all_rows(s), (rows_t{{"h1"}, {"h2"}, {"x", "y"}}));
@@ -111,7 +111,7 @@ TEST(read_rows, a_file_that_cannot_be_read_gives_no_rows) {
     testing::temp_dir dir;
     for (const std::string& path : {dir.file("missing.csv"), dir.path()}) {
         SCOPED_TRACE(path);
-        plain_statement s(path);
+        test_statement s(path);
         s.add_row({"old"});
         EXPECT_EQ(error_of([&] { s.read_rows(); }), "");
         EXPECT_EQ(s.row_count(), 0);
@@ -168,7 +168,7 @@ TYPED_TEST(read_whole_file_test, reads_a_file_that_tells_no_size) {
 // ---- rows and lines by index -----------------------------------------------------------------
 
 TEST(row, field_outside_the_row_fails_with_its_index) {
-    plain_statement s;
+    test_statement s;
     s.read_text("a,b,c\n   \n");
     const row r = s.row_at(0);
     EXPECT_EQ(r.count(), 3);
@@ -180,7 +180,7 @@ TEST(row, field_outside_the_row_fails_with_its_index) {
 }
 
 TEST(bank_statement, row_at_and_line_at_fail_outside_the_list) {
-    plain_statement s;
+    test_statement s;
     s.add_row({"a", "b"});
     s.add_row({});
     s.add_row({"c"});
@@ -192,14 +192,14 @@ TEST(bank_statement, row_at_and_line_at_fail_outside_the_list) {
     EXPECT_EQ(s.line_at(0).description(), "x");
     EXPECT_EQ(error_of([&] { (void)s.line_at(1); }), "List index out of bounds (1)");
     EXPECT_EQ(error_of([&] { (void)s.line_at(-1); }), "List index out of bounds (-1)");
-    const plain_statement& cs = s;
+    const test_statement& cs = s;
     EXPECT_FALSE(error_of([&] { (void)cs.line_at(1); }).empty());
 }
 
 // ---- totals ----------------------------------------------------------------------------------
 
 TEST(bank_statement, category_total_matches_names_byte_for_byte) {
-    plain_statement s;
+    test_statement s;
     s.add_line(make_line(1, "a", 100, "Food"));
     s.add_line(make_line(1, "b", -40, "food"));
     s.add_line(make_line(1, "c", -2.5, "undefined"));
@@ -213,10 +213,10 @@ TEST(bank_statement, category_total_matches_names_byte_for_byte) {
 
 TEST(bank_statement, totals_add_in_line_order) {
     // Order matters in floating point: (1e16 + 1) + 1 differs from 1e16 + (1 + 1).
-    plain_statement s;
+    test_statement s;
     for (double a : {1e16, 1.0, 1.0}) s.add_line(make_line(1, "x", a));
     EXPECT_EQ(s.category_total(""), (1e16 + 1.0) + 1.0);
-    plain_statement e;
+    test_statement e;
     for (double a : {-1e16, -1.0, -1.0}) e.add_line(make_line(1, "x", a));
     EXPECT_EQ(e.expense_total(), (-1e16 + -1.0) + -1.0);
 }
@@ -225,7 +225,7 @@ TEST(bank_statement, expense_total_sums_negative_amounts) {
     const std::vector<std::pair<std::vector<double>, double>> cases = {
         {{100, -40, -2.5}, -42.5}, {{100, 5}, 0.0}, {{}, 0.0}, {{0.0, -0.0}, 0.0}};
     for (const auto& [amounts, expected] : cases) {
-        plain_statement s;
+        test_statement s;
         for (double a : amounts) s.add_line(make_line(1, "x", a));
         EXPECT_EQ(s.expense_total(), expected);
     }
@@ -234,7 +234,7 @@ TEST(bank_statement, expense_total_sums_negative_amounts) {
 // ---- editing ---------------------------------------------------------------------------------
 
 TEST(bank_statement, remove_line_goes_by_identity) {
-    plain_statement s;
+    test_statement s;
     s.add_line(make_line(1, "same", 5));
     s.add_line(make_line(1, "same", 5));
     s.add_line(make_line(2, "other", 6));
@@ -242,7 +242,7 @@ TEST(bank_statement, remove_line_goes_by_identity) {
     s.remove_line(copy);  // an equal value held elsewhere
     EXPECT_EQ(s.line_count(), 3);
 
-    plain_statement other;
+    test_statement other;
     other.add_line(make_line(1, "same", 5));
     s.remove_line(other.line_at(0));
     EXPECT_EQ(s.line_count(), 3);
@@ -255,7 +255,7 @@ TEST(bank_statement, remove_line_goes_by_identity) {
 }
 
 TEST(bank_statement, clear_and_release) {
-    plain_statement s("march.csv");
+    test_statement s("march.csv");
     s.add_row({"a"});
     s.add_line(make_line(1, "x", 1));
     s.clear_lines();
@@ -271,7 +271,7 @@ TEST(bank_statement, clear_and_release) {
 }
 
 TEST(bank_statement, line_at_changes_the_line_in_place) {
-    plain_statement s;
+    test_statement s;
     s.add_line(make_line(1, "x", 1));
     s.line_at(0).line_category().set_name("Car & Transport");
     s.line_at(0).set_comment("fuel, Friday");

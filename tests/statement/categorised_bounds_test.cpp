@@ -48,7 +48,7 @@ namespace lumvex {
 namespace {
 
 using testing::error_of;
-using testing::plain_statement;
+using testing::test_statement;
 
 constexpr std::int32_t int_max = std::numeric_limits<std::int32_t>::max();
 const std::string path = "/crafted/march.csv.tvln";
@@ -176,7 +176,7 @@ TEST_P(categorised_bounds, header_gives_the_lines_and_error_within_the_file_size
     const bounds_case& c = GetParam();
     const std::string data = crafted_file(c.f, c.v);
 
-    plain_statement s;
+    test_statement s;
     s.set_file_name("/crafted/march.csv");
     largest_allocation = 0;
     allocated_bytes = 0;
@@ -222,7 +222,7 @@ TEST(categorised_bounds_file, a_huge_length_in_a_small_file_allocates_about_the_
     const std::string file = dir.file("march.csv.tvln");
     const std::string data = crafted_file(field::description, value::int_max);
     testing::write_file(file, data);
-    plain_statement s(dir.file("march.csv"));
+    test_statement s(dir.file("march.csv"));
     largest_allocation = 0;
     counting = true;
     const std::string message = error_of([&] { s.load_categorised(); });

@@ -25,7 +25,7 @@ namespace {
 
 using testing::error_of;
 using testing::make_line;
-using testing::plain_statement;
+using testing::test_statement;
 
 // Builds categorised file bytes by hand, independent of the encoder under test.
 class bytes {
@@ -66,7 +66,7 @@ struct loaded {
 };
 
 loaded decode(std::string_view data, const std::string& path = "test.tvln") {
-    plain_statement s;
+    test_statement s;
     loaded out;
     out.error = error_of([&] { decode_categorised(data, path, s); });
     out.lines = s.lines();
@@ -102,7 +102,7 @@ TEST(categorised_path, appends_the_extension_unless_it_is_there) {
         {"", ".tvln"},
     };
     for (const auto& [name, path] : cases) {
-        plain_statement s(name);
+        test_statement s(name);
         EXPECT_EQ(s.categorised_path(), path) << name;
         EXPECT_EQ(s.file_name(), name);
     }
@@ -112,7 +112,7 @@ TEST(categorised_path, appends_the_extension_unless_it_is_there) {
 
 TEST(categorised_file, one_line_is_41_bytes_exactly) {
     testing::temp_dir dir;
-    plain_statement s(dir.file("march.csv"));
+    test_statement s(dir.file("march.csv"));
     s.add_line(make_line(encode_date(2007, 3, 15), "atm", -20, "food"));
     s.save_categorised();
     const std::string expected = std::string("\x01\x00\x00\x00", 4) + std::string("\xD7\x07\x03\x00\x0F\x00", 6) +
@@ -126,7 +126,7 @@ TEST(categorised_file, one_line_is_41_bytes_exactly) {
 
 TEST(categorised_file, empty_statement_is_a_zero_count) {
     testing::temp_dir dir;
-    plain_statement s(dir.file("empty.tvln"));
+    test_statement s(dir.file("empty.tvln"));
     s.save_categorised();
     EXPECT_EQ(testing::read_file(dir.file("empty.tvln")), std::string(4, '\0'));
     s.add_line(make_line(1, "x", 1));
@@ -150,7 +150,7 @@ TEST(categorised_file, round_trip_keeps_every_text_and_amount_bit_for_bit) {
         make_line(encode_date(2024, 1, 31), "d", 1234567.891, "undefined"),
     };
     testing::temp_dir dir;
-    plain_statement saved(dir.file("round.csv"));
+    test_statement saved(dir.file("round.csv"));
     for (const auto& line : lines) saved.add_line(line);
     saved.save_categorised();
 
@@ -165,7 +165,7 @@ TEST(categorised_file, round_trip_keeps_every_text_and_amount_bit_for_bit) {
 }
 
 TEST(categorised_file, a_fraction_of_a_day_is_not_stored) {
-    plain_statement s;
+    test_statement s;
     s.add_line(make_line(encode_date(2007, 3, 15) + 0.75, "x", 1));
     const loaded back = decode(encode_categorised(s.lines()));
     ASSERT_EQ(back.lines.size(), 1u);
@@ -384,7 +384,7 @@ TEST(categorised_file, a_damaged_file_keeps_the_lines_before_when_loaded) {
 
 TEST(categorised_file, a_failed_save_raises_and_leaves_the_previous_file) {
     testing::temp_dir dir;
-    plain_statement s(dir.file("march.csv"));
+    test_statement s(dir.file("march.csv"));
     s.add_line(make_line(encode_date(2007, 3, 15), "atm", -20, "food"));
     s.save_categorised();
     const std::string before = testing::read_file(s.categorised_path());
@@ -409,7 +409,7 @@ TEST(categorised_file, a_failed_save_raises_and_leaves_the_previous_file) {
 // and a save that succeeds writes exactly the bytes of the whole file, however it was cut.
 TEST(categorised_file, a_large_save_fails_at_any_block_or_writes_every_byte) {
     testing::temp_dir dir;
-    plain_statement s(dir.file("year.csv"));
+    test_statement s(dir.file("year.csv"));
     for (int i = 0; i < 30'000; ++i)
         s.add_line(make_line(encode_date(2007, 1, 1) + i / 7, "purchase number " + std::to_string(i), -i * 0.25,
                              i % 3 ? "food" : "home maintenance", i % 11 ? "" : "a comment"));
@@ -439,7 +439,7 @@ TEST(categorised_file, a_large_save_fails_at_any_block_or_writes_every_byte) {
 
 TEST(categorised_file, saving_into_a_missing_folder_raises) {
     testing::temp_dir dir;
-    plain_statement s(dir.file("no/such/folder/march.csv"));
+    test_statement s(dir.file("no/such/folder/march.csv"));
     EXPECT_EQ(error_of([&] { s.save_categorised(); }), "Unable to write to " + dir.file("no/such/folder/march.csv.tvln"));
 }
 
@@ -448,7 +448,7 @@ TEST(categorised_file, saving_into_a_read_only_folder_raises) {
     const std::string folder = dir.file("locked");
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);  // reachable by the unprivileged user
-    plain_statement s(folder + "/march.csv");
+    test_statement s(folder + "/march.csv");
     s.save_categorised();
     const std::string before = testing::read_file(s.categorised_path());
     ASSERT_EQ(::chmod(s.categorised_path().c_str(), 0666), 0);  // the file may be written, its folder not

@@ -10,12 +10,14 @@
 #include "platform/safe_file.h"
 #include "statement/custom_statement.h"
 #include "statement_test_support.h"
+#include "support/statement_support.h"
 #include "support/test_support.h"
 
 namespace lumvex {
 namespace {
 
 using testing::error_of;
+using testing::text_statement;
 
 // ---- calibration_piece -----------------------------------------------------------------------------
 
@@ -170,19 +172,13 @@ TEST(calibration, refused_write_fails_and_leaves_the_file_as_it_was) {
 
 // ---- convert_rows ----------------------------------------------------------------------------
 
-class text_custom_statement : public custom_statement {
-public:
-    text_custom_statement() : custom_statement("custom.csv") {}
-    void read_text(std::string_view data) { read_rows_from(data); }
-};
-
 struct converted {
     line_list lines;
     std::string error;
     std::string where;  // the row and file that a load error names first
 };
 
-converted convert(text_custom_statement& s, std::string_view data) {
+converted convert(text_statement<custom_statement>& s, std::string_view data) {
     s.read_text(data);
     converted out;
     out.error = error_of([&] { s.convert_rows(); });
@@ -195,7 +191,7 @@ const std::string example_file = "Date,Description,Amount\n15/03/2007,Groceries,
 
 TEST(custom_convert, converts_the_example_row) {
     testing::regional_guard point('.');
-    text_custom_statement s;
+    text_statement<custom_statement> s("custom.csv");
     set_example_calibration(s, 1);
     const converted c = convert(s, example_file);
     ASSERT_EQ(c.error, "");
@@ -255,7 +251,7 @@ TEST(custom_convert, dates_fall_back_per_part) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        text_custom_statement s;
+        text_statement<custom_statement> s("custom.csv");
         set_example_calibration(s, 1);
         s.set_year_span(c.year.first, c.year.second);
         s.set_month_span(c.month.first, c.month.second);
@@ -296,7 +292,7 @@ TEST(custom_convert, amount_column) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row + " col " + std::to_string(c.amount_col));
         testing::regional_guard regional(c.separator);
-        text_custom_statement s;
+        text_statement<custom_statement> s("custom.csv");
         set_example_calibration(s, 1);
         s.set_amount_col(c.amount_col);
         const converted out = convert(s, "heading\n" + c.row + "\n");
@@ -325,7 +321,7 @@ TEST(custom_convert, description_from_up_to_five_fields) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        text_custom_statement s;
+        text_statement<custom_statement> s("custom.csv");
         set_example_calibration(s, 1);
         for (int k = 0; k < 5; ++k) s.set_description_col(k, c.cols[static_cast<std::size_t>(k)]);
         const converted out = convert(s, "heading\n" + row + "\n");
@@ -337,7 +333,7 @@ TEST(custom_convert, description_from_up_to_five_fields) {
 
 TEST(custom_convert, description_is_filtered_and_lowered) {
     testing::regional_guard point('.');
-    text_custom_statement s;
+    text_statement<custom_statement> s("custom.csv");
     set_example_calibration(s, 1);
     const converted out = convert(s, "h\n15/03/2007,CAF\xC3\x89 \xC3\x89LAN \"Q\",1\n");
     ASSERT_EQ(out.error, "");
@@ -363,7 +359,7 @@ TEST(custom_convert, row_range) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + ".." + std::to_string(c.end));
-        text_custom_statement s;
+        text_statement<custom_statement> s("custom.csv");
         set_example_calibration(s, c.end);
         s.set_line_start(c.start);
         s.add_line(testing::make_line(1, "old", 1));

@@ -7,18 +7,14 @@
 #include "platform/dates.h"
 #include "statement/standard_statement.h"
 #include "statement_test_support.h"
+#include "support/statement_support.h"
 #include "support/test_support.h"
 
 namespace lumvex {
 namespace {
 
 using testing::error_of;
-
-class text_standard_statement : public standard_statement {
-public:
-    text_standard_statement() : standard_statement("bank.csv") {}
-    void read_text(std::string_view data) { read_rows_from(data); }
-};
+using testing::text_statement;
 
 const std::string headings = "ACC-NO,123\nOPEN,0\nHEADING,x\n";
 const std::string closing = "CLOSE,999\n";
@@ -31,7 +27,7 @@ struct converted {
     std::string where;  // the row and file that a load error names first
 };
 converted convert(const std::string& transactions) {
-    text_standard_statement s;
+    text_statement<standard_statement> s("bank.csv");
     s.read_text(headings + transactions + closing);
     converted out;
     out.error = error_of([&] { s.convert_rows(); });
@@ -83,7 +79,7 @@ TEST(standard_statement, headings_and_closing_row_are_never_converted) {
     };
     for (const auto& [data, count] : cases) {
         SCOPED_TRACE(data);
-        text_standard_statement s;
+        text_statement<standard_statement> s("bank.csv");
         s.read_text(data);
         EXPECT_EQ(error_of([&] { s.convert_rows(); }), "");
         EXPECT_EQ(s.line_count(), count);
@@ -153,7 +149,7 @@ TEST(standard_statement, date_parts_are_taken_as_16_bit_values) {
 
 // Converts rows given field by field (three headings, the rows, a closing row).
 converted convert_fields(const std::vector<std::vector<std::string>>& transactions) {
-    text_standard_statement s;
+    text_statement<standard_statement> s("bank.csv");
     for (int i = 0; i < 3; ++i) s.add_row({"heading"});
     for (const auto& fields : transactions) s.add_row(fields);
     s.add_row({"closing"});
@@ -225,7 +221,7 @@ TEST(standard_statement, descriptions_are_filtered_and_lowered) {
 
 TEST(standard_statement, convert_replaces_earlier_lines) {
     testing::regional_guard point('.');
-    text_standard_statement s;
+    text_statement<standard_statement> s("bank.csv");
     s.add_line(testing::make_line(1, "old", 1));
     s.read_text(headings + example_row + closing);
     s.convert_rows();

@@ -14,12 +14,14 @@
 #include "statement/custom_statement.h"
 #include "statement/standard_statement.h"
 #include "statement_test_support.h"
+#include "support/statement_support.h"
 #include "support/test_support.h"
 
 namespace lumvex {
 namespace {
 
 using testing::make_line;
+using testing::text_statement;
 
 const std::string standard_rows =
     "h1\nh2\nh3\n"
@@ -28,14 +30,8 @@ const std::string standard_rows =
     "HIST,20070317,0,-20.00,\"ATM, MAIN ROAD\",CASH\n"
     "closing\n";
 
-class text_standard_statement : public standard_statement {
-public:
-    text_standard_statement() : standard_statement("texts.csv") {}
-    void read_text(std::string_view data) { read_rows_from(data); }
-};
-
-std::unique_ptr<text_standard_statement> converted() {
-    auto s = std::make_unique<text_standard_statement>();
+std::unique_ptr<text_statement<standard_statement>> converted() {
+    auto s = std::make_unique<text_statement<standard_statement>>("texts.csv");
     s->read_text(standard_rows);
     s->convert_rows();
     return s;
@@ -62,7 +58,7 @@ TEST(statement_texts, copies_and_moves_out_of_a_statement_outlive_it) {
     statement_line assigned;
     assigned = s->line_at(1);
     category name_copy = s->line_at(2).line_category();
-    text_standard_statement other;
+    text_statement<standard_statement> other("texts.csv");
     other.add_line(std::move(s->line_at(2)));  // texts from s's store get blocks of their own
     s.reset();
     EXPECT_EQ(copy.description(), "pos purchase shop 12");

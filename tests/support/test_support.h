@@ -1,12 +1,15 @@
 #pragma once
 // Shared helpers of the tests: a temporary folder that the settings point at, the regional
-// settings and today's date pinned for one test, and small file helpers.
+// settings and today's date pinned for one test, small file helpers, the message an operation
+// raises, and a write that fails on purpose.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/regional.h"
+#include "platform/safe_file.h"
 
 namespace lumvex::testing {
 
@@ -48,5 +51,27 @@ void write_file(const std::string& path, std::string_view content);
 // The names in a folder, sorted, without the lock files that settings operations leave beside
 // their file (they hold nothing and are meant to stay).
 [[nodiscard]] std::vector<std::string> folder_names(const std::string& dir);
+
+// The message of the lumvex::error that f raises; empty when it raises none.
+template <class F>
+std::string error_of(F&& f) {
+    try {
+        f();
+    } catch (const lumvex::error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// Makes one step of every file replacement fail while it lives.
+class write_fault {
+public:
+    explicit write_fault(write_step failing) {
+        set_write_fault_hook([failing](write_step step) { return step == failing; });
+    }
+    ~write_fault() { set_write_fault_hook({}); }
+    write_fault(const write_fault&) = delete;
+    write_fault& operator=(const write_fault&) = delete;
+};
 
 }  // namespace lumvex::testing

@@ -18,6 +18,7 @@
 #include "statement/custom_statement.h"
 #include "statement/standard_statement.h"
 #include "statement/statement_line.h"
+#include "support/statement_support.h"
 #include "support/test_support.h"
 #include "ui/category_menu.h"
 #include "ui/view_category_editor.h"
@@ -43,17 +44,8 @@ inline std::string transaction(const std::string& date8, const std::string& amou
     return "HIST," + date8 + ",0," + amount + "," + first + "," + second;
 }
 
-inline statement_line make_line(int year, int month, int day, double amount, const std::string& description,
-                                const std::string& category, const std::string& comment = {}) {
-    statement_line line;
-    line.set_date(encode_date(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                              static_cast<std::uint16_t>(day)));
-    line.set_amount(amount);
-    line.set_description(description);
-    line.line_category().set_name(category);
-    line.set_comment(comment);
-    return line;
-}
+using lumvex::testing::make_line;
+using lumvex::testing::write_fault;
 
 // The calibration of a file of rows like 15/03/2007,Groceries,-45.30 after one heading row.
 inline void save_calibration(int line_end) {

@@ -26,13 +26,6 @@ namespace {
 
 const std::string good_row = transaction("20070211", "-150.50", "WOOLWORTHS", "CAPE TOWN");
 
-struct write_fault {
-    explicit write_fault(write_step failing) {
-        set_write_fault_hook([failing](write_step step) { return step == failing; });
-    }
-    ~write_fault() { set_write_fault_hook({}); }
-};
-
 const std::string custom_file = "Date,Description,Amount\n15/03/2007,Groceries,-45.30\n16/03/2007,Fuel,-300.00\n";
 
 }  // namespace

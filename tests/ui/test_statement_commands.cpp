@@ -27,14 +27,6 @@ const std::vector<statement_line> two_dates = {
     make_line(2007, 2, 12, -15, "taxi", "Transport"),
 };
 
-// Makes every write of a file fail at the given step while it lives.
-struct write_fault {
-    explicit write_fault(write_step failing) {
-        set_write_fault_hook([failing](write_step step) { return step == failing; });
-    }
-    ~write_fault() { set_write_fault_hook({}); }
-};
-
 // The working folder is where a statement without a folder in its name is saved.
 struct working_folder {
     explicit working_folder(const std::string& path) : saved(QDir::currentPath()) {
