@@ -23,6 +23,11 @@
 #include "ui/user_dialogs.h"
 #include "ui/view_item_editor.h"
 #include "ui/view_main.h"
+#include "ui/view_rules_editor.h"
+#include "analysis/categorise_rules.h"
+#include "platform/locations.h"
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace lumvex::bench {
 namespace {
@@ -203,9 +208,40 @@ void window_sizes(benchmark::internal::Benchmark* b) {
     b->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
+// The rules window's live list: typing into its text box matches the rule being made, as the
+// last of twenty, against every line (and each matched line against the rules before it), then
+// lists the matches; each iteration types another text.
+void BM_rules_window_live_match(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    loaded_window w(lines);
+    if (!w.ok(lines)) state.SkipWithError("the statement did not load");
+    std::vector<categorise_rule> rules;
+    for (int i = 0; i < 19; ++i)
+        rules.push_back({i % 2 ? match_kind::whole_word : match_kind::contains, "shop " + std::to_string(i + 1),
+                         amount_sign::expense, {}, {}, "Shops"});
+    save_rules(settings_path(), rules);
+    ui::Tform_rules_editor editor(w.dialogs);
+    editor.set_lines(w.window->workspace().statement()->lines());
+    editor.show();
+    editor.match_kind()->setCurrentIndex(static_cast<int>(match_kind::regular_expression));
+    editor.rule_category()->setCurrentText("Groceries");
+    settle();
+    const QString texts[] = {"^pos (purchase|payment)", "debit order|salary"};
+    int turn = 0;
+    for (auto _ : state) {
+        time_iteration(state, [&] {
+            editor.match_text()->setText(texts[turn++ % 2]);
+            settle();
+        });
+    }
+    if (editor.matched_lines().isEmpty()) state.SkipWithError("the rule matched nothing");
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * lines);
+}
+
 BENCHMARK(BM_update_views)->Apply(window_sizes);
 BENCHMARK(BM_update_views_painted)->Apply(window_sizes);
 BENCHMARK(BM_category_click)->Apply(window_sizes);
+BENCHMARK(BM_rules_window_live_match)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_line_add)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_line_edit)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_line_remove)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -224,6 +260,8 @@ bool check_targets(const collecting_reporter& results) {
     table.at_most("adding one line to 1000000", seconds_of(results, "BM_line_add/1000000"), 0.05, "s");
     table.at_most("editing one line of 1000000", seconds_of(results, "BM_line_edit/1000000"), 0.05, "s");
     table.at_most("removing one line of 1000000", seconds_of(results, "BM_line_remove/1000000"), 0.05, "s");
+    table.at_most("rules window's live list over 100000 lines", seconds_of(results, "BM_rules_window_live_match/100000"),
+                  0.1, "s");
     return table.print();
 }
 
