@@ -592,6 +592,7 @@ void Tform_custom_statement_configurator::btn_new_profileClick() {
 void Tform_custom_statement_configurator::btn_save_as_profileClick() {
     const auto name = ask_profile_name(to_qt(texts::save_profile_as_caption), QString(), -1);
     if (!name) return;
+    entries_[static_cast<std::size_t>(current_)].value = shown_calibration();
     entries_.push_back({*name, shown_calibration()});
     select_entry(static_cast<int>(entries_.size()) - 1);
 }
@@ -679,7 +680,9 @@ void Tform_custom_statement_configurator::table_optionsChange() {
 }
 
 void Tform_custom_statement_configurator::optionsChange() {
-    if (!filling_) update_preview();
+    if (filling_) return;
+    update_samples();
+    update_preview();
 }
 
 void Tform_custom_statement_configurator::boxes_changed() {

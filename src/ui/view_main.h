@@ -11,6 +11,7 @@
 
 #include "analysis/learned_suggestions.h"
 #include "analysis/statement_session.h"
+#include "statement/calibration.h"
 #include "ui/command_line.h"
 #include "ui/desktop_state.h"
 #include "ui/qt_ports.h"
@@ -197,6 +198,9 @@ private:
     // Loads the file as a statement of that kind; on success shows the message and remembers the
     // file in the recent list. After a read that failed half-way too, the views show what was read.
     void load_path(statement_kind kind, const std::string& path);
+    // The saved profile to read a custom statement at path with, when its heading line is that
+    // profile's and the user agrees; none for the active calibration.
+    std::optional<calibration> offered_profile(const std::string& path);
     // The recent list and dropped files.
     void build_desktop_habits(QMenu* file);
     void fill_recent_menu();

@@ -4,7 +4,11 @@
 #include <QtGlobal>
 
 #include "platform/version.h"
+#include "platform/ini_file.h"
+#include "platform/locations.h"
 #include "statement/bank_statement.h"
+#include "statement/calibration.h"
+#include "statement/custom_statement.h"
 #include "platform/errors.h"
 #include "ui/app_identity.h"
 #include "ui/load_progress.h"
@@ -28,11 +32,19 @@ void Tform_main::load_statement(statement_kind kind, const file_request& request
 void Tform_main::load_path(statement_kind kind, const std::string& path) {
     // Work not yet saved is not replaced without a question, even by a load that then fails.
     if (!may_discard("Save the categorised statement before loading another?")) return;
+    // A custom statement whose heading line is another saved profile's is read with that one if
+    // the user says so.
+    std::optional<calibration> profile;
+    if (kind == statement_kind::custom) {
+        if (!run_command(dialogs_, this, [&] { profile = offered_profile(path); })) return;
+    }
     const bank_statement* before = session_->statement();
     std::string success;
     load_progress progress(this, QFileInfo(to_q(path)).fileName());
     progress.step(0, 3, to_q(std::string(texts::reading_statement)));
-    const bool filled = run_command(dialogs_, this, [&] { success = session_->load(kind, path); });
+    const bool filled = run_command(dialogs_, this, [&] {
+        success = profile ? session_->load_custom(path, *profile) : session_->load(kind, path);
+    });
     if (session_->statement() != before) apply_exclusion_marks();
     // The message waits for the user with no box or wait cursor in the way.
     progress.pause();
@@ -42,6 +54,18 @@ void Tform_main::load_path(statement_kind kind, const std::string& path) {
     if (filled || session_->statement() != before) update_views(&progress);
     if (filled)
         remember_statement(kind == statement_kind::categorised ? session_->statement()->categorised_path() : path, kind);
+}
+
+std::optional<calibration> Tform_main::offered_profile(const std::string& path) {
+    custom_statement active{std::string()};
+    active.load_calibration();
+    const ini_file ini = ini_file::open(calibration_path());
+    const std::vector<named_calibration> profiles = load_profiles(ini);
+    const named_calibration* other = profile_offered_for(path, active.calibration(), active_profile_name(ini), profiles);
+    if (!other) return std::nullopt;
+    if (!dialogs_.confirm(this, to_q(texts::use_matching_profile_question(other->name)), QStringLiteral("Confirm")))
+        return std::nullopt;
+    return other->value;
 }
 
 void Tform_main::Loadoriginalstatement1Click() {
