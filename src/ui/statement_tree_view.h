@@ -30,6 +30,10 @@ public:
     // Rows shown, expanded nodes' children counted.
     [[nodiscard]] std::int64_t visible_rows() const;
     [[nodiscard]] int row_height() const;
+    // The node shown at a row (counted from the top of the whole tree), and the row of a node:
+    // -1 when a node above it is collapsed.
+    [[nodiscard]] QModelIndex index_at_row(std::int64_t row) const;
+    [[nodiscard]] std::int64_t row_of(const QModelIndex& index) const;
 
     [[nodiscard]] QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -66,9 +70,6 @@ private:
     void count_all();
     void contents_changed();
     void ensure_starts() const;
-    [[nodiscard]] QModelIndex index_at_row(std::int64_t row) const;
-    // The row of a node; -1 when a node above it is collapsed.
-    [[nodiscard]] std::int64_t row_of(const QModelIndex& index) const;
     [[nodiscard]] static int level_of(const QModelIndex& index);
     [[nodiscard]] std::int64_t first_row() const;
     [[nodiscard]] int rows_on_screen() const;

@@ -81,6 +81,7 @@ void Tform_main::update_views(load_progress* progress) {
 void Tform_main::show_change(const statement_change& change) {
     const ini_file::read_scope settings_read;
     statement_workspace& workspace = session_->workspace();
+    const std::int64_t selected_row = tree_->row_of(tree_->currentIndex());
     // The labels show the currency stored now: when it changed since the tree was built, every
     // label changes, and a rebuild is the quicker way there.
     if (!session_->loaded() || !model_->shows(workspace.tree()) || load_default_currency() != model_->currency() ||
@@ -91,7 +92,15 @@ void Tform_main::show_change(const statement_change& change) {
         flush_outputs();
         update_edit_menu();
     }
-    if (!change.selected) return;
+    if (!change.selected) {
+        // The row that took a removed line's place takes its selection too.
+        if (selected_row >= 0 && !tree_->selectionModel()->hasSelection()) {
+            const QModelIndex at =
+                tree_->index_at_row(std::min<std::int64_t>(selected_row, tree_->visible_rows() - 1));
+            if (at.isValid()) tree_->setCurrentIndex(at);
+        }
+        return;
+    }
     const QModelIndex leaf = model_->leaf_of_line(*change.selected);
     if (!leaf.isValid()) return;
     tree_->setCurrentIndex(leaf);

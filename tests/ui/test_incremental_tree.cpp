@@ -137,6 +137,7 @@ private slots:
         f.dialogs.confirms.push_back(true);
         f.window->Remove1Click();
         QCOMPARE(model.text(model.node(0)), QString("2007/02/12"));
+        QCOMPARE(f.window->selected_text(), QString("ZAR  -2.00 :b"));  // the row that took its place
         QVERIFY(!view.isExpanded(model.node(1)));
         QCOMPARE(view.visible_rows(), 4);
         // A full rebuild expands everything again and selects the first date.
