@@ -366,9 +366,10 @@ TEST(custom_convert, row_range) {
         const converted out = convert(s, data);
         EXPECT_EQ(out.error, c.error);
         // The row that failed, counted from 1: the one after the lines made from line_start on.
-        if (!c.error.empty())
+        if (!c.error.empty()) {
             EXPECT_EQ(out.where, "Row " + std::to_string(c.start + static_cast<int>(c.descriptions.size()) + 1) +
                                      " of 'custom.csv': ");
+        }
         std::vector<std::string> descriptions;
         for (const auto& line : out.lines) descriptions.emplace_back(line.description());
         EXPECT_EQ(descriptions, c.descriptions);
