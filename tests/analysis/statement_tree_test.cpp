@@ -23,7 +23,7 @@ std::vector<std::string> outline(const std::vector<tree_root>& roots) {
     return out;
 }
 
-TEST(statement_tree, DatesAndCategoriesKeepTheOrderOfTheirFirstLine) {
+TEST(statement_tree, dates_and_categories_keep_the_order_of_their_first_line) {
     regional_guard regional('.', "dd/MM/yyyy");
     auto statement = make_statement({
         {2007, 1, 2, -1, "Food"},
@@ -41,7 +41,7 @@ TEST(statement_tree, DatesAndCategoriesKeepTheOrderOfTheirFirstLine) {
     EXPECT_EQ(outline(build_statement_tree(*statement)), expected);
 }
 
-TEST(statement_tree, DaysOfTheSameTextShareARoot) {
+TEST(statement_tree, days_of_the_same_text_share_a_root) {
     // Without the year, one date of two years gives one text and so one root.
     regional_guard regional('.', "dd/MM");
     auto statement = make_statement({{2007, 3, 1, -1, "Food"}, {2008, 3, 1, -2, "Food"}, {2007, 3, 2, -3, "Food"}});
@@ -49,7 +49,7 @@ TEST(statement_tree, DaysOfTheSameTextShareARoot) {
     EXPECT_EQ(outline(build_statement_tree(*statement)), expected);
 }
 
-TEST(statement_tree, EmptyStatementGivesNoRoots) {
+TEST(statement_tree, empty_statement_gives_no_roots) {
     test_statement statement;
     EXPECT_TRUE(build_statement_tree(statement).empty());
 }
@@ -73,7 +73,7 @@ std::vector<std::string> plain_outline(const bank_statement& statement) {
 
 // Few dates of many categories (past what a date's nodes are searched by walking them) and many
 // dates of few, the lines in random order.
-TEST(statement_tree, ManyCategoriesOrManyDatesGroupAsThePlainWayDoes) {
+TEST(statement_tree, many_categories_or_many_dates_group_as_the_plain_way_does) {
     regional_guard regional('.', "yyyy/MM/dd");
     for (const auto [days, categories] : {std::pair{2, 60}, std::pair{300, 3}, std::pair{20, 17}}) {
         std::mt19937 random(static_cast<unsigned>(days * 100 + categories));
@@ -86,7 +86,7 @@ TEST(statement_tree, ManyCategoriesOrManyDatesGroupAsThePlainWayDoes) {
     }
 }
 
-TEST(statement_tree, LeafLabelShowsTheCommentOnlyWhenThereIsOne) {
+TEST(statement_tree, leaf_label_shows_the_comment_only_when_there_is_one) {
     const struct {
         const char* comment;
         const char* label;

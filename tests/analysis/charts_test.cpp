@@ -17,7 +17,7 @@ protected:
     }
 };
 
-TEST_F(charter_test, OneBlueBarPerListedCategoryAndAGreenProfitBar) {
+TEST_F(charter_test, one_blue_bar_per_listed_category_and_a_green_profit_bar) {
     write_settings("[Categories]\ncategory1=Rent\ncategory2=Food\ncategory3=Rent\ncategory4=\ncategory5=Travel\n");
     load({{2007, 1, 1, 100, "Salary"}, {2007, 1, 5, -15, "Food"}, {2007, 1, 20, -40, "Rent"},
           {2007, 1, 21, 10, "Rent"}, {2007, 1, 31, -5, "undefined"}});
@@ -39,7 +39,7 @@ TEST_F(charter_test, OneBlueBarPerListedCategoryAndAGreenProfitBar) {
     EXPECT_EQ(budget.first()->kind(), series_kind::bar);
 }
 
-TEST_F(charter_test, WithoutSettingsOnlyTheProfitBarIsDrawn) {
+TEST_F(charter_test, without_settings_only_the_profit_bar_is_drawn) {
     load({});
     const auto points = bars();
     ASSERT_EQ(points.size(), 1u);
@@ -47,7 +47,7 @@ TEST_F(charter_test, WithoutSettingsOnlyTheProfitBarIsDrawn) {
     EXPECT_EQ(points[0].value, 0.0);
 }
 
-TEST_F(charter_test, AnEditedListIsDrawnInItsNewOrderOnTheNextRefresh) {
+TEST_F(charter_test, an_edited_list_is_drawn_in_its_new_order_on_the_next_refresh) {
     write_settings("[Categories]\ncategory1=Food\ncategory2=Rent\n");
     load(worked_example());
     EXPECT_EQ(bars().size(), 3u);
@@ -58,7 +58,7 @@ TEST_F(charter_test, AnEditedListIsDrawnInItsNewOrderOnTheNextRefresh) {
     EXPECT_EQ(points[0].value, -40.0);
 }
 
-TEST_F(charter_test, PrepareAddsASeriesOnlyWhenThereIsNone) {
+TEST_F(charter_test, prepare_adds_a_series_only_when_there_is_none) {
     load({});
     workspace.utility_at(0).prepare_output();
     workspace.utility_at(0).prepare_output();
@@ -73,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(projector_test, TwelveGreenMonthsBuiltByRepeatedAddition) {
+TEST_F(projector_test, twelve_green_months_built_by_repeated_addition) {
     load({{2007, 1, 1, 0.1, "Salary"}, {2007, 1, 2, 0.2, "Bonus"}, {2007, 1, 3, -0.03, "Food"}});
     const auto month_points = points();
     ASSERT_EQ(month_points.size(), 12u);
@@ -89,13 +89,13 @@ TEST_F(projector_test, TwelveGreenMonthsBuiltByRepeatedAddition) {
     EXPECT_EQ(projection.first()->kind(), series_kind::line);
 }
 
-TEST_F(projector_test, StatementWithoutLinesDrawsTwelveZeros) {
+TEST_F(projector_test, statement_without_lines_draws_twelve_zeros) {
     load({});
     for (const auto& point : points()) EXPECT_EQ(point.value, 0.0);
 }
 
 // Excluding a category takes its total out of the net, and only its expense out of the expense.
-TEST_F(projector_test, ExclusionsTakeTheirTotalsOutOfTheNet) {
+TEST_F(projector_test, exclusions_take_their_totals_out_of_the_net) {
     load({{2007, 1, 1, 1000, "Salary"}, {2007, 1, 2, -300, "Rent"}, {2007, 1, 3, 100, "Gift"},
           {2007, 1, 4, -400, "Car"}});
     projector& the_projector = workspace.the_projector();
@@ -124,7 +124,7 @@ TEST_F(projector_test, ExclusionsTakeTheirTotalsOutOfTheNet) {
 
 // Where every excluded total is 0 or below, the figures are the very doubles of the net plus the
 // absolute value of the excluded sum, and of the expense plus that sum.
-TEST_F(projector_test, ExpenseOnlyExclusionsKeepTheirFiguresBitForBit) {
+TEST_F(projector_test, expense_only_exclusions_keep_their_figures_bit_for_bit) {
     std::mt19937 random(2024);
     const std::vector<std::string> names = {"Food", "Rent", "Car", "Fuel", "Gym", "undefined"};
     for (int round = 0; round < 200; ++round) {
@@ -140,7 +140,7 @@ TEST_F(projector_test, ExpenseOnlyExclusionsKeepTheirFiguresBitForBit) {
     }
 }
 
-TEST_F(projector_test, RemoveExclusionTakesTheFirstExactMatchOnly) {
+TEST_F(projector_test, remove_exclusion_takes_the_first_exact_match_only) {
     load({});
     projector& the_projector = workspace.the_projector();
     for (const char* name : {"Rent", "Car", "Rent", "Food"}) the_projector.add_exclusion(name);
@@ -154,7 +154,7 @@ TEST_F(projector_test, RemoveExclusionTakesTheFirstExactMatchOnly) {
 }
 
 // The sums of one walk are the very doubles that the statement's own totals give.
-TEST(statement_sums, EqualTheStatementTotalsBitForBit) {
+TEST(statement_sums, equal_the_statement_totals_bit_for_bit) {
     std::mt19937 random(12345);
     std::uniform_real_distribution<double> amount(-1000.0, 1000.0);
     const std::vector<std::string> names = {"Food", "Rent", "", "undefined", "food", "Car"};

@@ -125,7 +125,7 @@ protected:
     temp_dir dir;
 };
 
-TEST_F(report_test, ReproducesTheWorkedExampleFromAStandardBankStatement) {
+TEST_F(report_test, reproduces_the_worked_example_from_a_standard_bank_statement) {
     const run_result r = run({csv("january.csv", worked_example_csv)});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
@@ -142,7 +142,7 @@ TEST_F(report_test, ReproducesTheWorkedExampleFromAStandardBankStatement) {
     EXPECT_EQ(split_lines(r.out), expected);
 }
 
-TEST_F(report_test, CategorisedExampleWithRentExcluded) {
+TEST_F(report_test, categorised_example_with_rent_excluded) {
     const std::string file = categorised_example();
     run_result r = run({file});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -167,7 +167,7 @@ TEST_F(report_test, CategorisedExampleWithRentExcluded) {
     EXPECT_EQ(lines[7], "The total amount spent on this budget will be ZAR  15.00");
 }
 
-TEST_F(report_test, CategoriseAppliesWhatTheReviewWouldCheckAndSaysWhy) {
+TEST_F(report_test, categorise_applies_what_the_review_would_check_and_says_why) {
     write_file(settings(),
                "[CategoriseRules]\nrule1.match=whole word\nrule1.text=salary\nrule1.only=income\nrule1.min=\n"
                "rule1.max=\nrule1.category=Salary\nrule2.match=contains\nrule2.text=x\nrule2.colour=red\n"
@@ -196,7 +196,7 @@ TEST_F(report_test, CategoriseAppliesWhatTheReviewWouldCheckAndSaysWhy) {
     EXPECT_EQ(read_file(dir.file("learned_categories.txt")), learned);
 }
 
-TEST_F(report_test, ShowAllPrintsEachPartUnderItsHeader) {
+TEST_F(report_test, show_all_prints_each_part_under_its_header) {
     write_file(settings(), "[Categories]\ncategory1=Food\n[Currency]\ndefault=USD\n");
     const run_result r =
         run({"--show", "all", "--date-format", "dd MMM yyyy", csv("january.csv", worked_example_csv)});
@@ -217,7 +217,7 @@ TEST_F(report_test, ShowAllPrintsEachPartUnderItsHeader) {
     EXPECT_EQ(lines[36], "Month 12\t480.00\t#008000");
 }
 
-TEST_F(report_test, ShowsOnePartAlone) {
+TEST_F(report_test, shows_one_part_alone) {
     const std::string file = categorised_example();
     const struct {
         const char* part;
@@ -237,7 +237,7 @@ TEST_F(report_test, ShowsOnePartAlone) {
     EXPECT_EQ(split_lines(projection.out).size(), 12u);
 }
 
-TEST_F(report_test, VehiclesUnderOtherRegionalSettings) {
+TEST_F(report_test, vehicles_under_other_regional_settings) {
     write_file(settings(),
                "[Investments]\nName_1=Investment_1\n[Investment_1]\nname=Savings\ntype=2\noriginal_cost=1000\n"
                "date=01.01.2005\nvalue=0\ncontribution=0,25\ninterest=6\n");
@@ -270,7 +270,7 @@ TEST_F(report_test, VehiclesUnderOtherRegionalSettings) {
     EXPECT_EQ(split_lines(chosen.out).front(), "2007-01-01");
 }
 
-TEST_F(report_test, CustomStatementUnderTheCalibration) {
+TEST_F(report_test, custom_statement_under_the_calibration) {
     write_file(dir.file("config.ini"),
                "[CustomStatement]\nline_start=1\nline_end=2\ndate_col=0\namount_col=2\nyear_begin=7\nyear_end=10\n"
                "month_begin=4\nmonth_end=5\nday_begin=1\nday_end=2\ndescription_1=1\n");
@@ -281,7 +281,7 @@ TEST_F(report_test, CustomStatementUnderTheCalibration) {
                                                             "2007/03/31", "  undefined", "    ZAR  -45.30 :groceries "}));
 }
 
-TEST_F(report_test, SettingsAndCalibrationFilesOfAnyName) {
+TEST_F(report_test, settings_and_calibration_files_of_any_name) {
     write_file(dir.file("month settings.ini"), "[Currency]\ndefault=USD\n");
     write_file(dir.file("layout.cfg"),
                "[CustomStatement]\nline_start=1\nline_end=1\ndate_col=0\namount_col=2\nyear_begin=7\nyear_end=10\n"
@@ -296,7 +296,7 @@ TEST_F(report_test, SettingsAndCalibrationFilesOfAnyName) {
 
 // The defaults follow the window program's rule: beside the program when its folder may be
 // written, else in the user's folder. Run as an unprivileged user, whom permission bits bind.
-TEST_F(report_test, DefaultSettingsFollowTheProgramsFolder) {
+TEST_F(report_test, default_settings_follow_the_programs_folder) {
     namespace fs = std::filesystem;
     ::chmod(dir.path().c_str(), 0755);
     const std::string program = dir.file("program");
@@ -332,7 +332,7 @@ TEST_F(report_test, DefaultSettingsFollowTheProgramsFolder) {
     ::chmod(program.c_str(), 0755);
 }
 
-TEST_F(report_test, SaveCategorisedWritesTheFileBesideTheStatement) {
+TEST_F(report_test, save_categorised_writes_the_file_beside_the_statement) {
     const std::string file = csv("january.csv", worked_example_csv);
     const run_result saved = run({"--save-categorised", file});
     ASSERT_EQ(saved.status, 0) << saved.err;
@@ -344,7 +344,7 @@ TEST_F(report_test, SaveCategorisedWritesTheFileBesideTheStatement) {
 
 // A statement whose read fails part-way (/proc/self/mem fails its first read with EIO, as a failing
 // disk does) stops with the error and never replaces the good categorised file beside it.
-TEST_F(report_test, AReadErrorStopsBeforeAnySave) {
+TEST_F(report_test, a_read_error_stops_before_any_save) {
     const std::string file = csv("january.csv", worked_example_csv);
     ASSERT_EQ(run({"--save-categorised", file}).status, 0);
     const std::string good = read_file(file + ".tvln");
@@ -359,7 +359,7 @@ TEST_F(report_test, AReadErrorStopsBeforeAnySave) {
 
 // A stored currency far longer than a currency can be prints as the built-in default: the report
 // stays the size of its lines.
-TEST_F(report_test, AHugeStoredCurrencyPrintsAsTheDefault) {
+TEST_F(report_test, a_huge_stored_currency_prints_as_the_default) {
     const std::string file = csv("january.csv", worked_example_csv);
     write_file(settings(), "[Currency]\ndefault=" + std::string(10'000'000, 'X') + "\n");
     const run_result huge = run({"--show", "all", file});
@@ -369,7 +369,7 @@ TEST_F(report_test, AHugeStoredCurrencyPrintsAsTheDefault) {
     EXPECT_EQ(huge.out, plain.out);
 }
 
-TEST_F(report_test, FailuresPrintTheMessageOnlyAndExitWithOne) {
+TEST_F(report_test, failures_print_the_message_only_and_exit_with_one) {
     const std::string bad_row = csv("bad.csv",
                                     "h\nh\nh\n"
                                     "HIST,20070101,0,100.00,SALARY,ACME\n"
@@ -398,7 +398,7 @@ TEST_F(report_test, FailuresPrintTheMessageOnlyAndExitWithOne) {
     }
 }
 
-TEST_F(report_test, BadOptionsGetTheUsageAndExitWithTwo) {
+TEST_F(report_test, bad_options_get_the_usage_and_exit_with_two) {
     const std::string file = csv("january.csv", worked_example_csv);
     const std::vector<std::vector<std::string>> cases = {
         {"--frobnicate", file},
@@ -420,7 +420,7 @@ TEST_F(report_test, BadOptionsGetTheUsageAndExitWithTwo) {
     }
 }
 
-TEST_F(report_test, HelpGoesToStandardOutput) {
+TEST_F(report_test, help_goes_to_standard_output) {
     const run_result r = run({"--help"}, false);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("Usage: lumvex-report [options] FILE\n", 0), 0u);
@@ -436,7 +436,7 @@ namespace {
 
 // Every bank export of tests/data/banks/ through --profile: each is a saved profile named after
 // its file, while the active calibration is another.
-TEST_F(report_test, EveryBankExportUnderItsProfile) {
+TEST_F(report_test, every_bank_export_under_its_profile) {
     std::string text = "[CustomStatement]\nline_start=0\nline_end=0\n[CustomStatementProfiles]\n";
     const auto& fixtures = bank_fixtures();
     for (std::size_t i = 0; i < fixtures.size(); ++i)

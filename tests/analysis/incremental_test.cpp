@@ -252,7 +252,7 @@ protected:
     recording_text fresh_advice;
 };
 
-TEST_P(incremental_test, EditsUndosAndExclusionsGiveWhatAFullRebuildGives) {
+TEST_P(incremental_test, edits_undos_and_exclusions_give_what_a_full_rebuild_gives) {
     std::vector<line_entry> none;
     load(none);
     for (int i = 0; i < 150; ++i) statement().add_line(random_line());
@@ -361,7 +361,7 @@ TEST_P(incremental_test, EditsUndosAndExclusionsGiveWhatAFullRebuildGives) {
 }
 
 // The same through the session's edits, undos and redos, each followed by what it says it changed.
-TEST_P(incremental_test, SessionEditsFollowedByWhatTheySayTheyChanged) {
+TEST_P(incremental_test, session_edits_followed_by_what_they_say_they_changed) {
     recording_chart session_budget;
     recording_chart session_projection;
     recording_text session_advice;
@@ -432,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(date_formats, incremental_test, ::testing::Values("yyyy
 
 // The order a fresh build gives follows the first line of each date and category, so taking out
 // or putting in a first line moves its rows.
-TEST(statement_tree_edits, FirstLinesDecideTheOrderOfDatesAndCategories) {
+TEST(statement_tree_edits, first_lines_decide_the_order_of_dates_and_categories) {
     regional_guard regional('.', "yyyy/MM/dd");
     auto statement = make_statement({{2007, 1, 1, -1, "Food"}, {2007, 1, 2, -2, "Rent"}, {2007, 1, 1, -3, "Car"},
                                      {2007, 1, 1, -4, "Food"}});

@@ -62,7 +62,7 @@ private:
 
 class workspace_test : public analysis_test {};
 
-TEST_F(workspace_test, EmptyWorkspaceHasNothingAndRefreshesQuietly) {
+TEST_F(workspace_test, empty_workspace_has_nothing_and_refreshes_quietly) {
     EXPECT_EQ(workspace.statement(), nullptr);
     EXPECT_EQ(workspace.utility_count(), 0);
     EXPECT_NO_THROW(workspace.refresh());
@@ -72,7 +72,7 @@ TEST_F(workspace_test, EmptyWorkspaceHasNothingAndRefreshesQuietly) {
     EXPECT_TRUE(advice.recorded().empty());
 }
 
-TEST_F(workspace_test, LoadAttachesCharterProjectorAndAdvisorInOrder) {
+TEST_F(workspace_test, load_attaches_charter_projector_and_advisor_in_order) {
     auto statement = make_statement(worked_example());
     bank_statement* raw = statement.get();
     workspace.replace_statement(std::move(statement), budget, projection, advice);
@@ -84,7 +84,7 @@ TEST_F(workspace_test, LoadAttachesCharterProjectorAndAdvisorInOrder) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(&workspace.utility_at(i).statement(), raw);
 }
 
-TEST_F(workspace_test, UtilityOutsideTheListIsAnOutOfRangeError) {
+TEST_F(workspace_test, utility_outside_the_list_is_an_out_of_range_error) {
     const auto expect_error = [&](int index) {
         try {
             (void)workspace.utility_at(index);
@@ -101,7 +101,7 @@ TEST_F(workspace_test, UtilityOutsideTheListIsAnOutOfRangeError) {
     expect_error(-1);
 }
 
-TEST_F(workspace_test, RefreshEmptiesTheAdviceOnlyAfterBothChartsAreDrawn) {
+TEST_F(workspace_test, refresh_empties_the_advice_only_after_both_charts_are_drawn) {
     call_log log;
     logging_chart budget_log("budget", log);
     logging_chart projection_log("projection", log);
@@ -122,7 +122,7 @@ TEST_F(workspace_test, RefreshEmptiesTheAdviceOnlyAfterBothChartsAreDrawn) {
     EXPECT_EQ(advice_log.recorded().size(), 9u);
 }
 
-TEST_F(workspace_test, RepeatedRefreshesAndNewStatementsReuseTheSeries) {
+TEST_F(workspace_test, repeated_refreshes_and_new_statements_reuse_the_series) {
     load(worked_example());
     workspace.refresh();
     workspace.refresh();
@@ -136,7 +136,7 @@ TEST_F(workspace_test, RepeatedRefreshesAndNewStatementsReuseTheSeries) {
     EXPECT_EQ(projection.first()->points[0].value, 5.0);
 }
 
-TEST_F(workspace_test, SecondLoadDiscardsTheExclusions) {
+TEST_F(workspace_test, second_load_discards_the_exclusions) {
     load(worked_example());
     workspace.the_projector().add_exclusion("Rent");
     workspace.refresh();
@@ -149,7 +149,7 @@ TEST_F(workspace_test, SecondLoadDiscardsTheExclusions) {
     EXPECT_EQ(advice.recorded()[0], "By not excluding any types of expenses you will have a monthly profit of ZAR  40.00.");
 }
 
-TEST_F(workspace_test, ClearDestroysUtilitiesAndStatement) {
+TEST_F(workspace_test, clear_destroys_utilities_and_statement) {
     load(worked_example());
     workspace.refresh();
     workspace.clear();

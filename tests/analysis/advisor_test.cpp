@@ -24,7 +24,7 @@ std::string rate_line(const std::string& days, const std::string& r, const std::
 
 class advisor_test : public analysis_test {};
 
-TEST_F(advisor_test, WorkedExampleWritesEveryLineExactly) {
+TEST_F(advisor_test, worked_example_writes_every_line_exactly) {
     load(worked_example());
     const lines_t expected = {
         "By not excluding any types of expenses you will have a monthly profit of ZAR  40.00.",
@@ -43,7 +43,7 @@ TEST_F(advisor_test, WorkedExampleWritesEveryLineExactly) {
     EXPECT_EQ(workspace.the_advisor().excluded_text(), "");
 }
 
-TEST_F(advisor_test, WorkedExampleWithRentExcluded) {
+TEST_F(advisor_test, worked_example_with_rent_excluded) {
     load(worked_example());
     workspace.the_projector().add_exclusion("Rent");
     const lines_t expected = {
@@ -63,7 +63,7 @@ TEST_F(advisor_test, WorkedExampleWithRentExcluded) {
     EXPECT_EQ(workspace.the_projector().monthly_expense(), 20.0);
 }
 
-TEST_F(advisor_test, WorkedExampleWithoutSalaryIsALoss) {
+TEST_F(advisor_test, worked_example_without_salary_is_a_loss) {
     auto lines = worked_example();
     lines.erase(lines.begin());
     load(lines);
@@ -83,7 +83,7 @@ TEST_F(advisor_test, WorkedExampleWithoutSalaryIsALoss) {
     EXPECT_EQ(advise(), expected);
 }
 
-TEST_F(advisor_test, LossWithExclusionsKeepsTheSalaryOfAllExpenses) {
+TEST_F(advisor_test, loss_with_exclusions_keeps_the_salary_of_all_expenses) {
     auto lines = worked_example();
     lines.erase(lines.begin());
     load(lines);
@@ -101,7 +101,7 @@ TEST_F(advisor_test, LossWithExclusionsKeepsTheSalaryOfAllExpenses) {
               "year");
 }
 
-TEST_F(advisor_test, OneVehicleOfAQuarterReturningTwelvePercent) {
+TEST_F(advisor_test, one_vehicle_of_a_quarter_returning_twelve_percent) {
     write_settings(vehicles_ini({{"House", "0.25", "100", "112"}}));
     load(worked_example());
     const lines_t advice_lines = advise();
@@ -126,7 +126,7 @@ struct ending_case {
 
 class investment_ending : public analysis_test, public ::testing::WithParamInterface<ending_case> {};
 
-TEST_P(investment_ending, ComparesTheRemainderWithZeroExactly) {
+TEST_P(investment_ending, compares_the_remainder_with_zero_exactly) {
     const ending_case& c = GetParam();
     write_settings(vehicles_ini(c.vehicles));
     load(c.lines);
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Your total return on investment is: 12.00%"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(advisor_test, StatementWithoutLinesWritesTheOutcomeOnly) {
+TEST_F(advisor_test, statement_without_lines_writes_the_outcome_only) {
     load({});
     const lines_t expected = {
         "By not excluding any types of expenses you will have a monthly profit of ZAR  0.00.",
@@ -206,7 +206,7 @@ TEST_F(advisor_test, StatementWithoutLinesWritesTheOutcomeOnly) {
     EXPECT_EQ(advise(), expected);
 }
 
-TEST_F(advisor_test, StatementWithoutLinesAndAVehicleWritesTheInvestmentParagraph) {
+TEST_F(advisor_test, statement_without_lines_and_a_vehicle_writes_the_investment_paragraph) {
     write_settings(vehicles_ini({{"House", "0.25", "100", "112"}}));
     load({});
     const lines_t expected = {
@@ -220,7 +220,7 @@ TEST_F(advisor_test, StatementWithoutLinesAndAVehicleWritesTheInvestmentParagrap
     EXPECT_EQ(advise(), expected);
 }
 
-TEST_F(advisor_test, IncomeOnlyStatementHasAnEmptyBudget) {
+TEST_F(advisor_test, income_only_statement_has_an_empty_budget) {
     load({{2007, 1, 1, 100, "Salary"}, {2007, 1, 10, 50, "Bonus"}});
     const lines_t expected = {
         "By not excluding any types of expenses you will have a monthly profit of ZAR  150.00.",
@@ -234,7 +234,7 @@ TEST_F(advisor_test, IncomeOnlyStatementHasAnEmptyBudget) {
     EXPECT_EQ(advise(), expected);
 }
 
-TEST_F(advisor_test, LinesOfOneDayGetTheOneDayRateParagraph) {
+TEST_F(advisor_test, lines_of_one_day_get_the_one_day_rate_paragraph) {
     load({{2007, 1, 5, 100, "Salary"}, {2007, 1, 5, -73, "Food"}});
     const lines_t advice_lines = advise();
     ASSERT_EQ(advice_lines.size(), 7u);
@@ -247,7 +247,7 @@ TEST_F(advisor_test, LinesOfOneDayGetTheOneDayRateParagraph) {
     EXPECT_EQ(advice_lines[5], "* ZAR  73.00 for Food");
 }
 
-TEST_F(advisor_test, BudgetRowsAreByteOrderedNetAndOncePerCategory) {
+TEST_F(advisor_test, budget_rows_are_byte_ordered_net_and_once_per_category) {
     load({
         {2007, 1, 1, -5, "car"},
         {2007, 1, 2, -3, "Zoo"},
@@ -270,7 +270,7 @@ TEST_F(advisor_test, BudgetRowsAreByteOrderedNetAndOncePerCategory) {
     EXPECT_EQ(budget_rows.front(), budget_head);
 }
 
-TEST_F(advisor_test, ExpenseWithoutCategoryGetsARowOfTheWholeNet) {
+TEST_F(advisor_test, expense_without_category_gets_a_row_of_the_whole_net) {
     load({{2007, 1, 1, 100, "Salary"}, {2007, 1, 2, -30, ""}, {2007, 1, 3, -20, "Food"}});
     const lines_t advice_lines = advise();
     const lines_t expected = {
@@ -282,7 +282,7 @@ TEST_F(advisor_test, ExpenseWithoutCategoryGetsARowOfTheWholeNet) {
     EXPECT_EQ(lines_t(advice_lines.end() - 4, advice_lines.end()), expected);
 }
 
-TEST_F(advisor_test, ExclusionsAreNamedInListOrderAndMatchedExactly) {
+TEST_F(advisor_test, exclusions_are_named_in_list_order_and_matched_exactly) {
     load({{2007, 1, 1, 1000, "Salary"}, {2007, 1, 2, -300, "Rent"}, {2007, 1, 3, -100, "Car"},
           {2007, 1, 4, -50, "Food"}});
     projector& the_projector = workspace.the_projector();
@@ -301,7 +301,7 @@ TEST_F(advisor_test, ExclusionsAreNamedInListOrderAndMatchedExactly) {
 
 // Excluding an income category takes it out of the profit: 40 - 100 is a loss of 60, and the
 // expense stays the 60 of the expense lines.
-TEST_F(advisor_test, ExcludingAnIncomeCategoryLowersTheProfit) {
+TEST_F(advisor_test, excluding_an_income_category_lowers_the_profit) {
     load(worked_example());
     workspace.the_projector().add_exclusion("Salary");
     const lines_t advice_lines = advise();
@@ -318,7 +318,7 @@ TEST_F(advisor_test, ExcludingAnIncomeCategoryLowersTheProfit) {
 }
 
 // A month of +5885.32 whose salary is 24500: without the salary it is a loss of 18614.68.
-TEST_F(advisor_test, ExcludingTheSalaryOfAMonthLeavesItsExpenses) {
+TEST_F(advisor_test, excluding_the_salary_of_a_month_leaves_its_expenses) {
     load({{2007, 3, 1, 24500, "Salary"}, {2007, 3, 2, -12000, "Rent"}, {2007, 3, 31, -6614.68, "Food"}});
     workspace.the_projector().add_exclusion("Salary");
     const lines_t advice_lines = advise();
@@ -331,7 +331,7 @@ TEST_F(advisor_test, ExcludingTheSalaryOfAMonthLeavesItsExpenses) {
 }
 
 // The span runs from the earliest to the latest date, whatever order the lines were added in.
-TEST_F(advisor_test, RateSpanRunsFromTheEarliestToTheLatestDate) {
+TEST_F(advisor_test, rate_span_runs_from_the_earliest_to_the_latest_date) {
     const struct {
         const char* name;
         std::vector<line_entry> lines;
@@ -364,7 +364,7 @@ TEST_F(advisor_test, RateSpanRunsFromTheEarliestToTheLatestDate) {
 // Lines in date order, exclusions of categories whose totals are 0 or below, and one vehicle:
 // the profit, the expense, the span and the total return read exactly as the plain formulas give
 // them (net + |excluded sum|, |E| + excluded sum, last date - first date, the vehicle's return).
-TEST_F(advisor_test, DateOrderExpenseExclusionsAndOneVehicleKeepTheirText) {
+TEST_F(advisor_test, date_order_expense_exclusions_and_one_vehicle_keep_their_text) {
     std::mt19937 random(77);
     const std::vector<std::string> names = {"Food", "Rent", "Car", "Fuel", "undefined"};
     for (int round = 0; round < 60; ++round) {
@@ -413,7 +413,7 @@ TEST_F(advisor_test, DateOrderExpenseExclusionsAndOneVehicleKeepTheirText) {
     }
 }
 
-TEST_F(advisor_test, CurrencyIsReadOnEveryRender) {
+TEST_F(advisor_test, currency_is_read_on_every_render) {
     load(worked_example());
     EXPECT_EQ(advise()[0], "By not excluding any types of expenses you will have a monthly profit of ZAR  40.00.");
     write_settings("[Currency]\ndefault=USD\n");
@@ -421,7 +421,7 @@ TEST_F(advisor_test, CurrencyIsReadOnEveryRender) {
     EXPECT_EQ(workspace.the_advisor().currency_text(), "USD");
 }
 
-TEST_F(advisor_test, FormatMoneyUsesTheCurrencyAsStored) {
+TEST_F(advisor_test, format_money_uses_the_currency_as_stored) {
     load({});
     advisor& the_advisor = workspace.the_advisor();
     const struct {
@@ -438,7 +438,7 @@ TEST_F(advisor_test, FormatMoneyUsesTheCurrencyAsStored) {
     }
 }
 
-TEST_F(advisor_test, RenderDoesNotEmptyTheBoxItself) {
+TEST_F(advisor_test, render_does_not_empty_the_box_itself) {
     load(worked_example());
     advice.append_line("before");
     workspace.the_advisor().render();
