@@ -89,7 +89,7 @@ std::string_view strip_forms(std::string_view t, bool& negative) {
             t.remove_prefix(1);
         } else if (t.front() == '+') {
             t.remove_prefix(1);
-        } else if (t.front() == '(' ) {
+        } else if (t.front() == '(') {
             // "$(45.30)" and "(EUR 45.30)": parentheses inside the currency
             const std::size_t close = t.rfind(')');
             if (close == std::string_view::npos) break;
@@ -107,7 +107,7 @@ std::string_view strip_forms(std::string_view t, bool& negative) {
 
 // Digits with thousands separators between them and at most one decimal separator.
 std::optional<double> parse_number(std::string_view t, char decimal, char thousands, amount_problem& problem) {
-    static constexpr double powers_of_ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+    static constexpr double powers_of_ten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::int64_t mantissa = 0;
     int digits = 0;
@@ -176,9 +176,10 @@ std::optional<double> try_parse_bank_amount(std::string_view text, const amount_
         // The number rule of every other amount, with the profile's separator.
         if (auto value = try_parse_float(t, format.decimal_separator)) return value;
         const auto first = t.find(format.decimal_separator);
-        problem = first != std::string_view::npos && t.find(format.decimal_separator, first + 1) != std::string_view::npos
-                      ? amount_problem::two_decimal_separators
-                      : amount_problem::not_a_number;
+        problem =
+            first != std::string_view::npos && t.find(format.decimal_separator, first + 1) != std::string_view::npos
+                ? amount_problem::two_decimal_separators
+                : amount_problem::not_a_number;
         return std::nullopt;
     }
     bool negative = false;

@@ -17,7 +17,7 @@ namespace lumvex {
 namespace {
 
 constexpr const char* description_keys[5] = {"description_1", "description_2", "description_3", "description_4",
-                                              "description_5"};
+                                             "description_5"};
 
 std::string numbered(std::string_view prefix, int n) {
     char digits[16];
@@ -53,7 +53,8 @@ std::string_view calibration_piece(std::string_view text, long long begin, long 
     const long long start = std::max(begin, 1LL);
     const auto size = static_cast<long long>(text.size());
     if (start > size) return {};
-    return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(std::min(length, size - start + 1)));
+    return text.substr(static_cast<std::size_t>(start - 1),
+                       static_cast<std::size_t>(std::min(length, size - start + 1)));
 }
 
 int date_piece_number(std::string_view date_text, long long begin, long long end, int fall_back) {
@@ -134,10 +135,22 @@ void calibration::save(ini_file& ini, std::string_view section) const {
 
     // A calibration that reads as before is the fifteen keys alone, unless the section holds the
     // other keys already (they are then written back to their first values).
-    static constexpr const char* option_keys[] = {
-        "separator",     "spreadsheet_fields",   "encoding",     "amounts",      "debit_col",
-        "credit_col",    "indicator_col",       "debit_text",   "sign_flip",    "decimal_separator",
-        "thousands_separator", "amount_forms",  "date_pattern", "read_to_end",  "closing_rows", "heading"};
+    static constexpr const char* option_keys[] = {"separator",
+                                                  "spreadsheet_fields",
+                                                  "encoding",
+                                                  "amounts",
+                                                  "debit_col",
+                                                  "credit_col",
+                                                  "indicator_col",
+                                                  "debit_text",
+                                                  "sign_flip",
+                                                  "decimal_separator",
+                                                  "thousands_separator",
+                                                  "amount_forms",
+                                                  "date_pattern",
+                                                  "read_to_end",
+                                                  "closing_rows",
+                                                  "heading"};
     bool options = !reads_as_before() || !heading.empty();
     for (const char* key : option_keys) options = options || ini.find(section, key).has_value();
     if (!options) return;
@@ -258,8 +271,8 @@ std::optional<std::string> profile_name_problem(std::string_view name, const std
     return std::nullopt;
 }
 
-const named_calibration* profile_with_heading(const std::vector<named_calibration>& profiles,
-                                              std::string_view heading, std::string_view except_name) {
+const named_calibration* profile_with_heading(const std::vector<named_calibration>& profiles, std::string_view heading,
+                                              std::string_view except_name) {
     if (heading.empty()) return nullptr;
     for (const auto& profile : profiles)
         if (!equal_ignoring_case(profile.name, except_name) && !profile.value.heading.empty() &&

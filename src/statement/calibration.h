@@ -75,9 +75,9 @@ struct calibration {
     bool sign_flip = false;                 // amounts read with the other sign
     std::optional<char> decimal_separator;  // none: the regional one
     char thousands_separator = 0;           // 0: none; ' ' also takes the no-break spaces
-    bool amount_forms = false;  // currency symbols or codes, (45.30), 45.30-, CR and DR suffixes
-    std::string date_pattern;   // empty: the digit positions
-    bool read_to_end = false;   // to the last row less closing_rows, instead of line_end
+    bool amount_forms = false;              // currency symbols or codes, (45.30), 45.30-, CR and DR suffixes
+    std::string date_pattern;               // empty: the digit positions
+    bool read_to_end = false;               // to the last row less closing_rows, instead of line_end
     int closing_rows = 0;
     std::string heading;  // the heading line of the file the profile was made on
 
@@ -134,8 +134,7 @@ void save_active_and_profiles(const std::string& path, const calibration& active
 
 // The profile whose heading is the given heading line, other than the one named; none when none.
 [[nodiscard]] const named_calibration* profile_with_heading(const std::vector<named_calibration>& profiles,
-                                                            std::string_view heading,
-                                                            std::string_view except_name);
+                                                            std::string_view heading, std::string_view except_name);
 
 // The profile of that name (letter case aside); none when there is none.
 [[nodiscard]] const named_calibration* find_profile(const std::vector<named_calibration>& profiles,

@@ -19,8 +19,8 @@ namespace {
 // The whole number of a piece of the date sample, as its decimal text, or the fall-back.
 std::string piece_number(std::string_view date_text, const std::string& begin_box, const std::string& end_box,
                          int fall_back) {
-    return std::to_string(date_piece_number(date_text, calibration_number(begin_box, 0),
-                                            calibration_number(end_box, 0), fall_back));
+    return std::to_string(
+        date_piece_number(date_text, calibration_number(begin_box, 0), calibration_number(end_box, 0), fall_back));
 }
 
 }  // namespace
@@ -57,9 +57,7 @@ sample_table load_sample_table(const std::string& path, const calibration& optio
     return make_sample_table(data, options);
 }
 
-int calibration_number(std::string_view text, int default_value) {
-    return try_parse_int(text).value_or(default_value);
-}
+int calibration_number(std::string_view text, int default_value) { return try_parse_int(text).value_or(default_value); }
 
 void label_rows(std::vector<std::string>& row_labels, long long k) {
     for (std::size_t i = 0; i < row_labels.size(); ++i) {
@@ -151,7 +149,8 @@ void apply_reading_options(sample_update& update, const sample_table& table, con
             sample_cell(table, update.row_labels, calibration_number(boxes.amount_column, 0) + 1LL, sample_row);
         const char decimal = options.decimal_separator.value_or(regional_separator);
         amount_problem problem = amount_problem::none;
-        const auto value = try_parse_bank_amount(text, {decimal, options.thousands_separator, options.amount_forms}, problem);
+        const auto value =
+            try_parse_bank_amount(text, {decimal, options.thousands_separator, options.amount_forms}, problem);
         samples.amount = value ? format_general(*value, decimal) : std::string("0.00");
     }
     if (!options.date_pattern.empty() && !samples.date.empty()) {

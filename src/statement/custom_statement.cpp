@@ -107,8 +107,7 @@ std::string_view custom_statement::stored_description(const row& r, text_store& 
     for (const int col : columns)
         if (names_field(col, r)) room += r.field(col).size() + 1;
     // A field may be named more than once; a line's texts stay below 4 GiB as the file does.
-    if (room > std::numeric_limits<std::uint32_t>::max())
-        throw too_large_statement_error(file_name());
+    if (room > std::numeric_limits<std::uint32_t>::max()) throw too_large_statement_error(file_name());
     char* const start = store.room(room);
     char* end = start;
     for (std::size_t k = 0; k < columns.size(); ++k) {
@@ -191,7 +190,8 @@ void custom_statement::convert_with_options() {
             } else {
                 date = encode_date(
                     static_cast<std::uint16_t>(date_piece_number(date_text, c.year_begin, c.year_end, fallback_year)),
-                    static_cast<std::uint16_t>(date_piece_number(date_text, c.month_begin, c.month_end, fallback_month)),
+                    static_cast<std::uint16_t>(
+                        date_piece_number(date_text, c.month_begin, c.month_end, fallback_month)),
                     static_cast<std::uint16_t>(date_piece_number(date_text, c.day_begin, c.day_end, fallback_day)));
             }
             last_date_text = date_text;
@@ -201,9 +201,7 @@ void custom_statement::convert_with_options() {
 
         double amount = 0;
         switch (c.amounts) {
-        case amount_layout::signed_column:
-            amount = parse_bank_amount(field_or_fail(r, c.amount_col), format);
-            break;
+        case amount_layout::signed_column: amount = parse_bank_amount(field_or_fail(r, c.amount_col), format); break;
         case amount_layout::debit_credit: {
             const std::string_view debit_text = trim(field_or_fail(r, c.debit_col));
             const std::string_view credit_text = trim(field_or_fail(r, c.credit_col));
@@ -216,7 +214,8 @@ void custom_statement::convert_with_options() {
         }
         case amount_layout::indicator: {
             amount = parse_bank_amount(field_or_fail(r, c.amount_col), format);
-            if (equal_ignoring_case(trim(field_or_fail(r, c.indicator_col)), trim(c.debit_text))) amount = -std::abs(amount);
+            if (equal_ignoring_case(trim(field_or_fail(r, c.indicator_col)), trim(c.debit_text)))
+                amount = -std::abs(amount);
             break;
         }
         }

@@ -29,11 +29,20 @@ public:
     [[nodiscard]] int amount_col() const { return calibration_.amount_col; }
     void set_amount_col(int value) { calibration_.amount_col = value; }
     [[nodiscard]] span year_span() const { return {calibration_.year_begin, calibration_.year_end}; }
-    void set_year_span(int begin, int end) { calibration_.year_begin = begin; calibration_.year_end = end; }
+    void set_year_span(int begin, int end) {
+        calibration_.year_begin = begin;
+        calibration_.year_end = end;
+    }
     [[nodiscard]] span month_span() const { return {calibration_.month_begin, calibration_.month_end}; }
-    void set_month_span(int begin, int end) { calibration_.month_begin = begin; calibration_.month_end = end; }
+    void set_month_span(int begin, int end) {
+        calibration_.month_begin = begin;
+        calibration_.month_end = end;
+    }
     [[nodiscard]] span day_span() const { return {calibration_.day_begin, calibration_.day_end}; }
-    void set_day_span(int begin, int end) { calibration_.day_begin = begin; calibration_.day_end = end; }
+    void set_day_span(int begin, int end) {
+        calibration_.day_begin = begin;
+        calibration_.day_end = end;
+    }
     // k from 0 to 4; fails with an out-of-range error otherwise.
     [[nodiscard]] int description_col(int k) const;
     void set_description_col(int k, int index);

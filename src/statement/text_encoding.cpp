@@ -135,8 +135,7 @@ decoded decode_buffer(Buffer& data, text_encoding encoding) {
     decoded result{true, encoding};
     std::string out;
     switch (encoding) {
-    case text_encoding::as_read:
-        return result;
+    case text_encoding::as_read: return result;
     case text_encoding::automatic:
         if (starts_with_bytes(view, utf16le_bom) || starts_with_bytes(view, utf16be_bom))
             return decode_buffer(data, text_encoding::utf16);

@@ -67,8 +67,7 @@ QString separator_name(char c) {
 constexpr text_encoding listed_encodings[] = {text_encoding::as_read,      text_encoding::automatic,
                                               text_encoding::utf8,         text_encoding::utf16,
                                               text_encoding::windows_1252, text_encoding::iso_8859_1};
-const QStringList encoding_names = {"Bytes as they are", "Automatic", "UTF-8", "UTF-16", "Windows-1252",
-                                    "ISO-8859-1"};
+const QStringList encoding_names = {"Bytes as they are", "Automatic", "UTF-8", "UTF-16", "Windows-1252", "ISO-8859-1"};
 
 constexpr amount_layout listed_layouts[] = {amount_layout::signed_column, amount_layout::debit_credit,
                                             amount_layout::indicator};
@@ -80,8 +79,8 @@ constexpr char listed_decimals[] = {0, '.', ','};
 const QStringList thousands_names = {"None", "Comma ,", "Point .", "Space", "Apostrophe '"};
 constexpr char listed_thousands[] = {0, ',', '.', ' ', '\''};
 
-const QStringList pattern_examples = {"", "dd/MM/yyyy", "d.M.yyyy", "yyyy-MM-dd", "MM/dd/yy", "d MMM yyyy",
-                                      "dd-MMM-yy"};
+const QStringList pattern_examples = {"",         "dd/MM/yyyy", "d.M.yyyy", "yyyy-MM-dd",
+                                      "MM/dd/yy", "d MMM yyyy", "dd-MMM-yy"};
 
 template <class T, std::size_t N>
 int index_in(const T (&list)[N], T value) {
@@ -510,9 +509,9 @@ calibration Tform_custom_statement_configurator::with_options(calibration c) con
 
 std::string Tform_custom_statement_configurator::option_refusal() const {
     const std::pair<const QLineEdit*, const char*> numbers[] = {{closing_rows_, "Rows"},
-                                                                 {debit_column_, "Debit Column"},
-                                                                 {credit_column_, "Credit Column"},
-                                                                 {indicator_column_, "Indicator Column"}};
+                                                                {debit_column_, "Debit Column"},
+                                                                {credit_column_, "Credit Column"},
+                                                                {indicator_column_, "Indicator Column"}};
     for (const auto& [box, caption] : numbers)
         if (!option_number(box, 0)) return not_whole_number_message(from_qt(box->text()), caption);
     if (field_separator_->currentIndex() == separator_names.size() - 1 && separator_other_->text().size() != 1)
@@ -569,8 +568,8 @@ void Tform_custom_statement_configurator::profile_listChange() {
 }
 
 std::optional<std::string> Tform_custom_statement_configurator::ask_profile_name(const QString& caption,
-                                                                                  const QString& initial,
-                                                                                  long long except) {
+                                                                                 const QString& initial,
+                                                                                 long long except) {
     const std::optional<QString> typed = dialogs_.input(this, caption, to_qt(texts::profile_name_prompt), initial);
     if (!typed) return std::nullopt;
     const std::string name = from_qt(*typed);
@@ -618,9 +617,9 @@ void Tform_custom_statement_configurator::btn_delete_profileClick() {
 // ---- the file --------------------------------------------------------------------------------
 
 void Tform_custom_statement_configurator::btn_browseClick() {
-    const auto path = dialogs_.open_file(this, {QStringLiteral("Configure a custom statement"),
-                                                QStringLiteral("Comma Seperated Values (*.csv)"), QStringLiteral("csv"),
-                                                QString()});
+    const auto path =
+        dialogs_.open_file(this, {QStringLiteral("Configure a custom statement"),
+                                  QStringLiteral("Comma Seperated Values (*.csv)"), QStringLiteral("csv"), QString()});
     if (!path) return;
     filename_->setText(*path);
     btn_viewClick();
@@ -707,7 +706,9 @@ void Tform_custom_statement_configurator::update_preview() {
     const int rows = static_cast<int>(std::min(out.lines.size(), shown)) + (out.failing_row ? 1 : 0);
     preview_->setUpdatesEnabled(false);
     preview_->setRowCount(rows);
-    const auto put = [&](int row, int col, const QString& text) { preview_->setItem(row, col, new QTableWidgetItem(text)); };
+    const auto put = [&](int row, int col, const QString& text) {
+        preview_->setItem(row, col, new QTableWidgetItem(text));
+    };
     for (int i = 0; i < rows - (out.failing_row ? 1 : 0); ++i) {
         const preview_line& line = out.lines[static_cast<std::size_t>(i)];
         put(i, 0, QString::number(line.row));
@@ -766,8 +767,8 @@ calibration_boxes Tform_custom_statement_configurator::box_texts() const {
 }
 
 calibration_samples Tform_custom_statement_configurator::sample_texts() const {
-    return {from_qt(date_sample_->text()),   from_qt(year_sample_->text()),   from_qt(month_sample_->text()),
-            from_qt(day_sample_->text()),    from_qt(amount_sample_->text()), from_qt(description_sample_->text())};
+    return {from_qt(date_sample_->text()), from_qt(year_sample_->text()),   from_qt(month_sample_->text()),
+            from_qt(day_sample_->text()),  from_qt(amount_sample_->text()), from_qt(description_sample_->text())};
 }
 
 void Tform_custom_statement_configurator::update_samples() {
@@ -787,7 +788,8 @@ void Tform_custom_statement_configurator::update_samples() {
 }
 
 void Tform_custom_statement_configurator::btn_okClick() {
-    const auto made = calibration_from_boxes(box_texts(), with_options(entries_[static_cast<std::size_t>(current_)].value));
+    const auto made =
+        calibration_from_boxes(box_texts(), with_options(entries_[static_cast<std::size_t>(current_)].value));
     const auto* refusal = std::get_if<std::string>(&made);
     const std::string options_refused = option_refusal();
     if (refusal || !options_refused.empty()) {
@@ -798,8 +800,8 @@ void Tform_custom_statement_configurator::btn_okClick() {
     calibration chosen = std::get<calibration>(made);
     if (table_.viewed) {
         const calibration_preview out = preview_calibration(file_data_, chosen, file_path_);
-        if (out.failing_row &&
-            !dialogs_.confirm(this, to_qt(texts::store_failing_calibration_question(out.message)), QStringLiteral("Confirm")))
+        if (out.failing_row && !dialogs_.confirm(this, to_qt(texts::store_failing_calibration_question(out.message)),
+                                                 QStringLiteral("Confirm")))
             return;
         // The profile keeps the heading of the file it was made on, to be found by it again.
         chosen.heading = heading_line(file_data_, text_encoding::automatic);

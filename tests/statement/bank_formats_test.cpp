@@ -34,8 +34,12 @@ TEST(bank_amount, reads_the_forms_banks_write) {
         {"1,234.56", '.', ',', false, 1234.56},
         {"-1.234,56", ',', '.', false, -1234.56},
         {"1 234,56", ',', ' ', false, 1234.56},
-        {"1\xC2\xA0" "234,56", ',', ' ', false, 1234.56},      // no-break space
-        {"1\xE2\x80\xAF" "234,56", ',', ' ', false, 1234.56},  // narrow no-break space
+        {"1\xC2\xA0"
+         "234,56",
+         ',', ' ', false, 1234.56},  // no-break space
+        {"1\xE2\x80\xAF"
+         "234,56",
+         ',', ' ', false, 1234.56},  // narrow no-break space
         {"1'234.56", '.', '\'', false, 1234.56},
         {"12,345,678.9", '.', ',', false, 12345678.9},
         {"\"1,234.56\"", '.', ',', false, 1234.56},  // quoted, as a spreadsheet writes it
@@ -51,7 +55,9 @@ TEST(bank_amount, reads_the_forms_banks_write) {
         {"EUR -1.234,56", ',', '.', true, -1234.56},
         {"-1.234,56 EUR", ',', '.', true, -1234.56},
         {"1.234,56 \xE2\x82\xAC", ',', '.', true, 1234.56},  // euro sign after
-        {"\xC2\xA3" "12.00", '.', ',', true, 12.0},          // pound sign before
+        {"\xC2\xA3"
+         "12.00",
+         '.', ',', true, 12.0},  // pound sign before
         {"R 150.00", '.', ' ', true, 150.0},
         {"+12.5", '.', 0, true, 12.5},
         {"0.1", '.', ',', false, 0.1},
@@ -82,9 +88,9 @@ TEST(bank_amount, refuses_what_is_no_amount_with_its_reason) {
         {"12,34", {'.', 0, false}, "'12,34' is not a valid floating point value"},
         {"", {'.', ',', true}, "'' is not a valid floating point value"},
         {"EUR", {'.', ',', true}, "'EUR' is not a valid floating point value"},
-        {",123", {'.', ',', false}, "',123' is not a valid floating point value"},   // a separator between digits only
+        {",123", {'.', ',', false}, "',123' is not a valid floating point value"},  // a separator between digits only
         {"1,23.4,5", {'.', ',', false}, "'1,23.4,5' is not a valid floating point value"},  // none after the decimal
-        {"(45.30)", {'.', 0, false}, "'(45.30)' is not a valid floating point value"},    // forms are asked for
+        {"(45.30)", {'.', 0, false}, "'(45.30)' is not a valid floating point value"},      // forms are asked for
         {"45.30 CR", {'.', ',', false}, "'45.30 CR' is not a valid floating point value"},
     };
     for (const auto& c : cases) {
@@ -128,16 +134,17 @@ TEST(date_pattern, reads_the_patterns_banks_write) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern + " " + c.text);
-        EXPECT_EQ(date_pattern(c.pattern).read(c.text), encode_date(static_cast<std::uint16_t>(c.year),
-                                                                    static_cast<std::uint16_t>(c.month),
-                                                                    static_cast<std::uint16_t>(c.day)));
+        EXPECT_EQ(date_pattern(c.pattern).read(c.text),
+                  encode_date(static_cast<std::uint16_t>(c.year), static_cast<std::uint16_t>(c.month),
+                              static_cast<std::uint16_t>(c.day)));
     }
 }
 
 TEST(date_pattern, a_date_that_does_not_fit_names_the_pattern) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"dd/MM/yyyy", "2024-03-31"}, {"dd/MM/yyyy", "31/03/24"}, {"MM/dd/yy", "03/31/2024"},
-        {"d MMM yyyy", "12 Mrz 2024"}, {"d MMM yyyy", "12 Ma 2024"}, {"yyyy-MM-dd", "2024-03-15x"},
+        {"dd/MM/yyyy", "2024-03-31"}, {"dd/MM/yyyy", "31/03/24"},
+        {"MM/dd/yy", "03/31/2024"},   {"d MMM yyyy", "12 Mrz 2024"},
+        {"d MMM yyyy", "12 Ma 2024"}, {"yyyy-MM-dd", "2024-03-15x"},
         {"yyyy-MM-dd", ""},           {"dd.MM.yyyy", "n/a"},
     };
     for (const auto& [pattern, text] : cases)
@@ -163,20 +170,42 @@ struct encoding_case {
 TEST(text_encoding, turns_the_bytes_into_utf8) {
     const std::string cafe_utf8 = "Caf\xC3\xA9";
     const std::vector<encoding_case> cases = {
-        {"as read keeps everything", "\xEF\xBB\xBF" "a\xE9", text_encoding::as_read, "\xEF\xBB\xBF" "a\xE9", true,
-         text_encoding::as_read},
-        {"utf-8 drops the mark", "\xEF\xBB\xBF" "Date,x\n", text_encoding::utf8, "Date,x\n", true, text_encoding::utf8},
-        {"utf-8 stops before the bad line", "a\nb\xE9" "c\nd\n", text_encoding::utf8, "a\n", false,
-         text_encoding::utf8},
+        {"as read keeps everything",
+         "\xEF\xBB\xBF"
+         "a\xE9",
+         text_encoding::as_read,
+         "\xEF\xBB\xBF"
+         "a\xE9",
+         true, text_encoding::as_read},
+        {"utf-8 drops the mark",
+         "\xEF\xBB\xBF"
+         "Date,x\n",
+         text_encoding::utf8, "Date,x\n", true, text_encoding::utf8},
+        {"utf-8 stops before the bad line",
+         "a\nb\xE9"
+         "c\nd\n",
+         text_encoding::utf8, "a\n", false, text_encoding::utf8},
         {"utf-8 refuses an overlong form", "a\n\xC0\xAF\n", text_encoding::utf8, "a\n", false, text_encoding::utf8},
-        {"utf-16 little-endian", std::string("\xFF\xFE" "C\0a\0f\0\xE9\0\n\0", 12), text_encoding::utf16,
-         cafe_utf8 + "\n", true, text_encoding::utf16},
+        {"utf-16 little-endian",
+         std::string("\xFF\xFE"
+                     "C\0a\0f\0\xE9\0\n\0",
+                     12),
+         text_encoding::utf16, cafe_utf8 + "\n", true, text_encoding::utf16},
         {"utf-16 big-endian", std::string("\xFE\xFF\0C\0a\0f\0\xE9\0\n", 12), text_encoding::utf16, cafe_utf8 + "\n",
          true, text_encoding::utf16},
-        {"utf-16 lone surrogate", std::string("\xFF\xFE" "a\0\n\0\x00\xD8" "b\0", 10), text_encoding::utf16, "a\n",
-         false, text_encoding::utf16},
-        {"windows-1252", "Caf\xE9 \x80" "5\n", text_encoding::windows_1252, cafe_utf8 + " \xE2\x82\xAC" "5\n", true,
-         text_encoding::windows_1252},
+        {"utf-16 lone surrogate",
+         std::string("\xFF\xFE"
+                     "a\0\n\0\x00\xD8"
+                     "b\0",
+                     10),
+         text_encoding::utf16, "a\n", false, text_encoding::utf16},
+        {"windows-1252",
+         "Caf\xE9 \x80"
+         "5\n",
+         text_encoding::windows_1252,
+         cafe_utf8 + " \xE2\x82\xAC"
+                     "5\n",
+         true, text_encoding::windows_1252},
         {"windows-1252 has no 0x81", "ok\nbad\x81\n", text_encoding::windows_1252, "ok\n", false,
          text_encoding::windows_1252},
         {"iso-8859-1", "Caf\xE9 \x80", text_encoding::iso_8859_1, cafe_utf8 + " \xC2\x80", true,
@@ -185,8 +214,11 @@ TEST(text_encoding, turns_the_bytes_into_utf8) {
          text_encoding::utf8},
         {"automatic, else windows-1252", "Caf\xE9\x81", text_encoding::automatic, cafe_utf8 + "\xC2\x81", true,
          text_encoding::windows_1252},
-        {"automatic, utf-16 by its mark", std::string("\xFF\xFE" "a\0", 4), text_encoding::automatic, "a", true,
-         text_encoding::utf16},
+        {"automatic, utf-16 by its mark",
+         std::string("\xFF\xFE"
+                     "a\0",
+                     4),
+         text_encoding::automatic, "a", true, text_encoding::utf16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,16 +289,17 @@ TEST(bank_fields, the_row_reader_splits_as_the_plain_splitter) {
         const std::size_t length = next() % 90;
         for (std::size_t i = 0; i < length; ++i) data += pieces[next() % sizeof pieces];
         for (const field_options options :
-             {field_options{',', false}, field_options{',', true}, field_options{';', false},
-              field_options{';', true}, field_options{'\t', true}, field_options{' ', true}}) {
+             {field_options{',', false}, field_options{',', true}, field_options{';', false}, field_options{';', true},
+              field_options{'\t', true}, field_options{' ', true}}) {
             std::vector<std::vector<std::string>> expected;
-            for_each_physical_line(data, [&](std::string_view line) { expected.push_back(split_fields_as(line, options)); });
+            for_each_physical_line(data,
+                                   [&](std::string_view line) { expected.push_back(split_fields_as(line, options)); });
             row_table rows;
             rows.split(byte_buffer(data.begin(), data.end()), "x.csv", options);
             std::vector<std::vector<std::string>> got;
             for (int r = 0; r < rows.count(); ++r) got.push_back(rows.at(r).fields());
-            ASSERT_EQ(got, expected) << "separator " << int(options.separator) << " spreadsheet "
-                                     << options.spreadsheet << " data " << ::testing::PrintToString(data);
+            ASSERT_EQ(got, expected) << "separator " << int(options.separator) << " spreadsheet " << options.spreadsheet
+                                     << " data " << ::testing::PrintToString(data);
         }
     }
 }

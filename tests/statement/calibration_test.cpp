@@ -109,7 +109,8 @@ TEST(calibration_profiles, are_kept_in_sections_of_their_own_with_an_index) {
     calibration cheque = calibration::new_profile();
     cheque.heading = "Date,Description,Amount";
     const calibration card = every_option_set();
-    save_active_and_profiles(calibration_path(), card, "Credit card", {{"Cheque account", cheque}, {"Credit card", card}});
+    save_active_and_profiles(calibration_path(), card, "Credit card",
+                             {{"Cheque account", cheque}, {"Credit card", card}});
 
     const ini_file ini = ini_file::open(calibration_path());
     EXPECT_EQ(ini.read_string("Currency", "Default", ""), "ZAR ");

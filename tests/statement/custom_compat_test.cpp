@@ -112,7 +112,8 @@ model_result read_with(const std::string& data, const calibration& c) {
     s.read(data);
     model_result out;
     out.message = testing::error_of([&] { s.convert_rows(); });
-    for (const auto& line : s.lines()) out.lines.push_back({line.date(), line.amount(), std::string(line.description())});
+    for (const auto& line : s.lines())
+        out.lines.push_back({line.date(), line.amount(), std::string(line.description())});
     return out;
 }
 
@@ -122,7 +123,9 @@ public:
         seed_ = seed_ * 1664525u + 1013904223u;
         return seed_ >> 8;
     }
-    int number(int low, int high) { return low + static_cast<int>(next() % static_cast<std::uint32_t>(high - low + 1)); }
+    int number(int low, int high) {
+        return low + static_cast<int>(next() % static_cast<std::uint32_t>(high - low + 1));
+    }
 
     // A statement of rows such as '15/03/2007,Groceries,-45.30,980.15', now and then a row that
     // trips a reader: a blank line, a short row, a quoted comma, a date or amount that is none,

@@ -69,7 +69,9 @@ inline const std::vector<bank_fixture>& bank_fixtures() {
          "line_start=1\ndate_col=0\namount_col=2\ndescription_1=1\nseparator=;\nspreadsheet_fields=1\n"
          "encoding=automatic\ndecimal_separator=,\nthousands_separator=space\namount_forms=1\n"
          "date_pattern=dd/MM/yyyy\nread_to_end=1\n",
-         {{"2024-03-05", -1234.56, "loyer "}, {"2024-03-07", 2800.0, "virement salaire "}, {"2024-03-12", -8.4, "boulangerie "}},
+         {{"2024-03-05", -1234.56, "loyer "},
+          {"2024-03-07", 2800.0, "virement salaire "},
+          {"2024-03-12", -8.4, "boulangerie "}},
          ""},
         // Swiss account: 1'234.56 with the currency code after, days and months of one digit.
         {"ch_konto.csv",
@@ -82,7 +84,9 @@ inline const std::vector<bank_fixture>& bank_fixtures() {
         {"tab_export.csv",
          "line_start=1\ndate_col=0\namount_col=3\ndescription_1=1\ndescription_2=2\nseparator=tab\n"
          "spreadsheet_fields=1\nencoding=automatic\ndecimal_separator=.\ndate_pattern=d MMM yyyy\nread_to_end=1\n",
-         {{"2024-03-12", -23.99, "amazon books pens "}, {"2024-03-14", 0.42, "interest  "}, {"2024-04-01", -35.0, "gym monthly fee "}},
+         {{"2024-03-12", -23.99, "amazon books pens "},
+          {"2024-03-14", 0.42, "interest  "},
+          {"2024-04-01", -35.0, "gym monthly fee "}},
          ""},
         // Credit card: purchases positive, so the sign is flipped; a time after each date.
         {"card_flip.csv",
@@ -93,8 +97,11 @@ inline const std::vector<bank_fixture>& bank_fixtures() {
         // An amount with a column saying D or C, and dd-MMM-yy dates.
         {"indicator.csv",
          "line_start=1\ndate_col=0\namount_col=2\ndescription_1=1\nspreadsheet_fields=1\nencoding=automatic\n"
-         "amounts=indicator\nindicator_col=3\ndebit_text=D\ndecimal_separator=.\ndate_pattern=dd-MMM-yy\nread_to_end=1\n",
-         {{"2024-03-01", -200.0, "atm withdrawal "}, {"2024-03-03", 1000.0, "transfer in "}, {"2024-03-09", -7.5, "bank fee "}},
+         "amounts=indicator\nindicator_col=3\ndebit_text=D\ndecimal_separator=.\ndate_pattern=dd-MMM-yy\nread_to_end="
+         "1\n",
+         {{"2024-03-01", -200.0, "atm withdrawal "},
+          {"2024-03-03", 1000.0, "transfer in "},
+          {"2024-03-09", -7.5, "bank fee "}},
          ""},
         // CR and DR suffixes, one in a quoted amount with a thousands comma.
         {"cr_dr.csv",

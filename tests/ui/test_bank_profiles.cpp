@@ -43,7 +43,8 @@ private slots:
     void every_fixture_loads_through_the_window_command() {
         for (const lumvex::testing::bank_fixture& fixture : lumvex::testing::bank_fixtures()) {
             main_fixture f;
-            lumvex::testing::write_file(calibration_path(), lumvex::testing::profile_section("CustomStatement", fixture));
+            lumvex::testing::write_file(calibration_path(),
+                                        lumvex::testing::profile_section("CustomStatement", fixture));
             std::filesystem::copy_file(lumvex::testing::banks_folder() + "/" + fixture.file, f.file(fixture.file));
             f.dialogs.opens.push_back(f.qfile(fixture.file));
             f.window->Loadcustomstatement1Click();
@@ -52,7 +53,8 @@ private slots:
                 QVERIFY2(f.dialogs.texts("error").isEmpty(), qPrintable(context));
                 QCOMPARE(f.dialogs.texts("message"), QStringList({"Uncatogorised statement has been loaded"}));
             } else {
-                QCOMPARE(f.dialogs.texts("error"), QStringList({QString::fromStdString(error_box_text(fixture.message))}));
+                QCOMPARE(f.dialogs.texts("error"),
+                         QStringList({QString::fromStdString(error_box_text(fixture.message))}));
             }
             QCOMPARE(f.statement().line_count(), static_cast<int>(fixture.lines.size()));
             for (std::size_t i = 0; i < fixture.lines.size(); ++i) {
