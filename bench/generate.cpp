@@ -172,59 +172,53 @@ std::string standard_bank_csv(int lines, std::uint64_t seed) {
     return out;
 }
 
-std::string custom_csv(int lines, std::uint64_t seed) {
+namespace {
+
+// How one layout writes the rows of date, description, amount and running balance.
+struct dated_layout {
+    const char* heading;
+    char date_separator;
+    char field_separator;
+    void (*append_amount)(std::string&, long long);
+    bool large_amounts;  // now and then an amount 37 times larger, so that thousands come in amounts too
+};
+
+std::string dated_rows(int lines, std::uint64_t seed, const dated_layout& layout) {
     random_source random(seed ^ 0xC0FFEE);
     std::string out;
-    out.reserve(static_cast<std::size_t>(lines) * 48 + 64);
-    out += "Date,Description,Amount,Balance\r\n";
+    out.reserve(static_cast<std::size_t>(lines) * 52 + 64);
+    out += layout.heading;
     date_walk date;
     long long balance = 100000;
     for (int i = 0; i < lines; ++i) {
         date.step(random);
-        const long long cents = amount_cents(random);
+        long long cents = amount_cents(random);
+        if (layout.large_amounts && random.one_in(8)) cents *= 37;
         balance += cents;
         append_number(out, date.day(), 2);
-        out += '/';
+        out += layout.date_separator;
         append_number(out, date.month(), 2);
-        out += '/';
+        out += layout.date_separator;
         append_number(out, date.year(), 4);
-        out += ',';
+        out += layout.field_separator;
         out += random.one_in(2) ? second_description(random) : first_description(random);
-        out += ',';
-        append_cents(out, cents);
-        out += ',';
-        append_cents(out, balance);
+        out += layout.field_separator;
+        layout.append_amount(out, cents);
+        out += layout.field_separator;
+        layout.append_amount(out, balance);
         out += "\r\n";
     }
     return out;
 }
 
+}  // namespace
+
+std::string custom_csv(int lines, std::uint64_t seed) {
+    return dated_rows(lines, seed, {"Date,Description,Amount,Balance\r\n", '/', ',', append_cents, false});
+}
+
 std::string bank_export_csv(int lines, std::uint64_t seed) {
-    random_source random(seed ^ 0xC0FFEE);
-    std::string out;
-    out.reserve(static_cast<std::size_t>(lines) * 52 + 64);
-    out += "Datum;Buchungstext;Betrag;Saldo\r\n";
-    date_walk date;
-    long long balance = 100000;
-    for (int i = 0; i < lines; ++i) {
-        date.step(random);
-        // Now and then a large amount, so that thousands points come in amounts too.
-        const long long cents = amount_cents(random) * (random.one_in(8) ? 37 : 1);
-        balance += cents;
-        append_number(out, date.day(), 2);
-        out += '.';
-        append_number(out, date.month(), 2);
-        out += '.';
-        append_number(out, date.year(), 4);
-        out += ';';
-        out += random.one_in(2) ? second_description(random) : first_description(random);
-        out += ';';
-        append_grouped_cents(out, cents);
-        out += ';';
-        append_grouped_cents(out, balance);
-        out += "\r\n";
-    }
-    return out;
+    return dated_rows(lines, seed, {"Datum;Buchungstext;Betrag;Saldo\r\n", '.', ';', append_grouped_cents, true});
 }
 
 void calibrate_for_bank_export(custom_statement& statement) {
