@@ -803,8 +803,9 @@ void Tform_custom_statement_configurator::btn_okClick() {
         if (out.failing_row && !dialogs_.confirm(this, to_qt(texts::store_failing_calibration_question(out.message)),
                                                  QStringLiteral("Confirm")))
             return;
-        // The profile keeps the heading of the file it was made on, to be found by it again.
-        chosen.heading = heading_line(file_data_, text_encoding::automatic);
+        // A profile keeps the heading of the file it was made on, to be found by it again.
+        if (!entries_[static_cast<std::size_t>(current_)].name.empty())
+            chosen.heading = heading_line(file_data_, text_encoding::automatic);
     }
     entries_[static_cast<std::size_t>(current_)].value = chosen;
     std::vector<named_calibration> profiles;

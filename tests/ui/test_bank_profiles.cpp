@@ -173,6 +173,9 @@ private slots:
         QCOMPARE(preview->rowCount(), 4);
         QCOMPARE(control<QLabel>(*window, "preview_status")->text(), QString("4 lines"));
         f.dialogs.reset();
+        // Kept as a profile, it keeps the file's heading line.
+        f.dialogs.inputs.push_back(QString("Giro"));
+        control<QPushButton>(*window, "btn_save_as_profile")->click();
         QCOMPARE(click_ok(*window), int(QDialog::Accepted));
         QVERIFY(f.dialogs.texts("confirm").isEmpty());
         custom_statement stored{std::string()};

@@ -280,6 +280,8 @@ private slots:
 
     void ok_stores_the_boxes() {
         lumvex::testing::write_file(calibration_path(), "[Currency]\ndefault=USD\n");
+        // With a file viewed too, a calibration without reading options is the fifteen keys alone.
+        view(example_file);
         open();
         type_example_calibration();
         box("day_end")->setText("0");
