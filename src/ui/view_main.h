@@ -142,6 +142,8 @@ public:
     void select_all_shown();
     // The lines of every selected leaf, in the statement's order.
     [[nodiscard]] std::vector<int> selected_line_indices() const;
+    // Selects the leaves of those lines, wherever their rows are now.
+    void select_lines(const std::vector<int>& lines);
 
     // State for the commands and for tests.
     [[nodiscard]] statement_session& session() { return *session_; }

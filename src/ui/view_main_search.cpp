@@ -139,6 +139,16 @@ bool Tform_main::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void Tform_main::select_lines(const std::vector<int>& lines) {
+    QItemSelection selection;
+    for (const int line : lines) {
+        const QModelIndex leaf = model_->leaf_of_line(line);
+        if (leaf.isValid()) selection.select(leaf, leaf);
+    }
+    if (selection.isEmpty()) return;
+    tree_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
 std::vector<int> Tform_main::selected_line_indices() const {
     std::vector<int> lines;
     if (!session_->statement()) return lines;

@@ -18,12 +18,15 @@ void Tform_main::category_itemClick(QAction* item) {
     run_command(dialogs_, this, [&] {
         const std::vector<int> lines = selected_line_indices();
         if (lines.size() > 1 && item) {
+            statement_change change;
             {
                 // Several selected lines are one edit: one Undo takes them all back.
                 statement_session::compound_edit edit(*session_, "Categorise");
                 for (const int line : lines) session_->set_category(line, to_std(menu_item_caption(*item)));
+                change = edit.change();
             }
-            update_views();
+            show_change(change);
+            select_lines(lines);
             return;
         }
         const std::optional<int> line = selected_line_index();
@@ -58,11 +61,14 @@ void Tform_main::make_commentClick() {
             this, "Comment item", "What comment would you like to add to this item?", to_q(present));
         if (!text) return;
         if (const std::vector<int> lines = selected_line_indices(); lines.size() > 1) {
+            statement_change change;
             {
                 statement_session::compound_edit edit(*session_, "Comment");
                 for (const int line : lines) session_->set_comment(line, to_std(*text));
+                change = edit.change();
             }
-            update_views();
+            show_change(change);
+            select_lines(lines);
             return;
         }
         // The input box is modal, but the line is looked up again all the same.

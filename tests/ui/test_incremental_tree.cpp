@@ -147,6 +147,28 @@ private slots:
         QCOMPARE(f.window->selected_text(), QString("2007/02/12"));
     }
 
+    void several_lines_take_a_category_without_a_rebuild() {
+        main_fixture f({"Food"});
+        f.window->show();
+        f.show_lines({make_line(2007, 2, 11, -1, "a", "undefined"), make_line(2007, 2, 12, -2, "b", "undefined"),
+                      make_line(2007, 2, 12, -3, "c", "undefined")});
+        QSignalSpy resets(f.window->tree_model(), &QAbstractItemModel::modelReset);
+        f.window->select_lines({0, 2});
+        QCOMPARE(f.window->selected_line_indices(), (std::vector<int>{0, 2}));
+        item_named(f.window->categories_menu(), "Food")->trigger();
+        QCOMPARE(f.window->tree_lines(), rebuilt_lines(*f.window));
+        QCOMPARE(f.window->tree_lines(), QStringList({"2007/02/11", "  Food", "    ZAR  -1.00 :a", "2007/02/12",
+                                                      "  undefined", "    ZAR  -2.00 :b", "  Food",
+                                                      "    ZAR  -3.00 :c"}));
+        QCOMPARE(f.window->selected_line_indices(), (std::vector<int>{0, 2}));
+        QCOMPARE(resets.count(), 0);
+        // One Undo takes both back.
+        f.window->Undo1Click();
+        QCOMPARE(f.window->tree_lines(), rebuilt_lines(*f.window));
+        QCOMPARE(f.window->tree_lines().at(1), QString("  undefined"));
+        QCOMPARE(resets.count(), 0);
+    }
+
     void keys_and_clicks_walk_the_rows() {
         main_fixture f({"Food"});
         f.window->show();
