@@ -61,7 +61,11 @@ Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, QWidge
     date_note_ = new QLabel(this);
     date_note_->setObjectName("date_unreadable");
     date_note_->setStyleSheet(QStringLiteral("color: #a00000"));
-    date_note_->setWordWrap(true);
+    // One line across the form, its room kept while hidden, so that the fixed-size window has
+    // space for it.
+    QSizePolicy keep_room = date_note_->sizePolicy();
+    keep_room.setRetainSizeWhenHidden(true);
+    date_note_->setSizePolicy(keep_room);
     date_note_->setVisible(false);
     contribution_ = add_box("contribution");
     dividends_ = add_box("dividends");
@@ -79,7 +83,7 @@ Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, QWidge
     fields->addRow(QStringLiteral("Original Cost"), original_cost_);
     fields->addRow(QStringLiteral("Current Value/Price"), current_value_);
     fields->addRow(QStringLiteral("Original Purchase Date"), purchase_date_);
-    fields->addRow(QString(), date_note_);
+    fields->addRow(date_note_);
     fields->addRow(QStringLiteral("Monthly Contribution (%)"), contribution_);
 
     auto* shares = new QGroupBox(QStringLiteral(" Specific To Share Vehicles "), this);
