@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "platform/version.h"
+#include "ui/qt_text.h"
 
 namespace lumvex::ui {
 
@@ -22,8 +23,8 @@ void set_application_identity() {
 
 settings_locations program_settings_locations() {
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return resolve_settings_locations(QCoreApplication::applicationDirPath().toStdString(),
-                                      QDir::currentPath().toStdString(), user.toStdString());
+    return resolve_settings_locations(from_qt(QCoreApplication::applicationDirPath()),
+                                      from_qt(QDir::currentPath()), from_qt(user));
 }
 
 QIcon application_icon() {
@@ -40,7 +41,7 @@ QIcon application_icon() {
 
 QString settings_file_description() {
     const settings_locations& at = current_settings_locations();
-    const QString file = QString::fromUtf8(at.settings_file.c_str());
+    const QString file = to_qt(at.settings_file);
     if (at.beside_program()) return QStringLiteral("Settings: %1 (beside the program)").arg(file);
     return QStringLiteral("Settings: %1 (in your configuration folder)").arg(file);
 }

@@ -1,4 +1,5 @@
 #include "ui/category_menu.h"
+#include "ui/qt_text.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,7 +12,7 @@ constexpr qsizetype longest_caption = 40;
 void fill_category_menu(QMenu& menu, const std::vector<std::string>& names) {
     menu.clear();
     for (const std::string& name : names) {
-        const QString caption = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        const QString caption = to_qt(name);
         // A long name is cut short, so that the menu stays narrow; its hint and tooltip keep it whole.
         QString shown = caption.size() > longest_caption ? caption.left(longest_caption - 1) + QChar(0x2026) : caption;
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));

@@ -1,11 +1,13 @@
 #pragma once
-// Small pieces the editor windows share: text conversion at the Qt boundary, day numbers and
+// Small pieces the editor windows share (with the text conversion of ui/qt_text.h): day numbers and
 // dates, the fixed dialog frame, the white panel, buttons, and labelled rows.
 
 #include <QDate>
 #include <QString>
 #include <string>
 #include <string_view>
+
+#include "ui/qt_text.h"
 
 class QDateEdit;
 class QDialog;
@@ -16,12 +18,6 @@ class QVBoxLayout;
 class QWidget;
 
 namespace lumvex::ui {
-
-// Texts of the core are byte strings in UTF-8, the code page of this platform.
-[[nodiscard]] inline QString to_qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-[[nodiscard]] inline std::string from_qt(const QString& text) { return text.toUtf8().toStdString(); }
 
 // Day numbers count from 30 December 1899 (day 0); the whole-day part is taken.
 [[nodiscard]] QDate date_of_day(double day_number);

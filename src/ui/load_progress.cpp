@@ -6,13 +6,12 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "ui/qt_text.h"
 
 namespace lumvex::ui {
 namespace {
 
 std::chrono::milliseconds delay_before_box{300};
-
-QString to_q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -52,7 +51,7 @@ void load_progress::step(int reached, int steps, const QString& doing) {
     }
     box_->setRange(0, steps);
     box_->setValue(reached);
-    box_->setLabelText(to_q(texts::loading(file_name_.toStdString())) + "\n" + doing);
+    box_->setLabelText(to_qt(texts::loading(from_qt(file_name_))) + "\n" + doing);
     box_->show();
     shown_ = true;
     // Drawn now, since the load goes on without the event loop; clicks and keys wait.

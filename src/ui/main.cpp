@@ -22,6 +22,7 @@
 #include "ui/view_financial_vehicles.h"
 #include "ui/view_item_editor.h"
 #include "ui/view_main.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::bad_alloc&) {
-            dialogs_.show_error(activeWindow(), QString::fromStdString(lumvex::out_of_memory_message()));
+            dialogs_.show_error(activeWindow(), lumvex::ui::to_qt(lumvex::out_of_memory_message()));
         } catch (const std::exception& e) {
-            dialogs_.show_error(activeWindow(), QString::fromUtf8(e.what()));
+            dialogs_.show_error(activeWindow(), lumvex::ui::to_qt(e.what()));
         } catch (...) {
             dialogs_.show_error(activeWindow(), QString());
         }
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
             QTimer::singleShot(0, &form_main, [&form_main, &line] { form_main.load_statement_file(*line.statement); });
         app.exec();
     } catch (const std::exception& e) {
-        qt_dialogs.show_error(nullptr, QString::fromUtf8(e.what()));
+        qt_dialogs.show_error(nullptr, lumvex::ui::to_qt(e.what()));
     } catch (...) {
         qt_dialogs.show_error(nullptr, QString());
     }

@@ -17,11 +17,12 @@
 #include <algorithm>
 
 #include "platform/convert.h"
+#include "ui/qt_text.h"
 
 namespace lumvex::ui {
 namespace {
 
-QColor to_qt(colour c) { return QColor(c.red, c.green, c.blue); }
+QColor to_qcolor(colour c) { return QColor(c.red, c.green, c.blue); }
 
 template <class Axis>
 Axis* find_axis(QChart* chart, Qt::Orientation orientation) {
@@ -62,7 +63,7 @@ void fit_value_axis(QValueAxis* axis, const std::vector<qt_series::point>& point
 }
 
 QString tip_text(const qt_series::point& p) {
-    return p.label + QStringLiteral(": ") + QString::fromStdString(format_fixed2(p.value));
+    return p.label + QStringLiteral(": ") + to_qt(format_fixed2(p.value));
 }
 
 // Bars with a colour of their own each: Qt gives a bar set one colour, so the series stacks one
@@ -210,8 +211,8 @@ void qt_series::clear() {
 }
 
 void qt_series::add_point(double value, std::string_view label, colour point_colour) {
-    pending_.push_back({value, QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())),
-                        to_qt(point_colour)});
+    pending_.push_back({value, to_qt(label),
+                        to_qcolor(point_colour)});
     dirty_ = true;
 }
 
@@ -269,7 +270,7 @@ void qt_text_port::end_update() {
         if (i) all += '\n';
         all += lines_[i];
     }
-    box_->setPlainText(QString::fromUtf8(all.data(), static_cast<qsizetype>(all.size())));
+    box_->setPlainText(to_qt(all));
 }
 
 }  // namespace lumvex::ui

@@ -5,13 +5,10 @@
 #include <string_view>
 
 #include "statement/bank_statement.h"
+#include "ui/qt_text.h"
 
 namespace lumvex::ui {
 namespace {
-
-QString to_qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -118,8 +115,8 @@ QVariant statement_tree_model::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole) return tool_tip(index);
     if (role != Qt::DisplayRole || !tree_ || !index.isValid() || index.model() != this) return {};
     switch (kind_of(index)) {
-    case root_kind: return to_qstring(tree_->date(value_of(index)).text);
-    case category_kind: return to_qstring(tree_->category(value_of(index)).text);
+    case root_kind: return to_qt(tree_->date(value_of(index)).text);
+    case category_kind: return to_qt(tree_->category(value_of(index)).text);
     case leaf_kind: {
         const std::optional<int> line = line_index(index);
         if (!statement_ || !line || *line >= statement_->line_count()) return {};
@@ -141,13 +138,13 @@ QVariant statement_tree_model::tool_tip(const QModelIndex& index) const {
     // The whole description and comment, which a narrow tree cuts off; wrapped as rich text, so
     // that a long comment stays on the screen.
     const statement_line& shown = statement_->lines()[static_cast<std::size_t>(*line)];
-    QString text = to_qstring(shown.description());
-    if (!shown.comment().empty()) text += QLatin1Char('\n') + to_qstring(shown.comment());
+    QString text = to_qt(shown.description());
+    if (!shown.comment().empty()) text += QLatin1Char('\n') + to_qt(shown.comment());
     return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 QString statement_tree_model::leaf_label(const statement_line& line) const {
-    return to_qstring(statement_session::leaf_text(line, currency_));
+    return to_qt(statement_session::leaf_text(line, currency_));
 }
 
 // ---------------------------------------------------------------- the core tree's changes

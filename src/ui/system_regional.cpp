@@ -1,4 +1,5 @@
 #include "ui/system_regional.h"
+#include "ui/qt_text.h"
 
 #include <QLocale>
 #include <QString>
@@ -12,7 +13,7 @@ regional_settings system_regional_settings() {
     // The core works on bytes; a separator outside ASCII falls back to the point.
     if (!point.isEmpty() && point.front().unicode() < 128) settings.decimal_separator = static_cast<char>(point.front().unicode());
     // Qt's short date format uses the same d, M and y tokens as the core.
-    settings.short_date_format = locale.dateFormat(QLocale::ShortFormat).toUtf8().toStdString();
+    settings.short_date_format = from_qt(locale.dateFormat(QLocale::ShortFormat));
     return settings;
 }
 

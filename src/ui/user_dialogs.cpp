@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "platform/errors.h"
+#include "ui/qt_text.h"
 
 namespace lumvex::ui {
 namespace {
@@ -47,8 +48,8 @@ std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& te
 }
 
 std::unique_ptr<QMessageBox> make_error_box(QWidget* parent, const QString& message) {
-    const std::string text = error_box_text(message.toUtf8().toStdString());
-    return make_message_box(parent, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+    const std::string text = error_box_text(from_qt(message));
+    return make_message_box(parent, to_qt(text),
                             QStringLiteral("Lumvex++"), message_icon::error);
 }
 

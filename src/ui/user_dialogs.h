@@ -77,6 +77,7 @@ bool run_command(user_dialogs& dialogs, QWidget* parent, Command&& command);
 #include <exception>
 #include <new>
 #include "platform/errors.h"
+#include "ui/qt_text.h"
 
 template <class Command>
 bool lumvex::ui::run_command(user_dialogs& dialogs, QWidget* parent, Command&& command) {
@@ -86,9 +87,9 @@ bool lumvex::ui::run_command(user_dialogs& dialogs, QWidget* parent, Command&& c
     } catch (const std::bad_alloc&) {
         // Saves replace their file only when whole, so a command that runs out of memory has
         // changed no file: the user gets the program's own words for it.
-        dialogs.show_error(parent, QString::fromStdString(out_of_memory_message()));
+        dialogs.show_error(parent, to_qt(out_of_memory_message()));
     } catch (const std::exception& e) {
-        dialogs.show_error(parent, QString::fromUtf8(e.what()));
+        dialogs.show_error(parent, to_qt(e.what()));
     } catch (...) {
         dialogs.show_error(parent, QString());
     }

@@ -21,9 +21,9 @@
 #include "ui/statement_tree_view.h"
 #include "ui/view_main_commands.h"
 #include "ui/view_main_layout.h"
+#include "ui/qt_text.h"
 
 namespace lumvex::ui {
-using main_commands::to_q;
 
 Tform_main::Tform_main(user_dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     setObjectName("form_main");
@@ -70,9 +70,9 @@ void Tform_main::flush_outputs() {
 void Tform_main::update_views(load_progress* progress) {
     // The tree and the utilities read the settings file once between them.
     const ini_file::read_scope settings_read;
-    if (progress) progress->step(1, 3, to_q(std::string(texts::grouping_lines)));
+    if (progress) progress->step(1, 3, to_qt(std::string(texts::grouping_lines)));
     rebuild_statement_tree();
-    if (progress) progress->step(2, 3, to_q(std::string(texts::working_out_advice)));
+    if (progress) progress->step(2, 3, to_qt(std::string(texts::working_out_advice)));
     session_->refresh();
     flush_outputs();
     update_edit_menu();
@@ -108,8 +108,8 @@ void Tform_main::show_change(const statement_change& change) {
 }
 
 void Tform_main::update_edit_menu() {
-    const QString undo = QString::fromStdString(session_->undo_text());
-    const QString redo = QString::fromStdString(session_->redo_text());
+    const QString undo = to_qt(session_->undo_text());
+    const QString redo = to_qt(session_->redo_text());
     undo_item_->setText(undo.isEmpty() ? QStringLiteral("&Undo") : "&Undo " + undo);
     redo_item_->setText(redo.isEmpty() ? QStringLiteral("&Redo") : "&Redo " + redo);
     undo_item_->setEnabled(session_->can_undo());
@@ -127,7 +127,7 @@ void Tform_main::update_status() {
         status_unsaved_->clear();
         return;
     }
-    const QString path = to_q(statement->file_name());
+    const QString path = to_qt(statement->file_name());
     status_file_->setText(QFileInfo(path).fileName());
     status_file_->setToolTip(path);
     const int count = statement->line_count();
@@ -153,7 +153,7 @@ void Tform_main::update_status() {
         std::sort(ordered.begin(), ordered.end());  // the statement's order, so the sum is the same every time
         for (const int line : ordered) total += statement->lines()[static_cast<std::size_t>(line)].amount();
         const QString lines = ordered.size() == 1 ? QStringLiteral("1 line") : QString::number(ordered.size()) + " lines";
-        status_selection_->setText("Selected: " + to_q(load_default_currency()) + " " + to_q(format_fixed2(total)) +
+        status_selection_->setText("Selected: " + to_qt(load_default_currency()) + " " + to_qt(format_fixed2(total)) +
                                    " in " + lines);
     }
     status_unsaved_->setText(session_->has_unsaved_changes() ? QStringLiteral("Unsaved changes") : QString());
@@ -177,7 +177,7 @@ void Tform_main::build_category_menus() {
     // "undefined" ends the Categories pop-up, so that a line can be set back to it.
     bool listed_undefined = false;
     for (const std::string& name : names)
-        listed_undefined |= QString::fromStdString(name).compare(QLatin1String(undefined_category), Qt::CaseInsensitive) == 0;
+        listed_undefined |= to_qt(name).compare(QLatin1String(undefined_category), Qt::CaseInsensitive) == 0;
     for (qsizetype i = 0; i < categories.size(); ++i) {
         QAction* category_item = categories[i];
         connect(category_item, &QAction::triggered, this, [this, category_item] { category_itemClick(category_item); });
@@ -260,7 +260,7 @@ void Tform_main::apply_exclusion_marks() {
     if (!session_->can_exclude()) return;
     // What the "Exclude" items show is what the new projector leaves out, in the menu's order.
     for (const QAction* item : projection_inclusions_->actions())
-        if (item->isCheckable() && item->isChecked()) session_->set_excluded(main_commands::to_std(menu_item_hint(*item)), true);
+        if (item->isCheckable() && item->isChecked()) session_->set_excluded(from_qt(menu_item_hint(*item)), true);
 }
 
 std::optional<int> Tform_main::selected_line_index() const {
@@ -295,7 +295,7 @@ QString Tform_main::selected_text() const {
 
 QStringList Tform_main::tree_lines() const {
     QStringList out;
-    for (const std::string& line : statement_session::tree_text(model_->shown(), model_->statement())) out << to_q(line);
+    for (const std::string& line : statement_session::tree_text(model_->shown(), model_->statement())) out << to_qt(line);
     return out;
 }
 

@@ -28,7 +28,7 @@ rule_set current_rules(user_dialogs& dialogs, QWidget* parent, bool report) {
     const rules_load_result loaded = load_rules(settings_path());
     if (report && !loaded.problems.empty()) {
         QStringList problems;
-        for (const auto& p : loaded.problems) problems << to_q(p);
+        for (const auto& p : loaded.problems) problems << to_qt(p);
         dialogs.warning(parent, problems.join('\n'));
     }
     return rule_set(loaded.rules);
@@ -59,7 +59,7 @@ const learned_index& Tform_main::learned() {
     const std::string stamp = file_stamp(path);
     if (!learned_ || stamp != learned_stamp_ || stamp.empty()) {
         learned_load_result loaded = load_learned(path);
-        if (loaded.message) dialogs_.warning(this, to_q(*loaded.message));
+        if (loaded.message) dialogs_.warning(this, to_qt(*loaded.message));
         learned_ = std::make_unique<learned_index>(loaded.memory);
         learned_stamp_ = file_stamp(path);
     }
@@ -71,7 +71,7 @@ void Tform_main::learn_from_save() {
     if (!statement) return;
     const auto message =
         learn_from_statement(learned_file_path(settings_path()), statement->categorised_path(), statement->lines());
-    if (message) dialogs_.warning(this, to_q(*message));
+    if (message) dialogs_.warning(this, to_qt(*message));
 }
 
 void Tform_main::Categoriseundefined1Click() {
@@ -84,7 +84,7 @@ void Tform_main::Categoriseundefined1Click() {
         const bank_statement& statement = *session_->statement();
         const std::vector<proposal> proposals = propose_undefined(statement.lines(), rules, learned());
         if (proposals.empty()) {
-            dialogs_.information(this, to_q(std::string(texts::no_more_undefined)));
+            dialogs_.information(this, to_qt(std::string(texts::no_more_undefined)));
             return;
         }
         Tform_categorise_review& review = categorise_review();
@@ -150,10 +150,10 @@ void Tform_main::mark_suggestion() {
         const proposal p = propose_line(line, current_rules(dialogs_, this, false), learned());
         if (p.kind == proposal_kind::none) return;
         QAction* first = categories_menu_->actions().isEmpty() ? nullptr : categories_menu_->actions().first();
-        auto* item = new QAction(to_q(p.category) + " (suggested)", categories_menu_);
+        auto* item = new QAction(to_qt(p.category) + " (suggested)", categories_menu_);
         item->setObjectName("suggested_category");
-        item->setToolTip(to_q(p.reason));
-        item->setStatusTip(to_q(p.reason));
+        item->setToolTip(to_qt(p.reason));
+        item->setStatusTip(to_qt(p.reason));
         QFont bold = item->font();
         bold.setBold(true);
         item->setFont(bold);

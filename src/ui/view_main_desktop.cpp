@@ -88,7 +88,7 @@ void Tform_main::fill_recent_menu() {
 
 void Tform_main::remember_statement(const std::string& path, statement_kind kind) {
     // A file that was not there read as an empty statement; there is nothing to load again.
-    const QFileInfo info(to_q(path));
+    const QFileInfo info(to_qt(path));
     if (!info.isFile()) return;
     state_->add_recent({info.absoluteFilePath(), kind});
     fill_recent_menu();
@@ -108,7 +108,7 @@ void Tform_main::Clearrecent1Click() {
 
 void Tform_main::load_statement_file(const statement_request& request) {
     run_command(dialogs_, this, [&] {
-        const std::string path = to_std(request.path);
+        const std::string path = from_qt(request.path);
         if (!QFileInfo(request.path).isFile()) {
             // Not there (or a folder): it leaves the recent list, and nothing is loaded.
             state_->remove_recent(request);

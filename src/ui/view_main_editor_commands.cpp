@@ -53,7 +53,7 @@ void Tform_main::follow_renames(const std::vector<category_rename>& renames) {
     QString names;
     for (const category_rename& rename : used) {
         if (!names.isEmpty()) names += QStringLiteral(", ");
-        names += "'" + to_q(rename.from) + "' to '" + to_q(rename.to) + "'";
+        names += "'" + to_qt(rename.from) + "' to '" + to_qt(rename.to) + "'";
     }
     if (!dialogs_.confirm(this, "You renamed " + names + ". Should the lines of the loaded statement follow the rename?",
                           confirm_title))

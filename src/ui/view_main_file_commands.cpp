@@ -26,7 +26,7 @@ const QString csv_filter = QStringLiteral("Comma Seperated File (*.csv)");
 void Tform_main::load_statement(statement_kind kind, const file_request& request) {
     const std::optional<QString> chosen = dialogs_.open_file(this, request);
     if (!chosen) return;
-    load_path(kind, to_std(*chosen));
+    load_path(kind, from_qt(*chosen));
 }
 
 void Tform_main::load_path(statement_kind kind, const std::string& path) {
@@ -40,15 +40,15 @@ void Tform_main::load_path(statement_kind kind, const std::string& path) {
     }
     const bank_statement* before = session_->statement();
     std::string success;
-    load_progress progress(this, QFileInfo(to_q(path)).fileName());
-    progress.step(0, 3, to_q(std::string(texts::reading_statement)));
+    load_progress progress(this, QFileInfo(to_qt(path)).fileName());
+    progress.step(0, 3, to_qt(std::string(texts::reading_statement)));
     const bool filled = run_command(dialogs_, this, [&] {
         success = profile ? session_->load_custom(path, *profile) : session_->load(kind, path);
     });
     if (session_->statement() != before) apply_exclusion_marks();
     // The message waits for the user with no box or wait cursor in the way.
     progress.pause();
-    if (filled) dialogs_.information(this, to_q(success));
+    if (filled) dialogs_.information(this, to_qt(success));
     progress.resume();
     // After a failed read too: the views show what was read and let go of the old statement.
     if (filled || session_->statement() != before) update_views(&progress);
@@ -63,7 +63,7 @@ std::optional<calibration> Tform_main::offered_profile(const std::string& path) 
     const std::vector<named_calibration> profiles = load_profiles(ini);
     const named_calibration* other = profile_offered_for(path, active.calibration(), active_profile_name(ini), profiles);
     if (!other) return std::nullopt;
-    if (!dialogs_.confirm(this, to_q(texts::use_matching_profile_question(other->name)), QStringLiteral("Confirm")))
+    if (!dialogs_.confirm(this, to_qt(texts::use_matching_profile_question(other->name)), QStringLiteral("Confirm")))
         return std::nullopt;
     return other->value;
 }
@@ -93,7 +93,7 @@ void Tform_main::Saveasbinary1Click() {
         update_status();
         if (session_->loaded())
             remember_statement(session_->statement()->categorised_path(), statement_kind::categorised);
-        dialogs_.information(this, to_q(saved));
+        dialogs_.information(this, to_qt(saved));
         // Each save teaches the suggestions what the user chose.
         if (session_->loaded()) learn_from_save();
     });

@@ -83,7 +83,7 @@ QWidget* Tform_main::build_search(QAbstractItemView* tree) {
 QString Tform_main::search_status() const { return search_status_->text(); }
 
 std::string Tform_main::search_text() const {
-    std::string text = search_box_ ? to_std(search_box_->text().trimmed()) : std::string();
+    std::string text = search_box_ ? from_qt(search_box_->text().trimmed()) : std::string();
     for (char& c : text) c = ascii_lower(c);
     return text;
 }
@@ -108,7 +108,7 @@ bool Tform_main::show_search_results(const bank_statement& statement) {
     });
     model_->rebuild(&search_tree_, &statement, load_default_currency());
     const QString lines = count == 1 ? QStringLiteral("1 line") : QString::number(count) + " lines";
-    search_status_->setText(lines + " found, total " + to_q(model_->currency()) + " " + to_q(format_fixed2(total)));
+    search_status_->setText(lines + " found, total " + to_qt(model_->currency()) + " " + to_qt(format_fixed2(total)));
     return true;
 }
 

@@ -22,7 +22,7 @@ void Tform_main::category_itemClick(QAction* item) {
             {
                 // Several selected lines are one edit: one Undo takes them all back.
                 statement_session::compound_edit edit(*session_, "Categorise");
-                for (const int line : lines) session_->set_category(line, to_std(menu_item_caption(*item)));
+                for (const int line : lines) session_->set_category(line, from_qt(menu_item_caption(*item)));
                 change = edit.change();
             }
             show_change(change);
@@ -31,7 +31,7 @@ void Tform_main::category_itemClick(QAction* item) {
         }
         const std::optional<int> line = selected_line_index();
         if (!line || !item) return;
-        show_change(session_->set_category(*line, to_std(menu_item_caption(*item))));
+        show_change(session_->set_category(*line, from_qt(menu_item_caption(*item))));
     });
 }
 
@@ -39,7 +39,7 @@ void Tform_main::exclude_itemClick(QAction* item) {
     run_command(dialogs_, this, [&] {
         if (!session_->can_exclude() || !item) return;
         item->setChecked(!item->isChecked());
-        session_->set_excluded(to_std(menu_item_hint(*item)), item->isChecked());
+        session_->set_excluded(from_qt(menu_item_hint(*item)), item->isChecked());
         session_->refresh();
         flush_outputs();
     });
@@ -58,13 +58,13 @@ void Tform_main::make_commentClick() {
                 break;
             }
         const std::optional<QString> text = dialogs_.input(
-            this, "Comment item", "What comment would you like to add to this item?", to_q(present));
+            this, "Comment item", "What comment would you like to add to this item?", to_qt(present));
         if (!text) return;
         if (const std::vector<int> lines = selected_line_indices(); lines.size() > 1) {
             statement_change change;
             {
                 statement_session::compound_edit edit(*session_, "Comment");
-                for (const int line : lines) session_->set_comment(line, to_std(*text));
+                for (const int line : lines) session_->set_comment(line, from_qt(*text));
                 change = edit.change();
             }
             show_change(change);
@@ -74,7 +74,7 @@ void Tform_main::make_commentClick() {
         // The input box is modal, but the line is looked up again all the same.
         const std::optional<int> line = selected_line_index();
         if (!line) return;
-        show_change(session_->set_comment(*line, to_std(*text)));
+        show_change(session_->set_comment(*line, from_qt(*text)));
     });
 }
 
@@ -97,16 +97,16 @@ void Tform_main::select_next_undefined_linkClick() {
                 }
             }
         }
-        dialogs_.information(this, to_q(std::string(texts::no_more_undefined)));
+        dialogs_.information(this, to_qt(std::string(texts::no_more_undefined)));
     });
 }
 
 void Tform_main::save_advice_linkClick() {
     run_command(dialogs_, this, [&] {
         const std::optional<QString> chosen = dialogs_.save_file(
-            this, {"Save Advice", "Text File (*.txt)", "txt", to_q(statement_session::advice_file_name())});
+            this, {"Save Advice", "Text File (*.txt)", "txt", to_qt(statement_session::advice_file_name())});
         if (!chosen) return;
-        dialogs_.information(this, to_q(session_->save_advice(to_std(*chosen))));
+        dialogs_.information(this, to_qt(session_->save_advice(from_qt(*chosen))));
     });
 }
 
@@ -130,7 +130,7 @@ void Tform_main::Remove1Click() {
         const std::optional<int> line = selected_line_index();
         if (!line) return;
         show_change(session_->remove_line(*line));
-        dialogs_.information(this, to_q(std::string(texts::line_removed)));
+        dialogs_.information(this, to_qt(std::string(texts::line_removed)));
     });
 }
 
@@ -144,7 +144,7 @@ void Tform_main::Clear1Click() {
         if (!dialogs_.confirm(this, "Are you sure you want to clear this statement", confirm_title)) return;
         session_->clear();
         update_views();
-        dialogs_.information(this, to_q(std::string(texts::statement_cleared)));
+        dialogs_.information(this, to_qt(std::string(texts::statement_cleared)));
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "platform/errors.h"
+#include "ui/qt_text.h"
 
 namespace lumvex::ui::testing {
 namespace {
@@ -76,7 +77,7 @@ int scripted_dialogs::show_modal(QDialog& dialog) {
 }
 
 void scripted_dialogs::show_error(QWidget*, const QString& message) {
-    record({"error", QString::fromUtf8(error_box_text(message.toUtf8().toStdString())), "Lumvex++",
+    record({"error", to_qt(error_box_text(from_qt(message))), "Lumvex++",
                   message_icon::error, {}});
 }
 
