@@ -142,6 +142,15 @@ sample_update update_samples(const sample_table& table, const calibration_boxes&
 void apply_reading_options(sample_update& update, const sample_table& table, const calibration_boxes& boxes,
                            const calibration& options, char regional_separator) {
     if (!update.computed || options.reads_as_before()) return;
+    if (options.read_to_end) {
+        // The End marker stands at the last row read, whatever Line End holds.
+        label_rows(update.row_labels, -1);
+        const long long last = options.last_row(static_cast<long long>(table.lines.size()));
+        const auto rows = static_cast<long long>(update.row_labels.size());
+        if (const auto s = try_parse_int(boxes.line_start); s && *s >= 0 && *s < rows)
+            update.row_labels[static_cast<std::size_t>(*s)] = start_label(*s);
+        if (last >= 0 && last < rows) update.row_labels[static_cast<std::size_t>(last)] = end_label(last);
+    }
     auto& samples = update.samples;
     const long long sample_row = calibration_number(boxes.line_start, 1) + 1LL;
     if (!boxes.amount_column.empty() && !boxes.line_start.empty()) {

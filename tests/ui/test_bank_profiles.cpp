@@ -147,6 +147,14 @@ private slots:
         control<QCheckBox>(*window, "read_to_end")->setChecked(true);
         auto* preview = control<QTableWidget>(*window, "preview");
         QCOMPARE(preview->rowCount(), 3);
+        // Read to the end, the End marker stands at the last row.
+        QCOMPARE(window->cell(0, 1), QString("0"));
+        QCOMPARE(window->cell(0, 2), QString("1 Start"));
+        QCOMPARE(window->cell(0, 5), QString("4 End"));
+        control<QLineEdit>(*window, "closing_rows")->setText("1");
+        QCOMPARE(window->cell(0, 5), QString("4"));
+        QCOMPARE(window->cell(0, 4), QString("3 End"));
+        control<QLineEdit>(*window, "closing_rows")->setText("0");
         QCOMPARE(preview->item(0, 1)->text(), QString("2024-03-01"));
         QCOMPARE(preview->item(0, 2)->text(), QString("-1234.56"));
         QCOMPARE(preview->item(1, 3)->text(), QString("gehalt "));
