@@ -75,6 +75,30 @@ inline constexpr std::string_view categorised_saved = "Binary statement was save
 inline constexpr std::string_view statement_cleared = "Statement has been cleared";
 inline constexpr std::string_view line_removed = "Line was removed";
 inline constexpr std::string_view no_more_undefined = "No more undefined categories were found";
+inline constexpr std::string_view confirm_title = "Confirm";
+inline constexpr std::string_view remove_line_question = "Are you sure you want to remove this line";
+inline constexpr std::string_view clear_statement_question = "Are you sure you want to clear this statement";
+inline constexpr std::string_view comment_caption = "Comment item";
+inline constexpr std::string_view comment_prompt = "What comment would you like to add to this item?";
+// What the editor windows' commands tell on closing.
+inline constexpr std::string_view calibration_set = "Custom statement calibration set for the selected statement";
+inline constexpr std::string_view calibration_cancelled = "Custom statement calibration was cancelled by user";
+inline constexpr std::string_view categories_saved = "Categories were saved. New categories were loaded";
+inline constexpr std::string_view category_editing_cancelled = "Category editing was cancelled by the user";
+inline constexpr std::string_view vehicles_saved = "Financial vehicles were saved";
+inline constexpr std::string_view vehicle_editing_cancelled = "Financial vehicle editing was cancelled by user";
+inline constexpr std::string_view currency_updated = "Default currency has been updated";
+inline constexpr std::string_view currency_unchanged = "No change was made to the default currency";
+inline constexpr std::string_view adding_cancelled = "Adding cancelled by user";
+inline constexpr std::string_view editing_cancelled = "Editing cancelled by user";
+// The edits as Undo and Redo name them ("Undo Categorise").
+inline constexpr std::string_view categorise_edit = "Categorise";
+inline constexpr std::string_view comment_edit = "Comment";
+inline constexpr std::string_view add_edit = "Add";
+inline constexpr std::string_view line_edit = "Edit";
+inline constexpr std::string_view remove_edit = "Remove";
+inline constexpr std::string_view clear_edit = "Clear";
+inline constexpr std::string_view rename_edit = "Rename";
 // What a long load shows: "Loading %s" with the file's name, then what it does.
 [[nodiscard]] std::string loading(std::string_view file_name);
 inline constexpr std::string_view reading_statement = "Reading the statement";

@@ -4,12 +4,13 @@
 #include <QString>
 #include <string>
 
+#include "platform/errors.h"
 #include "ui/qt_text.h"
 
 namespace lumvex::ui::main_commands {
 
-inline const QString confirm_title = QStringLiteral("Confirm");
-inline const QString no_statement_message = QStringLiteral("No statement has been loaded");
+inline const QString confirm_title = to_qt(texts::confirm_title);
+inline const QString no_statement_message = to_qt(texts::no_statement);
 
 
 }  // namespace lumvex::ui::main_commands

@@ -7,6 +7,7 @@
 #include "ui/view_custom_statement_configurator.h"
 #include "ui/view_financial_vehicles.h"
 #include "ui/view_item_editor.h"
+#include "platform/errors.h"
 #include "ui/view_main.h"
 #include "ui/view_main_commands.h"
 
@@ -17,9 +18,9 @@ void Tform_main::Customstatementconfigurator1Click() {
     run_command(dialogs_, this, [&] {
         if (!editors_.configurator) return;
         if (dialogs_.show_modal(*editors_.configurator) == QDialog::Accepted)
-            dialogs_.information(this, "Custom statement calibration set for the selected statement");
+            dialogs_.information(this, to_qt(texts::calibration_set));
         else
-            dialogs_.information(this, "Custom statement calibration was cancelled by user");
+            dialogs_.information(this, to_qt(texts::calibration_cancelled));
     });
 }
 
@@ -32,9 +33,9 @@ void Tform_main::Categoryeditor1Click() {
             follow_renames(editors_.category_editor->renames());
             session_->refresh();
             flush_outputs();
-            dialogs_.information(this, "Categories were saved. New categories were loaded");
+            dialogs_.information(this, to_qt(texts::categories_saved));
         } else {
-            dialogs_.warning(this, "Category editing was cancelled by the user");
+            dialogs_.warning(this, to_qt(texts::category_editing_cancelled));
         }
     });
 }
@@ -59,7 +60,7 @@ void Tform_main::follow_renames(const std::vector<category_rename>& renames) {
                           confirm_title))
         return;
     {
-        statement_session::compound_edit rename_all(*session_, "Rename");
+        statement_session::compound_edit rename_all(*session_, std::string(texts::rename_edit));
         for (int i = 0; i < statement.line_count(); ++i)
             for (const category_rename& rename : used)
                 if (statement.lines()[static_cast<std::size_t>(i)].line_category().name() == rename.from) {
@@ -75,11 +76,11 @@ void Tform_main::Financialvehicles1Click() {
     run_command(dialogs_, this, [&] {
         if (!editors_.financial_vehicles) return;
         if (dialogs_.show_modal(*editors_.financial_vehicles) == QDialog::Accepted) {
-            dialogs_.information(this, "Financial vehicles were saved");
+            dialogs_.information(this, to_qt(texts::vehicles_saved));
             session_->refresh();
             flush_outputs();
         } else {
-            dialogs_.warning(this, "Financial vehicle editing was cancelled by user");
+            dialogs_.warning(this, to_qt(texts::vehicle_editing_cancelled));
         }
     });
 }
@@ -90,9 +91,9 @@ void Tform_main::Currencyselector1Click() {
         if (dialogs_.show_modal(*editors_.currency_selector) == QDialog::Accepted) {
             // The tree's labels and the advice show the new currency at once.
             if (session_->loaded()) update_views();
-            dialogs_.information(this, "Default currency has been updated");
+            dialogs_.information(this, to_qt(texts::currency_updated));
         } else
-            dialogs_.information(this, "No change was made to the default currency");
+            dialogs_.information(this, to_qt(texts::currency_unchanged));
     });
 }
 
@@ -111,7 +112,7 @@ void Tform_main::Add1Click() {
         if (dialogs_.show_modal(editor) == QDialog::Accepted) {
             show_change(session_->add_line(editor.edited_line));
         } else {
-            dialogs_.information(this, "Adding cancelled by user");
+            dialogs_.information(this, to_qt(texts::adding_cancelled));
         }
     });
 }
@@ -126,7 +127,7 @@ void Tform_main::Edit1Click() {
             // The line keeps its place; it is found by its index, which the modal window left alone.
             show_change(session_->replace_line(*line, editor.edited_line));
         } else {
-            dialogs_.information(this, "Editing cancelled by user");
+            dialogs_.information(this, to_qt(texts::editing_cancelled));
         }
     });
 }

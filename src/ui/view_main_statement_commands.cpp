@@ -21,7 +21,7 @@ void Tform_main::category_itemClick(QAction* item) {
             statement_change change;
             {
                 // Several selected lines are one edit: one Undo takes them all back.
-                statement_session::compound_edit edit(*session_, "Categorise");
+                statement_session::compound_edit edit(*session_, std::string(texts::categorise_edit));
                 for (const int line : lines) session_->set_category(line, from_qt(menu_item_caption(*item)));
                 change = edit.change();
             }
@@ -58,12 +58,12 @@ void Tform_main::make_commentClick() {
                 break;
             }
         const std::optional<QString> text = dialogs_.input(
-            this, "Comment item", "What comment would you like to add to this item?", to_qt(present));
+            this, to_qt(texts::comment_caption), to_qt(texts::comment_prompt), to_qt(present));
         if (!text) return;
         if (const std::vector<int> lines = selected_line_indices(); lines.size() > 1) {
             statement_change change;
             {
-                statement_session::compound_edit edit(*session_, "Comment");
+                statement_session::compound_edit edit(*session_, std::string(texts::comment_edit));
                 for (const int line : lines) session_->set_comment(line, from_qt(*text));
                 change = edit.change();
             }
@@ -119,14 +119,14 @@ void Tform_main::Remove1Click() {
                 return;
             {
                 // From the last, so that every index still names its line.
-                statement_session::compound_edit edit(*session_, "Remove");
+                statement_session::compound_edit edit(*session_, std::string(texts::remove_edit));
                 for (auto at = lines.rbegin(); at != lines.rend(); ++at) session_->remove_line(*at);
             }
             update_views();
             dialogs_.information(this, count + " lines were removed");
             return;
         }
-        if (!dialogs_.confirm(this, "Are you sure you want to remove this line", confirm_title)) return;
+        if (!dialogs_.confirm(this, to_qt(texts::remove_line_question), confirm_title)) return;
         const std::optional<int> line = selected_line_index();
         if (!line) return;
         show_change(session_->remove_line(*line));
@@ -141,7 +141,7 @@ void Tform_main::Clear1Click() {
             return;
         }
         if (!may_discard("Save the categorised statement before clearing it?")) return;
-        if (!dialogs_.confirm(this, "Are you sure you want to clear this statement", confirm_title)) return;
+        if (!dialogs_.confirm(this, to_qt(texts::clear_statement_question), confirm_title)) return;
         session_->clear();
         update_views();
         dialogs_.information(this, to_qt(std::string(texts::statement_cleared)));
