@@ -137,6 +137,15 @@ void ini_file::update(const std::string& path, const std::function<void(ini_file
 
 ini_file ini_file::parse(std::string path, std::string_view text) {
     ini_file doc(std::move(path));
+    // Room for every section at once: a file of a million sections otherwise spends its time
+    // moving what it has read.
+    std::size_t headers = text.starts_with('[') ? 1 : 0;
+    for (std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos;
+         at = text.find_first_of("\r\n", at + 1))
+        if (at + 1 < text.size() && text[at + 1] == '[') ++headers;
+    doc.blocks_.reserve(headers + 1);
+    doc.sections_.reserve(headers);
+    doc.index_.reserve(headers);
     bool end_seen = false;
     std::size_t start = 0;
     while (start < text.size()) {
