@@ -41,6 +41,13 @@ public:
         }
     }
     [[nodiscard]] int size() const { return static_cast<int>(keys_.size()); }
+    // Room for that many groups without growing.
+    void reserve(std::size_t groups) {
+        keys_.reserve(groups);
+        std::size_t wanted = 64;
+        while (wanted < (groups + 1) * 2) wanted *= 2;
+        if (wanted > slots_.size()) rehash(wanted);
+    }
     [[nodiscard]] std::string_view text(int group) const { return keys_[static_cast<std::size_t>(group)].text; }
     // Points a group at another copy of the same bytes (when its owner moves them).
     void rebind(int group, std::string_view same_text) { keys_[static_cast<std::size_t>(group)].text = same_text; }
@@ -58,11 +65,20 @@ private:
     static std::size_t hash(std::string_view text, std::int64_t number) {
         std::uint64_t h = 0xcbf29ce484222325ULL ^ (static_cast<std::uint64_t>(number) * 0x9E3779B97F4A7C15ULL);
         for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-        return static_cast<std::size_t>(h ^ (h >> 29));
+        // Every bit of the key reaches the low bits that pick the slot: a day number's bits end
+        // in dozens of zeros, which the multiplication keeps.
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ULL;
+        h ^= h >> 33;
+        return static_cast<std::size_t>(h);
     }
 
-    void grow() {
-        std::vector<int> bigger(std::max<std::size_t>(64, slots_.size() * 2), -1);
+    void grow() { rehash(std::max<std::size_t>(64, slots_.size() * 2)); }
+
+    void rehash(std::size_t count) {
+        std::vector<int> bigger(count, -1);
         const std::size_t mask = bigger.size() - 1;
         for (std::size_t n = 0; n < keys_.size(); ++n) {
             std::size_t i = hash(keys_[n].text, keys_[n].number) & mask;

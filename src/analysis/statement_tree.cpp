@@ -1,6 +1,7 @@
 #include "analysis/statement_tree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -36,6 +37,34 @@ std::uint64_t name_hash(std::string_view name) {
     return h;
 }
 
+// The root of each day number seen: whole days from the first one on by their offset in a list,
+// which a statement's consecutive days fill in order without a look-up; any other day (earlier,
+// far off, or no whole number) in a table by its bits.
+class day_roots {
+public:
+    // The day's root, -1 while it has none; valid until the next call.
+    int& root_of(double day, std::uint64_t bits) {
+        if (day == std::trunc(day) && std::abs(day) < 1e9) {
+            const auto whole = static_cast<std::int64_t>(day);
+            if (by_offset_.empty()) first_ = whole;
+            if (whole >= first_ && whole - first_ < (std::int64_t{1} << 20)) {
+                const auto at = static_cast<std::size_t>(whole - first_);
+                if (at >= by_offset_.size()) by_offset_.resize(std::max<std::size_t>(at + 1, by_offset_.size() * 2), -1);
+                return by_offset_[at];
+            }
+        }
+        const auto [group, added] = others_.find_or_add({}, static_cast<std::int64_t>(bits));
+        if (added) other_roots_.push_back(-1);
+        return other_roots_[static_cast<std::size_t>(group)];
+    }
+
+private:
+    std::int64_t first_ = 0;
+    std::vector<int> by_offset_;
+    grouping_table others_;
+    std::vector<int> other_roots_;
+};
+
 // A date seldom has more categories than this: its nodes are found by walking them, which stays in
 // the processor's cache; a date with more has them in the grouping table.
 constexpr int walked_nodes = 16;
@@ -49,8 +78,7 @@ std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
     // Two day numbers may give one text (a format without the year), so roots go by the text;
     // the text of a day number is worked out once. Both in flat tables: a day's group is its
     // root, and so is a text's.
-    grouping_table root_of_day;
-    std::vector<int> root_of_day_group;
+    day_roots root_of_day;
     grouping_table root_of_text;
     std::deque<std::string> texts;  // in place for the table; the roots take them at the end
     std::deque<pending_node> nodes;  // in place, for the table's keys
@@ -74,10 +102,11 @@ std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
         const statement_line& line = lines[i];
         const std::uint64_t bits = day_bits(line.date());
         int root;
+        int* day_root = nullptr;
         if (last_root >= 0 && bits == last_day) {
             root = last_root;
-        } else if (const auto [day, new_day] = root_of_day.find_or_add({}, static_cast<std::int64_t>(bits)); !new_day) {
-            root = root_of_day_group[static_cast<std::size_t>(day)];
+        } else if (day_root = &root_of_day.root_of(line.date(), bits); *day_root >= 0) {
+            root = *day_root;
         } else {
             std::string text = format_short_date(line.date());
             root = root_of_text.find(text);
@@ -89,7 +118,7 @@ std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
                 last_node_of.push_back(-1);
                 node_count.push_back(0);
             }
-            root_of_day_group.push_back(root);
+            *day_root = root;
         }
 
         const std::string_view name = line.line_category().name();
@@ -229,6 +258,7 @@ void statement_tree::assign(std::vector<tree_root> roots, std::size_t line_count
     dates_.resize(roots.size());
     order_.resize(roots.size());
     category_of_line_.assign(line_count, -1);
+    date_of_text_.reserve(roots.size());
     for (std::size_t r = 0; r < roots.size(); ++r) {
         date_group& date = dates_[r];
         date.text = std::move(roots[r].text);

@@ -75,7 +75,7 @@ std::vector<std::string> plain_outline(const bank_statement& statement) {
 // dates of few, the lines in random order.
 TEST(statement_tree, many_categories_or_many_dates_group_as_the_plain_way_does) {
     regional_guard regional('.', "yyyy/MM/dd");
-    for (const auto [days, categories] : {std::pair{2, 60}, std::pair{300, 3}, std::pair{20, 17}}) {
+    for (const auto& [days, categories] : {std::pair{2, 60}, std::pair{300, 3}, std::pair{20, 17}}) {
         std::mt19937 random(static_cast<unsigned>(days * 100 + categories));
         test_statement statement;
         for (int i = 0; i < 3000; ++i)
@@ -84,6 +84,20 @@ TEST(statement_tree, many_categories_or_many_dates_group_as_the_plain_way_does) 
                                           -1, "c" + std::to_string(random() % static_cast<unsigned>(categories))}));
         EXPECT_EQ(outline(build_statement_tree(statement)), plain_outline(statement)) << days << " " << categories;
     }
+}
+
+// Days before the first line's, far after it, and parts of days are found again as surely as the
+// consecutive days that follow the first.
+TEST(statement_tree, any_day_number_finds_its_root_again) {
+    regional_guard regional('.', "yyyy/MM/dd");
+    const double days[] = {39000, 39001, 38000, 39000.5, 39001, 38000, 39000 + 2e6, 39000.5, 39000, 39000 + 2e6, 37999};
+    test_statement statement;
+    for (const double day : days) {
+        statement_line line = make_line({2007, 1, 1, -1, "Food"});
+        line.set_date(day);
+        statement.add_line(line);
+    }
+    EXPECT_EQ(outline(build_statement_tree(statement)), plain_outline(statement));
 }
 
 TEST(statement_tree, leaf_label_shows_the_comment_only_when_there_is_one) {
