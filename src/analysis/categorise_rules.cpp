@@ -224,19 +224,20 @@ rules_load_result load_rules(const std::string& path) {
 }
 
 void save_rules(const std::string& path, std::span<const categorise_rule> rules) {
-    ini_file file = ini_file::open(path);
-    file.erase_section(rules_section);
-    int number = 1;
-    for (const auto& rule : rules) {
-        const std::string prefix = "rule" + std::to_string(number++) + ".";
-        file.write_string(rules_section, prefix + "match", match_kind_name(rule.kind));
-        file.write_string(rules_section, prefix + "text", rule.pattern);
-        file.write_string(rules_section, prefix + "only", sign_names[static_cast<int>(rule.sign)]);
-        file.write_string(rules_section, prefix + "min", amount_text(rule.min_amount));
-        file.write_string(rules_section, prefix + "max", amount_text(rule.max_amount));
-        file.write_string(rules_section, prefix + "category", rule.category);
-    }
-    file.commit();
+    // Under the settings lock, as every settings operation, so that a concurrent save is not lost.
+    ini_file::update(path, [&](ini_file& file) {
+        file.erase_section(rules_section);
+        int number = 1;
+        for (const auto& rule : rules) {
+            const std::string prefix = "rule" + std::to_string(number++) + ".";
+            file.write_string(rules_section, prefix + "match", match_kind_name(rule.kind));
+            file.write_string(rules_section, prefix + "text", rule.pattern);
+            file.write_string(rules_section, prefix + "only", sign_names[static_cast<int>(rule.sign)]);
+            file.write_string(rules_section, prefix + "min", amount_text(rule.min_amount));
+            file.write_string(rules_section, prefix + "max", amount_text(rule.max_amount));
+            file.write_string(rules_section, prefix + "category", rule.category);
+        }
+    });
 }
 
 }  // namespace lumvex
