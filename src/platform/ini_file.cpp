@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,13 +70,19 @@ read_result read_settings_file(const std::string& path, std::string& content) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? read_result::missing : read_result::unopenable;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // A line's offsets are 32-bit; a settings file beyond that is no settings file, and is never
+    // replaced by what could be made of it.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > UINT32_MAX) {
         ::close(fd);
         return read_result::unopenable;
     }
     if (st.st_size > 0) content.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
+        if (content.size() > UINT32_MAX) {
+            ::close(fd);
+            return read_result::unopenable;
+        }
         const ssize_t n = read_some(fd, buffer, sizeof buffer, content.size(), path);
         if (n < 0) {
             if (errno == EINTR) continue;
