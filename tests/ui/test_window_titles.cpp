@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -85,7 +86,11 @@ private slots:
         program.start(QStringLiteral(LUMVEX_PROGRAM), {});
         QVERIFY(program.waitForStarted(5000));
         QString tree;
-        for (int i = 0; i < 100 && !tree.contains(QStringLiteral("Tivolan")); ++i) {
+        // A sanitizer build on a busy machine may take many seconds to show its window.
+        QElapsedTimer waited;
+        waited.start();
+        while (!tree.contains(QStringLiteral("Tivolan")) && waited.elapsed() < 120000 &&
+               program.state() == QProcess::Running) {
             QTest::qWait(100);
             QProcess info;
             info.setProcessEnvironment(environment);
