@@ -61,6 +61,14 @@ void check_entry(std::string_view section, std::string_view key, std::string_vie
 // The readings of the live read scope, by path; none outside a scope.
 std::unique_ptr<std::unordered_map<std::string, std::shared_ptr<const ini_file>>> scope_readings;
 
+// The first CR or LF from position from, or npos: a plain loop, since find_first_of searches its
+// set once per byte.
+std::size_t next_line_end(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i] == '\n' || text[i] == '\r') return i;
+    return std::string_view::npos;
+}
+
 // A section large enough that its keys are looked up through an index.
 constexpr std::size_t indexed_from = 32;
 
@@ -147,8 +155,7 @@ ini_file ini_file::parse(std::string path, std::string_view text) {
     // Room for every section at once: a file of a million sections otherwise spends its time
     // moving what it has read.
     std::size_t headers = text.starts_with('[') ? 1 : 0;
-    for (std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos;
-         at = text.find_first_of("\r\n", at + 1))
+    for (std::size_t at = next_line_end(text, 0); at != std::string_view::npos; at = next_line_end(text, at + 1))
         if (at + 1 < text.size() && text[at + 1] == '[') ++headers;
     doc.blocks_.reserve(headers + 1);
     doc.sections_.reserve(headers);
@@ -157,7 +164,7 @@ ini_file ini_file::parse(std::string path, std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         // A line ends at LF, CR LF or a lone CR.
-        std::size_t stop = text.find_first_of("\r\n", start);
+        std::size_t stop = next_line_end(text, start);
         line l;
         if (stop == std::string_view::npos) {
             stop = text.size();

@@ -25,11 +25,30 @@ enum field : std::size_t { type_field, cost_field, date_field, value_field, divi
 constexpr const char* field_keys[investment_manager::number_fields] = {
     "type", "original_cost", "date", "value", "dividends", "units", "dy", "contribution", "interest"};
 
+// Keys match without regard to ASCII letter case, as the settings file's own lookups do.
+bool same_key(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
 bool same_value(double a, double b) { return a == b || (a != a && b != b); }
 
 std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string& section,
                                          investment_manager::read_texts& read) {
-    for (std::size_t f = 0; f < investment_manager::number_fields; ++f) read.texts[f] = ini.find(section, field_keys[f]);
+    // The section is looked up once and its entries matched here: ten lookups of a register of
+    // 100,000 vehicles would be a million.
+    std::vector<ini_file::entry> entries = ini.section_entries(section);
+    const auto first = [&](std::string_view key) -> std::optional<std::string> {
+        for (auto& [k, v] : entries)
+            if (same_key(k, key)) return std::move(v);
+        return std::nullopt;
+    };
+    for (std::size_t f = 0; f < investment_manager::number_fields; ++f) read.texts[f] = first(field_keys[f]);
+    const std::optional<std::string> name = first("name");
     const auto number = [&](field f) {
         double value = 0;
         if (read.texts[f])
@@ -49,7 +68,7 @@ std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string&
         vehicle = create_investment(type);
     }
     vehicle->set_type(type);
-    vehicle->set_name(ini.read_string(section, "name", "Unknown"));
+    vehicle->set_name(name ? *name : std::string("Unknown"));
     vehicle->set_original_cost(number(cost_field));
     vehicle->set_current_value(number(value_field));
     // Every vehicle takes every field; those of another kind are dropped by the vehicle itself.
