@@ -71,7 +71,8 @@ const std::vector<learned_line>& memory_of_100k() {
     static const std::vector<learned_line> memory = [] {
         std::vector<learned_line> out;
         for (const auto& line : many_lines(100'000, 1000))
-            out.push_back({line.date(), std::string(line.line_category().name()), normalise_description(line.description())});
+            out.push_back(
+                {line.date(), std::string(line.line_category().name()), normalise_description(line.description())});
         return out;
     }();
     return memory;
@@ -113,15 +114,17 @@ void BM_propose_10k_from_100k(benchmark::State& state) {
 void BM_rules_live_match_100k(benchmark::State& state) {
     static const auto lines = many_lines(100'000, 9000);
     std::vector<categorise_rule> rules;
-    const char* const plain[] = {"woolworths", "checkers", "engen", "shell", "nandos", "uber", "dischem",
-                                 "takealot", "netflix", "vodacom", "spar", "makro", "clicks", "gautrain"};
+    const char* const plain[] = {"woolworths", "checkers", "engen",   "shell", "nandos", "uber",   "dischem",
+                                 "takealot",   "netflix",  "vodacom", "spar",  "makro",  "clicks", "gautrain"};
     for (const char* text : plain) rules.push_back({match_kind::contains, text, amount_sign::expense, {}, {}, "X"});
     rules.push_back({match_kind::whole_word, "atm", amount_sign::any, {}, {}, "Cash"});
     rules.push_back({match_kind::starts_with, "debit order", amount_sign::any, 100.0, 5000.0, "Bills"});
-    rules.push_back({match_kind::regular_expression, "^ib payment to (mom|j smith)", amount_sign::any, {}, {}, "Family"});
+    rules.push_back(
+        {match_kind::regular_expression, "^ib payment to (mom|j smith)", amount_sign::any, {}, {}, "Family"});
     rules.push_back({match_kind::regular_expression, "salary|interest", amount_sign::income, {}, {}, "Income"});
     rules.push_back({match_kind::whole_word, "sandton", amount_sign::any, {}, {}, "Sandton"});
-    rules.push_back({match_kind::regular_expression, "(cafe|bistro|grill)\\b", amount_sign::expense, {}, {}, "Eating out"});
+    rules.push_back(
+        {match_kind::regular_expression, "(cafe|bistro|grill)\\b", amount_sign::expense, {}, {}, "Eating out"});
     const rule_set set(rules);
     std::size_t matched = 0;
     for (auto _ : state) {
@@ -141,8 +144,8 @@ bool check_targets(const collecting_reporter& results) {
     table.at_least("default-checked proposals right", year_total.checked_precision() * 100, 98, "%");
     table.at_least("all proposals right", year_total.precision() * 100, 90, "%");
     table.at_least("coverage of lines whose merchant was seen before", year_total.coverage_seen() * 100, 80, "%");
-    table.at_most("proposals for 10,000 lines from 100,000 learned", seconds_of(results, "BM_propose_10k_from_100k"), 0.05,
-                  "s");
+    table.at_most("proposals for 10,000 lines from 100,000 learned", seconds_of(results, "BM_propose_10k_from_100k"),
+                  0.05, "s");
     table.at_most("rules window's live match over 100,000 lines", seconds_of(results, "BM_rules_live_match_100k"), 0.1,
                   "s");
     return table.print();

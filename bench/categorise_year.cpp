@@ -11,23 +11,22 @@
 namespace lumvex::bench {
 namespace {
 
-
 enum class form { card, debit_order, payment, income, withdrawal };
 
 struct merchant {
-    std::string name;        // as the bank writes it
+    std::string name;  // as the bank writes it
     form how;
     std::string category;
     std::string second_category;  // empty, or the other category some of its lines get
     double second_share = 0;
-    int per_month;           // lines in a month it appears in
-    double monthly_chance;   // that it appears in a month at all
+    int per_month;          // lines in a month it appears in
+    double monthly_chance;  // that it appears in a month at all
     double typical_amount;
     std::vector<std::string> branches;
 };
 
-const std::vector<std::string> suburbs = {"SANDTON", "ROSEBANK", "FOURWAYS", "RIVONIA", "MENLYN", "BRYANSTON",
-                                          "MELROSE", "CRESTA", "EASTGATE", "CENTURION", "MIDRAND", "PARKTOWN"};
+const std::vector<std::string> suburbs = {"SANDTON", "ROSEBANK", "FOURWAYS", "RIVONIA",   "MENLYN",  "BRYANSTON",
+                                          "MELROSE", "CRESTA",   "EASTGATE", "CENTURION", "MIDRAND", "PARKTOWN"};
 const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 std::vector<merchant> regular_merchants() {
@@ -98,12 +97,13 @@ std::vector<merchant> regular_merchants() {
 // Merchants that first appear in a later month: made of two words, in categories the household
 // already has.
 merchant new_merchant(random_source& random, int month, int n) {
-    static const char* const first[] = {"BLUE", "RED", "OLD", "GREEN", "GOLDEN", "URBAN", "LITTLE", "CORNER",
-                                        "SUNNY", "SILVER", "WILD", "NORTH"};
-    static const char* const second[] = {"CRANE", "OAK", "FIG", "LION", "KETTLE", "LANTERN", "PEPPER", "MILL",
-                                         "HARBOUR", "ORCHARD", "BAKERY", "BISTRO"};
-    static const char* const kinds[][2] = {{"CAFE", "Eating out"}, {"DELI", "Groceries"}, {"PHARMACY", "Health"},
-                                           {"BOUTIQUE", "Clothing"}, {"HARDWARE", "Household"}, {"GRILL", "Eating out"}};
+    static const char* const first[] = {"BLUE",   "RED",    "OLD",   "GREEN",  "GOLDEN", "URBAN",
+                                        "LITTLE", "CORNER", "SUNNY", "SILVER", "WILD",   "NORTH"};
+    static const char* const second[] = {"CRANE",  "OAK",  "FIG",     "LION",    "KETTLE", "LANTERN",
+                                         "PEPPER", "MILL", "HARBOUR", "ORCHARD", "BAKERY", "BISTRO"};
+    static const char* const kinds[][2] = {{"CAFE", "Eating out"},    {"DELI", "Groceries"},
+                                           {"PHARMACY", "Health"},    {"BOUTIQUE", "Clothing"},
+                                           {"HARDWARE", "Household"}, {"GRILL", "Eating out"}};
     const auto& kind = kinds[random.below(6)];
     merchant m;
     m.name = std::string(first[(month * 5 + n * 7) % 12]) + " " + second[(month * 3 + n * 11) % 12] + " " + kind[0];
@@ -133,15 +133,12 @@ std::string describe(const merchant& m, const std::string& branch, int month, in
     case form::card:
         return "POS PURCHASE " + m.name + (branch.empty() ? "" : " " + branch) + " " + digits(random, 4) + "*" +
                digits(random, 4) + " " + date;
-    case form::debit_order:
-        return "DEBIT ORDER " + m.name + " " + digits(random, 10);
-    case form::payment:
-        return "IB PAYMENT TO " + m.name + " REF " + code(random);
+    case form::debit_order: return "DEBIT ORDER " + m.name + " " + digits(random, 10);
+    case form::payment: return "IB PAYMENT TO " + m.name + " REF " + code(random);
     case form::income:
         return (m.name == "INTEREST" ? "CREDIT INTEREST " + std::string(months[month - 1]) + " 2024"
                                      : "CREDIT TRANSFER " + m.name + " " + months[month - 1] + " 2024");
-    case form::withdrawal:
-        return "ATM CASH WITHDRAWAL " + branch + " CARD " + digits(random, 4) + " " + date;
+    case form::withdrawal: return "ATM CASH WITHDRAWAL " + branch + " CARD " + digits(random, 4) + " " + date;
     }
     return m.name;
 }
@@ -189,7 +186,9 @@ std::vector<std::vector<year_line>> generate_year(std::uint64_t seed) {
             for (int i = 0; i < count; ++i) {
                 const int day = 1 + random.below(28);
                 const std::string branch =
-                    m.branches.empty() ? "" : m.branches[static_cast<std::size_t>(random.below(static_cast<int>(m.branches.size())))];
+                    m.branches.empty()
+                        ? ""
+                        : m.branches[static_cast<std::size_t>(random.below(static_cast<int>(m.branches.size())))];
                 statement_line line;
                 line.set_description(lowered_plain(describe(m, branch, month, day, random)));
                 line.set_date(encode_date(2024, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)));

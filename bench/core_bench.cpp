@@ -350,8 +350,8 @@ bool check_targets(const collecting_reporter& results) {
         table.at_least(floor, ratio(rate(csv), rate(newline)), 0.1, "x");
         const auto load = seconds_of(results, "BM_categorised_load" + arg);
         table.at_least("categorised load speed-up over CSV, " + lines, ratio(csv, load), 5, "x");
-        table.at_most("categorised save / load, " + lines, ratio(seconds_of(results, "BM_categorised_save" + arg), load),
-                      2, "x");
+        table.at_most("categorised save / load, " + lines,
+                      ratio(seconds_of(results, "BM_categorised_save" + arg), load), 2, "x");
     }
     table.at_most("custom read with a profile / today's custom read, 1000000 lines",
                   ratio(seconds_of(results, "BM_custom_profile_read_convert/1000000"),

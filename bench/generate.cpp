@@ -14,24 +14,23 @@
 namespace lumvex::bench {
 namespace {
 
-
 constexpr std::array<std::string_view, 16> transaction_kinds = {
-    "POS PURCHASE",       "ATM WITHDRAWAL",  "DEBIT ORDER",        "INTERNET PAYMENT",
+    "POS PURCHASE",       "ATM WITHDRAWAL",  "DEBIT ORDER",         "INTERNET PAYMENT",
     "SALARY CREDIT",      "CHEQUE DEPOSIT",  "MONTHLY ACCOUNT FEE", "EFT TRANSFER",
-    "CARD PURCHASE",      "PREPAID AIRTIME", "FUEL PURCHASE",      "IMMEDIATE PAYMENT",
-    "STOP ORDER PAYMENT", "CASH DEPOSIT",    "INSURANCE PREMIUM",  "MAGTAPE CREDIT"};
+    "CARD PURCHASE",      "PREPAID AIRTIME", "FUEL PURCHASE",       "IMMEDIATE PAYMENT",
+    "STOP ORDER PAYMENT", "CASH DEPOSIT",    "INSURANCE PREMIUM",   "MAGTAPE CREDIT"};
 
 constexpr std::array<std::string_view, 20> merchants = {
-    "WOOLWORTHS", "PICK N PAY", "CHECKERS",   "SHOPRITE",  "ENGEN",     "SHELL",     "CALTEX",
-    "DISCHEM",    "CLICKS",     "SPUR",       "NANDOS",    "MR PRICE",  "EDGARS",    "TAKEALOT",
-    "VODACOM",    "TELKOM",     "ESKOM",      "CITY POWER", "GAUTRAIN", "UBER TRIP"};
+    "WOOLWORTHS", "PICK N PAY", "CHECKERS", "SHOPRITE",   "ENGEN",    "SHELL",    "CALTEX",
+    "DISCHEM",    "CLICKS",     "SPUR",     "NANDOS",     "MR PRICE", "EDGARS",   "TAKEALOT",
+    "VODACOM",    "TELKOM",     "ESKOM",    "CITY POWER", "GAUTRAIN", "UBER TRIP"};
 
-constexpr std::array<std::string_view, 12> places = {
-    "SANDTON", "ROSEBANK", "MAIN ST", "MELVILLE", "CAPE TOWN", "DURBAN NORTH", "PRETORIA",
-    "FOURWAYS", "BRAAMFONTEIN", "SEA POINT", "MIDRAND", "BEDFORDVIEW"};
+constexpr std::array<std::string_view, 12> places = {"SANDTON",      "ROSEBANK",     "MAIN ST",  "MELVILLE",
+                                                     "CAPE TOWN",    "DURBAN NORTH", "PRETORIA", "FOURWAYS",
+                                                     "BRAAMFONTEIN", "SEA POINT",    "MIDRAND",  "BEDFORDVIEW"};
 
-constexpr std::array<std::string_view, 8> short_places = {"ATM", "BRANCH", "KIOSK", "SHOP 12",
-                                                          "TILL 3", "DEPOT", "STALL 7", "GARAGE"};
+constexpr std::array<std::string_view, 8> short_places = {"ATM",    "BRANCH", "KIOSK",   "SHOP 12",
+                                                          "TILL 3", "DEPOT",  "STALL 7", "GARAGE"};
 
 constexpr std::array<std::string_view, 8> comments = {
     "split with flatmate", "birthday present", "refund expected", "once off",
@@ -248,11 +247,11 @@ void calibrate_for_custom_csv(custom_statement& statement, int lines) {
 
 const std::vector<std::string>& category_names() {
     static const std::vector<std::string> names = {
-        "Groceries", "Rent",        "Transport",     "Fuel",          "Salary",       "Electricity",
-        "Water",     "Telephone",   "Internet",      "Insurance",     "Medical",      "Pharmacy",
-        "Restaurants", "Takeaways", "Entertainment", "Clothing",      "Education",    "Childcare",
-        "Gifts",     "Travel",      "Holidays",      "Home maintenance", "Garden",    "Pets",
-        "Sport",     "Subscriptions", "Bank charges", "Savings",      "Charity",      "Miscellaneous"};
+        "Groceries",        "Rent",         "Transport", "Fuel",      "Salary",        "Electricity",  "Water",
+        "Telephone",        "Internet",     "Insurance", "Medical",   "Pharmacy",      "Restaurants",  "Takeaways",
+        "Entertainment",    "Clothing",     "Education", "Childcare", "Gifts",         "Travel",       "Holidays",
+        "Home maintenance", "Garden",       "Pets",      "Sport",     "Subscriptions", "Bank charges", "Savings",
+        "Charity",          "Miscellaneous"};
     return names;
 }
 

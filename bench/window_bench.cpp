@@ -217,8 +217,12 @@ void BM_rules_window_live_match(benchmark::State& state) {
     if (!w.ok(lines)) state.SkipWithError("the statement did not load");
     std::vector<categorise_rule> rules;
     for (int i = 0; i < 19; ++i)
-        rules.push_back({i % 2 ? match_kind::whole_word : match_kind::contains, "shop " + std::to_string(i + 1),
-                         amount_sign::expense, {}, {}, "Shops"});
+        rules.push_back({i % 2 ? match_kind::whole_word : match_kind::contains,
+                         "shop " + std::to_string(i + 1),
+                         amount_sign::expense,
+                         {},
+                         {},
+                         "Shops"});
     save_rules(settings_path(), rules);
     ui::Tform_rules_editor editor(w.dialogs);
     editor.set_lines(w.window->workspace().statement()->lines());
@@ -260,8 +264,8 @@ bool check_targets(const collecting_reporter& results) {
     table.at_most("adding one line to 1000000", seconds_of(results, "BM_line_add/1000000"), 0.05, "s");
     table.at_most("editing one line of 1000000", seconds_of(results, "BM_line_edit/1000000"), 0.05, "s");
     table.at_most("removing one line of 1000000", seconds_of(results, "BM_line_remove/1000000"), 0.05, "s");
-    table.at_most("rules window's live list over 100000 lines", seconds_of(results, "BM_rules_window_live_match/100000"),
-                  0.1, "s");
+    table.at_most("rules window's live list over 100000 lines",
+                  seconds_of(results, "BM_rules_window_live_match/100000"), 0.1, "s");
     return table.print();
 }
 

@@ -11,12 +11,12 @@
 #include "statement/custom_statement.h"
 #include "statement/standard_statement.h"
 
-#define FUZZ_CHECK(condition)                                                                     \
-    do {                                                                                          \
-        if (!(condition)) {                                                                       \
+#define FUZZ_CHECK(condition)                                                                       \
+    do {                                                                                            \
+        if (!(condition)) {                                                                         \
             std::fprintf(stderr, "invariant broken: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
-            std::abort();                                                                         \
-        }                                                                                         \
+            std::abort();                                                                           \
+        }                                                                                           \
     } while (0)
 
 namespace lumvex::fuzz {
@@ -31,8 +31,8 @@ public:
 
 // A point or a comma, and one of a few short date formats, chosen by a byte.
 inline void pick_regional(unsigned char byte) {
-    static const char* const formats[] = {"yyyy/MM/dd", "dd.MM.yyyy", "M/d/yyyy", "d MMM yyyy", "yyyy-MMMM-d",
-                                          "'day' d 'of' MM yyyy", "yy/M/d", "dd/MM/yyyy"};
+    static const char* const formats[] = {"yyyy/MM/dd",  "dd.MM.yyyy",           "M/d/yyyy", "d MMM yyyy",
+                                          "yyyy-MMMM-d", "'day' d 'of' MM yyyy", "yy/M/d",   "dd/MM/yyyy"};
     regional_settings settings;
     settings.decimal_separator = (byte & 1) ? ',' : '.';
     settings.short_date_format = formats[(byte >> 1) % (sizeof formats / sizeof formats[0])];

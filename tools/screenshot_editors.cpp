@@ -189,8 +189,9 @@ int main(int argc, char** argv) {
         giro.decimal_separator = ',';
         giro.thousands_separator = '.';
         giro.description_col = {1, 2, -1, -1, -1};
-        save_active_and_profiles(calibration_path(), giro, "Giro (Sparkasse)",
-                                 {{"Cheque account", cheque}, {"Giro (Sparkasse)", giro}, {"Credit card", calibration::new_profile()}});
+        save_active_and_profiles(
+            calibration_path(), giro, "Giro (Sparkasse)",
+            {{"Cheque account", cheque}, {"Giro (Sparkasse)", giro}, {"Credit card", calibration::new_profile()}});
     }
     Tform_custom_statement_configurator giro_window(dialogs);
     giro_window.show();
@@ -233,12 +234,16 @@ int main(int argc, char** argv) {
     save_rules(settings_path(), rules);
     learned_memory memory;
     std::vector<learned_line> earlier;
-    for (int i = 0; i < 6; ++i) earlier.push_back({encode_date(2007, 2, 1 + i), "Food", "pos purchase woolworths sandton"});
-    for (int i = 0; i < 2; ++i) earlier.push_back({encode_date(2007, 2, 10 + i), "Entertainment", "debit order netflix com"});
-    for (int i = 0; i < 2; ++i) earlier.push_back({encode_date(2007, 2, 12 + i), "Entertainment", "pos purchase ster kinekor cresta"});
+    for (int i = 0; i < 6; ++i)
+        earlier.push_back({encode_date(2007, 2, 1 + i), "Food", "pos purchase woolworths sandton"});
+    for (int i = 0; i < 2; ++i)
+        earlier.push_back({encode_date(2007, 2, 10 + i), "Entertainment", "debit order netflix com"});
+    for (int i = 0; i < 2; ++i)
+        earlier.push_back({encode_date(2007, 2, 12 + i), "Entertainment", "pos purchase ster kinekor cresta"});
     earlier.push_back({encode_date(2007, 2, 14), "Entertainment", "pos purchase takealot com"});
     earlier.push_back({encode_date(2007, 2, 15), "Food", "pos purchase takealot com"});
-    for (int i = 0; i < 3; ++i) earlier.push_back({encode_date(2007, 2, 16 + i), "Medical", "pos purchase dischem menlyn"});
+    for (int i = 0; i < 3; ++i)
+        earlier.push_back({encode_date(2007, 2, 16 + i), "Medical", "pos purchase dischem menlyn"});
     memory.add("february.tvln", earlier);
     save_learned(learned_file_path(settings_path()), memory);
 
@@ -249,8 +254,8 @@ int main(int argc, char** argv) {
     ok &= save_picture(rules_window, out_dir + "/rules_editor.png");
 
     Tform_categorise_review review(dialogs);
-    const auto proposals =
-        propose_undefined(month, rule_set(rules), learned_index(load_learned(learned_file_path(settings_path())).memory));
+    const auto proposals = propose_undefined(month, rule_set(rules),
+                                             learned_index(load_learned(learned_file_path(settings_path())).memory));
     review.set_proposals(proposals, month, load_categories());
     ok &= save_picture(review, out_dir + "/categorise_review.png");
 

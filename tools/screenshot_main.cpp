@@ -66,13 +66,23 @@ const char* const sample_statement =
 
 // Keywords of a description and the category they give.
 const std::vector<std::pair<const char*, const char*>> categorised = {
-    {"salary", "Salary"},      {"rent", "Rent"},           {"woolworths", "Groceries"},
-    {"pick n pay", "Groceries"}, {"engen", "Transport"},   {"shell", "Transport"},
-    {"insurance", "Transport"}, {"nu metro", "Entertainment"}, {"la colombe", "Entertainment"},
-    {"electricity", "Utilities"}, {"dstv", "Utilities"},
+    {"salary", "Salary"},
+    {"rent", "Rent"},
+    {"woolworths", "Groceries"},
+    {"pick n pay", "Groceries"},
+    {"engen", "Transport"},
+    {"shell", "Transport"},
+    {"insurance", "Transport"},
+    {"nu metro", "Entertainment"},
+    {"la colombe", "Entertainment"},
+    {"electricity", "Utilities"},
+    {"dstv", "Utilities"},
     // With ten categories (--ten-categories) these get their own.
-    {"vida e caffe", "Eating Out"}, {"virgin active", "Health and Fitness"}, {"clicks", "Health and Fitness"},
-    {"mtn", "Phone and Internet"}, {"bank charges", "Bank Charges"},
+    {"vida e caffe", "Eating Out"},
+    {"virgin active", "Health and Fitness"},
+    {"clicks", "Health and Fitness"},
+    {"mtn", "Phone and Internet"},
+    {"bank charges", "Bank Charges"},
 };
 
 const std::string tenth_only[] = {"Eating Out", "Health and Fitness", "Phone and Internet", "Bank Charges"};
@@ -144,7 +154,8 @@ int main(int argc, char** argv) {
         lumvex::statement_line& line = statement.line_at(i);
         for (const auto& [keyword, category] : categorised)
             if (line.description().find(keyword) != std::string::npos &&
-                (ten || std::find(std::begin(tenth_only), std::end(tenth_only), std::string(category)) == std::end(tenth_only))) {
+                (ten || std::find(std::begin(tenth_only), std::end(tenth_only), std::string(category)) ==
+                            std::end(tenth_only))) {
                 line.line_category().set_name(category);
                 break;
             }

@@ -66,8 +66,8 @@ void advisor::render() {
     const bank_statement& the_statement = statement();
     const bool has_lines = the_statement.line_count() > 0;
     std::optional<statement_sums> own;
-    const statement_sums& sums = kept_sums() ? *kept_sums()
-                                             : own.emplace(the_statement, has_lines || !projector_.exclusions().empty());
+    const statement_sums& sums =
+        kept_sums() ? *kept_sums() : own.emplace(the_statement, has_lines || !projector_.exclusions().empty());
     const std::vector<std::string>& exclusions = projector_.exclusions();
 
     const double p = projector_.monthly_profit(sums);
@@ -96,8 +96,9 @@ void advisor::render() {
               format_money(p * 6) + " and " + format_money(p * 12) + " after 12 months.");
         if (vehicles.count() == 0) {
             if (n > 0)
-                write("You have not setup any investment accounts, it is advisable that you do so to maximise the "
-                      "growth of your profits");
+                write(
+                    "You have not setup any investment accounts, it is advisable that you do so to maximise the "
+                    "growth of your profits");
         } else {
             write("Invest your profit in the following financial vehicles: ");
             // The total return is the mean of the returns weighted by the contributions, over the
@@ -136,7 +137,8 @@ void advisor::render() {
             if (remaining < 0)
                 write("You are over saving, check your investment accounts and reduce some contributions.");
             else if (remaining > 0)
-                write("You have not saved your entire profit. Your total return on investment is: " + percent(total_roi));
+                write("You have not saved your entire profit. Your total return on investment is: " +
+                      percent(total_roi));
             else
                 write("Your total return on investment is: " + percent(total_roi));
         }
@@ -169,15 +171,14 @@ void advisor::render() {
             write("Over " + std::to_string(d) + " days, your rate of expense is " + format_money(r) +
                   " per day, meaning that over a period of 365 days, you could spend on average a total of " +
                   format_money(y1) + ". If this is all you spend every month, you will likely spend a total of " +
-                  format_money(y2) + " in " + std::to_string(12) +
-                  " months with a rate of expense of approximately " + format_money(r2) + " per day or " +
-                  format_money(w) + " per week");
+                  format_money(y2) + " in " + std::to_string(12) + " months with a rate of expense of approximately " +
+                  format_money(r2) + " per day or " + format_money(w) + " per week");
         } else {
-            write("All lines fall on one day, so no rate of expense per day can be given. If this is all you "
-                  "spend every month, you will likely spend a total of " +
-                  format_money(y2) + " in " + std::to_string(12) +
-                  " months with a rate of expense of approximately " + format_money(r2) + " per day or " +
-                  format_money(w) + " per week");
+            write(
+                "All lines fall on one day, so no rate of expense per day can be given. If this is all you "
+                "spend every month, you will likely spend a total of " +
+                format_money(y2) + " in " + std::to_string(12) + " months with a rate of expense of approximately " +
+                format_money(r2) + " per day or " + format_money(w) + " per week");
         }
         write("");
 

@@ -23,9 +23,7 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
-bool is_word_byte(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool is_word_byte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // Case-insensitive search of needle (already lower case) in text from position from.
 std::size_t find_lowered(std::string_view text, std::string_view needle, std::size_t from) {
@@ -99,8 +97,7 @@ compiled_rule& compiled_rule::operator=(compiled_rule&&) noexcept = default;
 
 bool compiled_rule::matches_text(std::string_view text) const {
     switch (rule_.kind) {
-    case match_kind::contains:
-        return find_lowered(text, lowered_, 0) != std::string_view::npos;
+    case match_kind::contains: return find_lowered(text, lowered_, 0) != std::string_view::npos;
     case match_kind::starts_with:
         return text.size() >= lowered_.size() && find_lowered(text.substr(0, lowered_.size()), lowered_, 0) == 0;
     case match_kind::whole_word:
@@ -190,14 +187,18 @@ rules_load_result load_rules(const std::string& path) {
         for (const auto& [field, value] : v) {
             if (field == "match") {
                 const auto* kind = std::find(std::begin(kind_keys), std::end(kind_keys), value);
-                if (kind == std::end(kind_keys)) why = "unknown kind of match '" + value + "'";
-                else rule.kind = static_cast<match_kind>(kind - std::begin(kind_keys));
+                if (kind == std::end(kind_keys))
+                    why = "unknown kind of match '" + value + "'";
+                else
+                    rule.kind = static_cast<match_kind>(kind - std::begin(kind_keys));
             } else if (field == "text") {
                 rule.pattern = value;
             } else if (field == "only") {
                 const auto* sign = std::find(std::begin(sign_names), std::end(sign_names), value);
-                if (sign == std::end(sign_names)) why = "unknown kind of line '" + value + "'";
-                else rule.sign = static_cast<amount_sign>(sign - std::begin(sign_names));
+                if (sign == std::end(sign_names))
+                    why = "unknown kind of line '" + value + "'";
+                else
+                    rule.sign = static_cast<amount_sign>(sign - std::begin(sign_names));
             } else if (field == "min" || field == "max") {
                 std::optional<double> amount;
                 if (!value.empty()) {

@@ -10,9 +10,9 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 constexpr std::array<std::string_view, 24> month_names = {
-    "jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec",
-    "january", "february", "march", "april", "june", "july", "august", "sept", "september",
-    "october", "november", "december"};
+    "jan",  "feb",  "mar",    "apr",  "may",       "jun",      "jul",      "aug",
+    "sep",  "oct",  "nov",    "dec",  "january",   "february", "march",    "april",
+    "june", "july", "august", "sept", "september", "october",  "november", "december"};
 
 bool is_month(std::string_view word) {
     for (auto name : month_names)

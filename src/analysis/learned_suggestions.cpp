@@ -190,7 +190,8 @@ std::optional<learned_memory> learned_memory::parse(std::string_view text) {
             if (!source || *source >= memory.sources_.size() || !date || !category || !description ||
                 category->empty() || description->empty())
                 return std::nullopt;
-            memory.lines_.push_back({*source, {static_cast<double>(*date), std::move(*category), std::move(*description)}});
+            memory.lines_.push_back(
+                {*source, {static_cast<double>(*date), std::move(*category), std::move(*description)}});
         } else {
             return std::nullopt;
         }
@@ -334,7 +335,8 @@ learned_evidence learned_index::judge(const counts& found, std::string like) con
     const bool tied = runner_up == evidence.agreeing;
     const bool majority = evidence.agreeing * min_share_denominator >= evidence.total * min_share_numerator;
     evidence.proposed = !tied && majority && evidence.total >= min_lines_for_suggestion;
-    evidence.strong = evidence.proposed && evidence.agreeing == evidence.total && evidence.total >= min_lines_for_strong;
+    evidence.strong =
+        evidence.proposed && evidence.agreeing == evidence.total && evidence.total >= min_lines_for_strong;
     return evidence;
 }
 

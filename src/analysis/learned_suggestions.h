@@ -81,12 +81,12 @@ void save_learned(const std::string& path, const learned_memory& memory);
 
 // The evidence for one description.
 struct learned_evidence {
-    std::string category;  // the category chosen most often; empty when there is none
-    int agreeing = 0;      // earlier lines with that category
-    int total = 0;         // earlier lines like this one
-    std::string like;      // the shared words: the whole normalised description or its merchant words
-    bool proposed = false; // enough lines and a clear enough majority
-    bool strong = false;   // proposed, undivided and plentiful: checked without asking
+    std::string category;   // the category chosen most often; empty when there is none
+    int agreeing = 0;       // earlier lines with that category
+    int total = 0;          // earlier lines like this one
+    std::string like;       // the shared words: the whole normalised description or its merchant words
+    bool proposed = false;  // enough lines and a clear enough majority
+    bool strong = false;    // proposed, undivided and plentiful: checked without asking
 };
 
 // Thresholds of a suggestion. A single earlier line may be a one-off, so a suggestion needs two;

@@ -80,9 +80,7 @@ public:
         return series.back().get();
     }
     [[nodiscard]] chart_series* first_series() override { return first_active_series(); }
-    [[nodiscard]] recording_series* first() const {
-        return series.empty() ? nullptr : series.front().get();
-    }
+    [[nodiscard]] recording_series* first() const { return series.empty() ? nullptr : series.front().get(); }
     std::vector<std::unique_ptr<recording_series>> series;
 };
 

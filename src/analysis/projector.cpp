@@ -50,13 +50,9 @@ void projector::remove_exclusion(std::string_view name) {
     if (found != exclusions_.end()) exclusions_.erase(found);
 }
 
-double projector::monthly_profit() const {
-    return monthly_profit(statement_sums(statement(), !exclusions_.empty()));
-}
+double projector::monthly_profit() const { return monthly_profit(statement_sums(statement(), !exclusions_.empty())); }
 
-double projector::monthly_expense() const {
-    return monthly_expense(statement_sums(statement(), !exclusions_.empty()));
-}
+double projector::monthly_expense() const { return monthly_expense(statement_sums(statement(), !exclusions_.empty())); }
 
 double projector::monthly_profit(const statement_sums& sums) const {
     // Excluding a category takes its total out of the net: an expense raises the profit, an

@@ -13,7 +13,8 @@ std::string evidence_reason(const learned_evidence& evidence) {
     if (evidence.proposed)
         return evidence.category + ": " + std::to_string(evidence.agreeing) + " of " + std::to_string(evidence.total) +
                lines + like;
-    if (evidence.total < min_lines_for_suggestion) return "Too little to go on: " + std::to_string(evidence.total) + lines + like;
+    if (evidence.total < min_lines_for_suggestion)
+        return "Too little to go on: " + std::to_string(evidence.total) + lines + like;
     return "Divided: " + std::to_string(evidence.agreeing) + " of " + std::to_string(evidence.total) + lines + like +
            " are " + evidence.category;
 }

@@ -19,10 +19,10 @@ enum class proposal_kind { none, rule, learned };
 struct proposal {
     int line = -1;  // index into the lines given
     proposal_kind kind = proposal_kind::none;
-    std::string category;  // empty when there is no proposal
-    int rule_number = 0;   // from 1, for a rule's proposal
+    std::string category;       // empty when there is no proposal
+    int rule_number = 0;        // from 1, for a rule's proposal
     learned_evidence evidence;  // for a learned proposal, or why there is none
-    bool checked = false;  // whether the review starts with it checked
+    bool checked = false;       // whether the review starts with it checked
     // "Rule 2: contains 'woolworths'", "Groceries: 4 of 4 earlier lines like 'woolworths'",
     // or why nothing is proposed.
     std::string reason;

@@ -80,14 +80,14 @@ private:
     mutable double expense_ = 0;
     std::deque<category_entry> entries_;  // keeps its names in place for the table
     grouping_table table_;
-    std::vector<double> amounts_;        // tracking: every line's amount
-    std::vector<double> dates_;          // tracking: every line's date
+    std::vector<double> amounts_;  // tracking: every line's amount
+    std::vector<double> dates_;    // tracking: every line's date
     mutable bool range_dirty_ = false;
     mutable double earliest_ = 0;
     mutable double latest_ = 0;
     std::vector<int> category_of_line_;  // tracking: every line's entry
     mutable bool totals_dirty_ = false;
-    mutable std::vector<int> dirty_;     // entries to sum again
+    mutable std::vector<int> dirty_;  // entries to sum again
 };
 
 }  // namespace lumvex

@@ -49,7 +49,8 @@ public:
             if (by_offset_.empty()) first_ = whole;
             if (whole >= first_ && whole - first_ < (std::int64_t{1} << 20)) {
                 const auto at = static_cast<std::size_t>(whole - first_);
-                if (at >= by_offset_.size()) by_offset_.resize(std::max<std::size_t>(at + 1, by_offset_.size() * 2), -1);
+                if (at >= by_offset_.size())
+                    by_offset_.resize(std::max<std::size_t>(at + 1, by_offset_.size() * 2), -1);
                 return by_offset_[at];
             }
         }
@@ -80,7 +81,7 @@ std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
     // root, and so is a text's.
     day_roots root_of_day;
     grouping_table root_of_text;
-    std::deque<std::string> texts;  // in place for the table; the roots take them at the end
+    std::deque<std::string> texts;   // in place for the table; the roots take them at the end
     std::deque<pending_node> nodes;  // in place, for the table's keys
     grouping_table table;
     std::vector<int> node_of_group;  // the node of each of the table's groups
@@ -198,7 +199,6 @@ std::string tree_leaf_label(const statement_line& line, std::string_view money) 
     return label;
 }
 
-
 // ---------------------------------------------------------------- kept up to date
 
 namespace {
@@ -222,7 +222,8 @@ int place_among(const std::vector<int>& list, std::size_t skip, int key, Key&& k
 
 void move_entry(std::vector<int>& list, std::size_t from, std::size_t to) {
     if (from < to)
-        std::rotate(list.begin() + static_cast<std::ptrdiff_t>(from), list.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+        std::rotate(list.begin() + static_cast<std::ptrdiff_t>(from),
+                    list.begin() + static_cast<std::ptrdiff_t>(from) + 1,
                     list.begin() + static_cast<std::ptrdiff_t>(to) + 1);
     else
         std::rotate(list.begin() + static_cast<std::ptrdiff_t>(to), list.begin() + static_cast<std::ptrdiff_t>(from),
@@ -295,7 +296,8 @@ std::vector<tree_root> statement_tree::snapshot() const {
 }
 
 void statement_tree::number_dates(std::size_t from, std::size_t to) {
-    for (std::size_t r = from; r < to && r < order_.size(); ++r) dates_[static_cast<std::size_t>(order_[r])].row = static_cast<int>(r);
+    for (std::size_t r = from; r < to && r < order_.size(); ++r)
+        dates_[static_cast<std::size_t>(order_[r])].row = static_cast<int>(r);
 }
 
 void statement_tree::number_categories(date_group& date) {
@@ -323,9 +325,8 @@ void statement_tree::place_category(int id) {
 void statement_tree::place_date(int id) {
     date_group& date = dates_[static_cast<std::size_t>(id)];
     const auto from = static_cast<std::size_t>(date.row);
-    const int to = place_among(order_, from, first_line(date), [this](int other) {
-        return first_line(dates_[static_cast<std::size_t>(other)]);
-    });
+    const int to = place_among(order_, from, first_line(date),
+                               [this](int other) { return first_line(dates_[static_cast<std::size_t>(other)]); });
     if (static_cast<std::size_t>(to) == from) return;
     if (listener_) listener_->about_to_move({}, static_cast<int>(from), to);
     move_entry(order_, from, static_cast<std::size_t>(to));
@@ -381,9 +382,8 @@ void statement_tree::put_in(const bank_statement& statement, int index) {
         // A new date with one category of one line, or one that had gone coming back.
         const int date_id = found >= 0 ? found : static_cast<int>(dates_.size());
         const int id = static_cast<int>(categories_.size());
-        const int row = place_among(order_, order_.size(), index, [this](int other) {
-            return first_line(dates_[static_cast<std::size_t>(other)]);
-        });
+        const int row = place_among(order_, order_.size(), index,
+                                    [this](int other) { return first_line(dates_[static_cast<std::size_t>(other)]); });
         if (listener_) listener_->about_to_insert({}, row);
         category_group& group = categories_.emplace_back();
         group.text.assign(name);

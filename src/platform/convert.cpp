@@ -32,7 +32,7 @@ const char* special_text(double value) {
 // usual amount. The digits as a whole number and the power of ten are both exact doubles, so
 // their quotient is the correctly rounded value, the same that from_chars gives below.
 std::optional<double> try_parse_simple_decimal(std::string_view text, char decimal_separator) {
-    static constexpr double powers_of_ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+    static constexpr double powers_of_ten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     // Only the usual separators: one that is also a blank, a sign or a digit has rules of its own.
     if (decimal_separator != '.' && decimal_separator != ',') return std::nullopt;
@@ -172,8 +172,8 @@ std::optional<double> try_parse_float(std::string_view text, char decimal_separa
     if (i != n) return std::nullopt;
 
     double value = 0;
-    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
-                                           std::chars_format::general);
+    const auto [end, ec] =
+        std::from_chars(normal.data(), normal.data() + normal.size(), value, std::chars_format::general);
     if (end != normal.data() + normal.size()) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Too small to represent becomes zero; too large is no number.

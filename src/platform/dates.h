@@ -16,8 +16,7 @@ struct civil_date {
 // Fails with "Invalid argument to date encode" for year 0 or above 9999, month not 1-12, or a day
 // that the month does not have.
 [[nodiscard]] double encode_date(std::uint16_t year, std::uint16_t month, std::uint16_t day);
-[[nodiscard]] std::optional<double> try_encode_date(std::uint16_t year, std::uint16_t month,
-                                                    std::uint16_t day);
+[[nodiscard]] std::optional<double> try_encode_date(std::uint16_t year, std::uint16_t month, std::uint16_t day);
 // The year, month and day of the whole-day part (truncated toward zero). Day numbers outside
 // 1 January 1 to 31 December 9999 give the nearest end of that range.
 [[nodiscard]] civil_date decode_date(double day_number);

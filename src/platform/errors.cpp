@@ -11,9 +11,7 @@ std::string quoted(std::string_view before, std::string_view text, std::string_v
 }
 }  // namespace
 
-error list_index_error(long long index) {
-    return error("List index out of bounds (" + std::to_string(index) + ")");
-}
+error list_index_error(long long index) { return error("List index out of bounds (" + std::to_string(index) + ")"); }
 error invalid_integer_error(std::string_view text) {
     return error(quoted("'", text, "' is not a valid integer value"));
 }
@@ -30,14 +28,17 @@ error setting_line_break_error() { return error("A setting may not hold a line b
 error invalid_section_name_error(std::string_view section) {
     return error(quoted("'", section, "' is not a valid settings section name"));
 }
-error invalid_settings_key_error(std::string_view key) { return error(quoted("'", key, "' is not a valid settings key")); }
+error invalid_settings_key_error(std::string_view key) {
+    return error(quoted("'", key, "' is not a valid settings key"));
+}
 error too_large_statement_error(std::string_view path) {
     return error(quoted("'", path, "' is too large to be read as a statement"));
 }
 error text_too_long_error() { return error("A text of a statement line may not pass 4 GiB"); }
 read_failure read_error(std::string_view path) { return read_failure(quoted("Unable to read ", path, "")); }
 error unread_statement_error(std::string_view path) {
-    return error(quoted("'", path, "' could not be read whole, so it is not saved: its categorised file stays as it was"));
+    return error(
+        quoted("'", path, "' could not be read whole, so it is not saved: its categorised file stays as it was"));
 }
 std::string unreadable_date_note(std::string_view text) {
     return quoted("Unreadable date '", text, "': kept unless you change it");
@@ -58,9 +59,7 @@ error description_too_long_error(std::size_t limit) {
 std::string texts::loading(std::string_view file_name) { return quoted("Loading ", file_name, ""); }
 
 std::string texts::advice_saved(std::string_view path) { return quoted("Your advice has been saved to ", path, ""); }
-std::string texts::delete_profile_question(std::string_view name) {
-    return quoted("Delete the profile '", name, "'?");
-}
+std::string texts::delete_profile_question(std::string_view name) { return quoted("Delete the profile '", name, "'?"); }
 std::string texts::store_failing_calibration_question(std::string_view message) {
     return quoted("", message, ". Store the calibration all the same?");
 }

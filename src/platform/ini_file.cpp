@@ -49,8 +49,7 @@ bool is_comment(std::string_view trimmed_line) {
 
 // Refuses what would not read back as the same section, key and value.
 void check_entry(std::string_view section, std::string_view key, std::string_view value) {
-    if (has_line_break(section) || has_line_break(key) || has_line_break(value))
-        throw setting_line_break_error();
+    if (has_line_break(section) || has_line_break(key) || has_line_break(value)) throw setting_line_break_error();
     if (section.find(']') != std::string_view::npos || trim(section) != section)
         throw invalid_section_name_error(section);
     if (key.empty() || trim(key) != key || key.find('=') != std::string_view::npos || key.front() == '[' ||
@@ -114,12 +113,9 @@ ini_file::~ini_file() = default;
 ini_file ini_file::open(const std::string& path) {
     std::string content;
     switch (read_settings_file(path, content)) {
-    case read_result::ok:
-        return parse(path, content);
-    case read_result::missing:
-        return ini_file(path);
-    case read_result::unopenable:
-        break;
+    case read_result::ok: return parse(path, content);
+    case read_result::missing: return ini_file(path);
+    case read_result::unopenable: break;
     }
     ini_file doc(path);
     doc.unreadable_ = true;
@@ -426,12 +422,9 @@ void ini_file::erase_section(std::string_view section) {
 
 const char* ini_file::new_line_end() const {
     switch (default_end_) {
-    case line_end::crlf:
-        return "\r\n";
-    case line_end::cr:
-        return "\r";
-    default:
-        return "\n";
+    case line_end::crlf: return "\r\n";
+    case line_end::cr: return "\r";
+    default: return "\n";
     }
 }
 
@@ -444,17 +437,10 @@ std::string ini_file::text() const {
     bool erased_since = false;
     const auto end_of = [&](std::string& to, const line& l) {
         switch (l.end) {
-        case line_end::none:
-            break;
-        case line_end::lf:
-            to += '\n';
-            break;
-        case line_end::crlf:
-            to += "\r\n";
-            break;
-        case line_end::cr:
-            to += '\r';
-            break;
+        case line_end::none: break;
+        case line_end::lf: to += '\n'; break;
+        case line_end::crlf: to += "\r\n"; break;
+        case line_end::cr: to += '\r'; break;
         }
     };
     const auto put = [&](const line& l) {

@@ -93,10 +93,10 @@ private:
     enum class line_end : std::uint8_t { none, lf, crlf, cr };
     enum class line_kind : std::uint8_t { other, blank, entry, removed };
     struct line {
-        std::string bytes;  // without the line end
-        std::uint32_t key_size = 0;      // entry: the key's bytes, from key_at
+        std::string bytes;           // without the line end
+        std::uint32_t key_size = 0;  // entry: the key's bytes, from key_at
         std::uint32_t key_at = 0;
-        std::uint32_t value_at = 0;      // entry: the first byte after '='
+        std::uint32_t value_at = 0;  // entry: the first byte after '='
         line_end end = line_end::lf;
         line_kind kind = line_kind::other;
         [[nodiscard]] std::string_view key() const { return std::string_view(bytes).substr(key_at, key_size); }

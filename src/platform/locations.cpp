@@ -108,8 +108,6 @@ bool file_exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool folder_writable(const std::string& dir) {
-    return is_folder(dir) && ::access(dir.c_str(), W_OK | X_OK) == 0;
-}
+bool folder_writable(const std::string& dir) { return is_folder(dir) && ::access(dir.c_str(), W_OK | X_OK) == 0; }
 
 }  // namespace lumvex

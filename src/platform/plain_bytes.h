@@ -35,9 +35,7 @@ inline unsigned plain_bits(const char* p) {
 }
 
 // x with A-Z lowered.
-inline __m128i lowered(__m128i x) {
-    return _mm_add_epi8(x, _mm_and_si128(in_range(x, 'A', 25), _mm_set1_epi8(0x20)));
-}
+inline __m128i lowered(__m128i x) { return _mm_add_epi8(x, _mm_and_si128(in_range(x, 'A', 25), _mm_set1_epi8(0x20))); }
 
 }  // namespace plain_bytes
 #endif

@@ -18,8 +18,8 @@ enum class field { literal, day, weekday, month, year };
 
 struct token {
     field kind = field::literal;
-    int width = 0;        // the number of letters of the pattern (d, dd, ddd, ...)
-    std::string text;     // the literal text
+    int width = 0;     // the number of letters of the pattern (d, dd, ddd, ...)
+    std::string text;  // the literal text
 };
 
 // Splits a format into its patterns and literal text. A run of one letter is one pattern:
@@ -77,7 +77,8 @@ std::vector<token> tokenize(std::string_view format) {
 
 void append_number(std::string& out, int value, int min_digits) {
     std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < min_digits) out.append(static_cast<std::size_t>(min_digits) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < min_digits)
+        out.append(static_cast<std::size_t>(min_digits) - digits.size(), '0');
     out += digits;
 }
 
@@ -178,12 +179,8 @@ std::string format_date(double day_number, std::string_view format) {
     std::string out;
     for (const token& t : tokens_of(format)) {
         switch (t.kind) {
-        case field::literal:
-            out += t.text;
-            break;
-        case field::day:
-            append_number(out, date.day, t.width);
-            break;
+        case field::literal: out += t.text; break;
+        case field::day: append_number(out, date.day, t.width); break;
         case field::weekday: {
             const double whole = encode_date(date.year, date.month, date.day);
             const char* name = day_names[weekday_of(whole)];

@@ -168,10 +168,14 @@ options parse_options(int argc, char** argv) {
             result.categorise = true;
         } else if (name == "--kind") {
             const std::string kind = value();
-            if (kind == "standard") result.kind = file_kind::standard;
-            else if (kind == "custom") result.kind = file_kind::custom;
-            else if (kind == "categorised") result.kind = file_kind::categorised;
-            else throw usage_error{"unknown kind '" + kind + "'"};
+            if (kind == "standard")
+                result.kind = file_kind::standard;
+            else if (kind == "custom")
+                result.kind = file_kind::custom;
+            else if (kind == "categorised")
+                result.kind = file_kind::categorised;
+            else
+                throw usage_error{"unknown kind '" + kind + "'"};
         } else if (name == "--settings") {
             result.settings = value();
         } else if (name == "--calibration") {
@@ -182,12 +186,18 @@ options parse_options(int argc, char** argv) {
             result.exclusions.push_back(value());
         } else if (name == "--show") {
             const std::string what = value();
-            if (what == "advice") result.show = {true, false, false, false, false};
-            else if (what == "tree") result.show = {false, true, false, false, false};
-            else if (what == "budget") result.show = {false, false, true, false, false};
-            else if (what == "projection") result.show = {false, false, false, true, false};
-            else if (what == "all") result.show = {true, true, true, true, true};
-            else throw usage_error{"unknown part to show '" + what + "'"};
+            if (what == "advice")
+                result.show = {true, false, false, false, false};
+            else if (what == "tree")
+                result.show = {false, true, false, false, false};
+            else if (what == "budget")
+                result.show = {false, false, true, false, false};
+            else if (what == "projection")
+                result.show = {false, false, false, true, false};
+            else if (what == "all")
+                result.show = {true, true, true, true, true};
+            else
+                throw usage_error{"unknown part to show '" + what + "'"};
         } else if (name == "--today") {
             const std::string text = value();
             result.today = parse_iso_date(text);
@@ -294,7 +304,7 @@ std::string report(const options& opts) {
     // A profile is a custom statement's calibration.
     const file_kind kind = opts.profile ? file_kind::custom
                            : opts.kind  ? *opts.kind
-                                        : (ends_with(opts.file, ".tvln") ? file_kind::categorised : file_kind::standard);
+                                       : (ends_with(opts.file, ".tvln") ? file_kind::categorised : file_kind::standard);
 
     recording_chart budget;
     recording_chart projection;

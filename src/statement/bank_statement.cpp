@@ -37,7 +37,6 @@ row bank_statement::row_at(int index) const { return rows_.at(index); }
 
 void bank_statement::add_row(const std::vector<std::string>& fields) { rows_.add(fields, file_name_); }
 
-
 statement_line& bank_statement::line_at(int index) {
     if (index < 0 || index >= line_count()) throw list_index_error(index);
     return lines_[static_cast<std::size_t>(index)];

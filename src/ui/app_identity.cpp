@@ -23,8 +23,8 @@ void set_application_identity() {
 
 settings_locations program_settings_locations() {
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return resolve_settings_locations(from_qt(QCoreApplication::applicationDirPath()),
-                                      from_qt(QDir::currentPath()), from_qt(user));
+    return resolve_settings_locations(from_qt(QCoreApplication::applicationDirPath()), from_qt(QDir::currentPath()),
+                                      from_qt(user));
 }
 
 QIcon application_icon() {

@@ -14,8 +14,7 @@ struct parser_options {
     QCommandLineOption custom;
 
     parser_options()
-        : help(parser.addHelpOption()),
-          version(parser.addVersionOption()),
+        : help(parser.addHelpOption()), version(parser.addVersionOption()),
           custom(QStringList{QStringLiteral("custom")},
                  QStringLiteral("Start with FILE loaded as a custom statement, under the stored calibration."),
                  QStringLiteral("FILE")) {
@@ -36,13 +35,27 @@ struct parser_options {
 // The options QApplication takes out of the command line itself.
 bool is_qt_option(const QString& name) {
     static const QStringList names = {
-        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-        QStringLiteral("plugin"),   QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
-        QStringLiteral("qwindowtitle"), QStringLiteral("reverse"),        QStringLiteral("session"),
-        QStringLiteral("display"),  QStringLiteral("geometry"),           QStringLiteral("style"),
-        QStringLiteral("stylesheet"), QStringLiteral("widgetcount"),      QStringLiteral("name"),
-        QStringLiteral("title"),    QStringLiteral("visual"),             QStringLiteral("nograb"),
-        QStringLiteral("dograb"),   QStringLiteral("sync"),               QStringLiteral("qmljsdebugger"),
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("reverse"),
+        QStringLiteral("session"),
+        QStringLiteral("display"),
+        QStringLiteral("geometry"),
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("widgetcount"),
+        QStringLiteral("name"),
+        QStringLiteral("title"),
+        QStringLiteral("visual"),
+        QStringLiteral("nograb"),
+        QStringLiteral("dograb"),
+        QStringLiteral("sync"),
+        QStringLiteral("qmljsdebugger"),
     };
     return names.contains(name);
 }
@@ -51,7 +64,7 @@ bool is_qt_option(const QString& name) {
 
 statement_kind kind_of_file(const QString& path) {
     return path.endsWith(QStringLiteral(".tvln"), Qt::CaseInsensitive) ? statement_kind::categorised
-                                                                        : statement_kind::standard;
+                                                                       : statement_kind::standard;
 }
 
 command_line parse_command_line(const QStringList& arguments, bool before_qt) {

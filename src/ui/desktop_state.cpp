@@ -92,9 +92,8 @@ QByteArray desktop_state::to_json() const {
     for (const QByteArray& s : splitters_) splitters.append(QString::fromLatin1(s.toBase64()));
     const QJsonObject window{{QStringLiteral("geometry"), QString::fromLatin1(geometry_.toBase64())},
                              {QStringLiteral("splitters"), splitters}};
-    const QJsonObject root{{QStringLiteral("recent"), recent},
-                           {QStringLiteral("folders"), folders},
-                           {QStringLiteral("window"), window}};
+    const QJsonObject root{
+        {QStringLiteral("recent"), recent}, {QStringLiteral("folders"), folders}, {QStringLiteral("window"), window}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

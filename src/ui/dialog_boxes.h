@@ -13,8 +13,8 @@ class QWidget;
 namespace lumvex::ui {
 
 // A box with one Ok button; the text is plain text, never markup.
-[[nodiscard]] std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& text,
-                                                            const QString& title, message_icon icon);
+[[nodiscard]] std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& text, const QString& title,
+                                                            message_icon icon);
 // The standard error box: title "Lumvex++", error icon, the message with the full-stop rule.
 [[nodiscard]] std::unique_ptr<QMessageBox> make_error_box(QWidget* parent, const QString& message);
 

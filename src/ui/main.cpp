@@ -50,7 +50,6 @@ private:
     lumvex::ui::user_dialogs& dialogs_;
 };
 
-
 void print(FILE* to, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);

@@ -33,8 +33,7 @@ Axis* find_axis(QChart* chart, Qt::Orientation orientation) {
 
 template <class Axis>
 Axis* axis_for(QChart* chart, Qt::Alignment alignment) {
-    const Qt::Orientation orientation =
-        (alignment & (Qt::AlignLeft | Qt::AlignRight)) ? Qt::Vertical : Qt::Horizontal;
+    const Qt::Orientation orientation = (alignment & (Qt::AlignLeft | Qt::AlignRight)) ? Qt::Vertical : Qt::Horizontal;
     if (Axis* axis = find_axis<Axis>(chart, orientation)) return axis;
     auto* axis = new Axis;
     chart->addAxis(axis, alignment);
@@ -62,9 +61,7 @@ void fit_value_axis(QValueAxis* axis, const std::vector<qt_series::point>& point
     }
 }
 
-QString tip_text(const qt_series::point& p) {
-    return p.label + QStringLiteral(": ") + to_qt(format_fixed2(p.value));
-}
+QString tip_text(const qt_series::point& p) { return p.label + QStringLiteral(": ") + to_qt(format_fixed2(p.value)); }
 
 // Bars with a colour of their own each: Qt gives a bar set one colour, so the series stacks one
 // set per colour, each holding its own bars and 0 at the others' places.
@@ -211,8 +208,7 @@ void qt_series::clear() {
 }
 
 void qt_series::add_point(double value, std::string_view label, colour point_colour) {
-    pending_.push_back({value, to_qt(label),
-                        to_qcolor(point_colour)});
+    pending_.push_back({value, to_qt(label), to_qcolor(point_colour)});
     dirty_ = true;
 }
 

@@ -8,9 +8,7 @@
 #include "ui/qt_text.h"
 
 namespace lumvex::ui {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 statement_tree_model::statement_tree_model(QObject* parent) : QAbstractItemModel(parent) {}
 

@@ -16,8 +16,8 @@ enum class answer { yes, no, cancel };
 
 struct file_request {
     QString title;
-    QString filter;            // in Qt's form, e.g. "Comma Seperated File (*.csv)"
-    QString default_extension; // without the full stop, e.g. "csv"
+    QString filter;             // in Qt's form, e.g. "Comma Seperated File (*.csv)"
+    QString default_extension;  // without the full stop, e.g. "csv"
     QString initial_name;
     QString initial_folder = {};  // empty: the dialog's default
 };

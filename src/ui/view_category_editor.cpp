@@ -50,7 +50,8 @@ Tform_category_editor::Tform_category_editor(user_dialogs& dialogs, QWidget* par
 
     header_ = new header_strip(
         QStringLiteral("Category Editor"),
-        QStringLiteral("Use this utility to define your categories relevant to your budget. Click the ok button to save "),
+        QStringLiteral(
+            "Use this utility to define your categories relevant to your budget. Click the ok button to save "),
         QColor(0x82, 0xA5, 0xF7), header_picture::settings, this);
     layout->addWidget(header_);
 

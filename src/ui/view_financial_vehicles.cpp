@@ -52,7 +52,8 @@ Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, QWidge
     name_ = add_box("name");
     type_ = new QComboBox(this);
     type_->setObjectName("type");
-    type_->addItems({QStringLiteral("Property"), QStringLiteral("Equities"), QStringLiteral("Interest Bearing Account")});
+    type_->addItems(
+        {QStringLiteral("Property"), QStringLiteral("Equities"), QStringLiteral("Interest Bearing Account")});
     original_cost_ = add_box("original_cost");
     current_value_ = add_box("current_value");
     purchase_date_ = new QDateEdit(this);
@@ -73,7 +74,8 @@ Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, QWidge
     dividend_yield_ = add_box("Edit1");
     interest_ = add_box("interest");
 
-    for (QWidget* w : std::initializer_list<QWidget*>{name_, type_, original_cost_, current_value_, purchase_date_, contribution_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{name_, type_, original_cost_, current_value_, purchase_date_, contribution_})
         w->setMinimumWidth(230);
     auto* fields = new QFormLayout;
     fields->setLabelAlignment(Qt::AlignLeft);

@@ -24,7 +24,8 @@ Tform_item_editor::Tform_item_editor(user_dialogs& dialogs, QWidget* parent) : Q
 
     header_ = new header_strip(
         QStringLiteral("Item Editor"),
-        QStringLiteral("Edit your statement directly or create a new statement line to create a custom expenditure list"),
+        QStringLiteral(
+            "Edit your statement directly or create a new statement line to create a custom expenditure list"),
         QColor(0xF3, 0xEA, 0xA9), header_picture::editor, this);
     layout->addWidget(header_);
 
@@ -118,7 +119,7 @@ void Tform_item_editor::btn_okClick() {
     edited_line.set_description(from_qt(description_->text()));
     // Nothing chosen (a new line) is "undefined", never the empty name that stands for all lines.
     edited_line.line_category().set_name(category_->currentIndex() >= 0 ? from_qt(category_->currentText())
-                                                                         : std::string(undefined_category));
+                                                                        : std::string(undefined_category));
     const std::string amount = from_qt(amount_->text());
     if (run_command(dialogs_, this, [&] {
             if (edited_line.description().size() > max_description_size)

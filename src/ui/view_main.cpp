@@ -44,9 +44,7 @@ Tform_main::Tform_main(user_dialogs& dialogs, QWidget* parent) : QMainWindow(par
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-Tform_main::~Tform_main() {
-    session_->close();
-}
+Tform_main::~Tform_main() { session_->close(); }
 
 void Tform_main::rebuild_statement_tree() {
     model_->detach();
@@ -95,8 +93,7 @@ void Tform_main::show_change(const statement_change& change) {
     if (!change.selected) {
         // The row that took a removed line's place takes its selection too.
         if (selected_row >= 0 && !tree_->selectionModel()->hasSelection()) {
-            const QModelIndex at =
-                tree_->index_at_row(std::min<std::int64_t>(selected_row, tree_->visible_rows() - 1));
+            const QModelIndex at = tree_->index_at_row(std::min<std::int64_t>(selected_row, tree_->visible_rows() - 1));
             if (at.isValid()) tree_->setCurrentIndex(at);
         }
         return;
@@ -152,7 +149,8 @@ void Tform_main::update_status() {
         QList<int> ordered(chosen.begin(), chosen.end());
         std::sort(ordered.begin(), ordered.end());  // the statement's order, so the sum is the same every time
         for (const int line : ordered) total += statement->lines()[static_cast<std::size_t>(line)].amount();
-        const QString lines = ordered.size() == 1 ? QStringLiteral("1 line") : QString::number(ordered.size()) + " lines";
+        const QString lines =
+            ordered.size() == 1 ? QStringLiteral("1 line") : QString::number(ordered.size()) + " lines";
         status_selection_->setText("Selected: " + to_qt(load_default_currency()) + " " + to_qt(format_fixed2(total)) +
                                    " in " + lines);
     }
@@ -197,7 +195,8 @@ void Tform_main::build_category_menus() {
         undefined_item->setObjectName("undefined_item");
         undefined_item->setData(QString::fromLatin1(undefined_category));
         undefined_item->setStatusTip(QString::fromLatin1(undefined_category));
-        connect(undefined_item, &QAction::triggered, this, [this, undefined_item] { category_itemClick(undefined_item); });
+        connect(undefined_item, &QAction::triggered, this,
+                [this, undefined_item] { category_itemClick(undefined_item); });
     }
 }
 
@@ -295,7 +294,8 @@ QString Tform_main::selected_text() const {
 
 QStringList Tform_main::tree_lines() const {
     QStringList out;
-    for (const std::string& line : statement_session::tree_text(model_->shown(), model_->statement())) out << to_qt(line);
+    for (const std::string& line : statement_session::tree_text(model_->shown(), model_->statement()))
+        out << to_qt(line);
     return out;
 }
 

@@ -12,5 +12,4 @@ namespace lumvex::ui::main_commands {
 inline const QString confirm_title = to_qt(texts::confirm_title);
 inline const QString no_statement_message = to_qt(texts::no_statement);
 
-
 }  // namespace lumvex::ui::main_commands

@@ -24,7 +24,8 @@ namespace {
 QString recent_caption(int position, const statement_request& request) {
     QString path = QDir::toNativeSeparators(QFileInfo(request.path).absoluteFilePath());
     const QString home = QDir::homePath();
-    if (home != QStringLiteral("/") && path.startsWith(home + QLatin1Char('/'))) path = QLatin1Char('~') + path.mid(home.size());
+    if (home != QStringLiteral("/") && path.startsWith(home + QLatin1Char('/')))
+        path = QLatin1Char('~') + path.mid(home.size());
     path.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QString caption = QStringLiteral("&%1 %2").arg(position).arg(path);
     if (request.kind == statement_kind::custom) caption += QStringLiteral(" (custom)");
@@ -130,7 +131,8 @@ void Tform_main::dropEvent(QDropEvent* event) {
     // Loaded after the drop has ended, so that its messages do not hold up the program the file
     // came from.
     const statement_request request{*file, kind_of_file(*file)};
-    QMetaObject::invokeMethod(this, [this, request] { load_statement_file(request); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, request] { load_statement_file(request); }, Qt::QueuedConnection);
 }
 
 }  // namespace lumvex::ui

@@ -56,7 +56,8 @@ void Tform_main::follow_renames(const std::vector<category_rename>& renames) {
         if (!names.isEmpty()) names += QStringLiteral(", ");
         names += "'" + to_qt(rename.from) + "' to '" + to_qt(rename.to) + "'";
     }
-    if (!dialogs_.confirm(this, "You renamed " + names + ". Should the lines of the loaded statement follow the rename?",
+    if (!dialogs_.confirm(this,
+                          "You renamed " + names + ". Should the lines of the loaded statement follow the rename?",
                           confirm_title))
         return;
     {

@@ -53,7 +53,8 @@ void Tform_main::load_path(statement_kind kind, const std::string& path) {
     // After a failed read too: the views show what was read and let go of the old statement.
     if (filled || session_->statement() != before) update_views(&progress);
     if (filled)
-        remember_statement(kind == statement_kind::categorised ? session_->statement()->categorised_path() : path, kind);
+        remember_statement(kind == statement_kind::categorised ? session_->statement()->categorised_path() : path,
+                           kind);
 }
 
 std::optional<calibration> Tform_main::offered_profile(const std::string& path) {
@@ -61,7 +62,8 @@ std::optional<calibration> Tform_main::offered_profile(const std::string& path) 
     active.load_calibration();
     const ini_file ini = ini_file::open(calibration_path());
     const std::vector<named_calibration> profiles = load_profiles(ini);
-    const named_calibration* other = profile_offered_for(path, active.calibration(), active_profile_name(ini), profiles);
+    const named_calibration* other =
+        profile_offered_for(path, active.calibration(), active_profile_name(ini), profiles);
     if (!other) return std::nullopt;
     if (!dialogs_.confirm(this, to_qt(texts::use_matching_profile_question(other->name)), QStringLiteral("Confirm")))
         return std::nullopt;

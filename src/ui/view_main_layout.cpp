@@ -68,7 +68,6 @@ QChartView* make_chart_view(QChart* chart, const char* name, QWidget* parent) {
     return view;
 }
 
-
 }  // namespace
 
 void Tform_main::build_layout() {
@@ -137,8 +136,9 @@ void Tform_main::build_layout() {
     QFrame* advisor_panel = make_panel(advisor_header, memo_, nullptr);
 
     // Visualiser
-    auto* visualiser_header = new header_strip("Visualiser", "Right click on the projection chart to exclude certain expenses",
-                                               QColor(0xEF, 0xA4, 0x76), header_picture::chart);
+    auto* visualiser_header =
+        new header_strip("Visualiser", "Right click on the projection chart to exclude certain expenses",
+                         QColor(0xEF, 0xA4, 0x76), header_picture::chart);
     projector_chart_ = make_chart("Projections");
     {
         auto* months = new QCategoryAxis;
@@ -194,8 +194,8 @@ void Tform_main::build_layout() {
     right->addWidget(visualiser_panel);
     right->setStretchFactor(0, 1);
     right->setStretchFactor(1, 0);
-    right->setSizes({window_height - menu_height - 2 * client_margin - visualiser_height - right_handle,
-                     visualiser_height});
+    right->setSizes(
+        {window_height - menu_height - 2 * client_margin - visualiser_height - right_handle, visualiser_height});
 
     auto* sides = new QSplitter(Qt::Horizontal, client);
     sides->setHandleWidth(sides_handle);
@@ -210,7 +210,8 @@ void Tform_main::build_layout() {
 
     // The panels keep room for their headers and bodies, so that the window never gets so small
     // that titles, hints and charts run into each other; the splitters' handles show where to drag.
-    statement_panel->setMinimumWidth(std::max(statement_panel_minimum_width, statement_panel->minimumSizeHint().width()));
+    statement_panel->setMinimumWidth(
+        std::max(statement_panel_minimum_width, statement_panel->minimumSizeHint().width()));
     right->setMinimumWidth(right_side_minimum_width);
     advisor_panel->setMinimumHeight(advisor_minimum_height);
     visualiser_panel->setMinimumHeight(visualiser_minimum_height);

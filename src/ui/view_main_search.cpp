@@ -112,9 +112,7 @@ bool Tform_main::show_search_results(const bank_statement& statement) {
     return true;
 }
 
-void Tform_main::apply_search() {
-    rebuild_statement_tree();
-}
+void Tform_main::apply_search() { rebuild_statement_tree(); }
 
 void Tform_main::select_all_shown() {
     QItemSelection selection;

@@ -57,8 +57,8 @@ void Tform_main::make_commentClick() {
                 present.clear();
                 break;
             }
-        const std::optional<QString> text = dialogs_.input(
-            this, to_qt(texts::comment_caption), to_qt(texts::comment_prompt), to_qt(present));
+        const std::optional<QString> text =
+            dialogs_.input(this, to_qt(texts::comment_caption), to_qt(texts::comment_prompt), to_qt(present));
         if (!text) return;
         if (const std::vector<int> lines = selected_line_indices(); lines.size() > 1) {
             statement_change change;
@@ -84,8 +84,9 @@ void Tform_main::select_next_undefined_linkClick() {
             const QModelIndex root = model_->node(r);
             for (int c = 0; c < model_->rowCount(root); ++c) {
                 const QModelIndex category = model_->index(c, 0, root);
-                if (model_->text(category) == QLatin1String(bank_statement::undefined_name.data(),
-                                                            static_cast<qsizetype>(bank_statement::undefined_name.size()))) {
+                if (model_->text(category) ==
+                    QLatin1String(bank_statement::undefined_name.data(),
+                                  static_cast<qsizetype>(bank_statement::undefined_name.size()))) {
                     // Its first line comes into view too, and the keys go to the tree, so that the
                     // line can be categorised at once.
                     tree_->setCurrentIndex(category);

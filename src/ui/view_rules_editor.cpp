@@ -189,7 +189,8 @@ void Tform_rules_editor::select_row(int row) {
 void Tform_rules_editor::fill_list(int select) {
     filling_ = true;
     rules_list_->clear();
-    for (std::size_t i = 0; i < rules_.size(); ++i) rules_list_->addItem(rule_caption(static_cast<int>(i) + 1, rules_[i]));
+    for (std::size_t i = 0; i < rules_.size(); ++i)
+        rules_list_->addItem(rule_caption(static_cast<int>(i) + 1, rules_[i]));
     rules_list_->setCurrentRow(select);
     filling_ = false;
 }
@@ -246,8 +247,10 @@ void Tform_rules_editor::refresh_matches() {
     std::vector<categorise_rule> ordered = rules_;
     const int row = selected_row();
     const int at = row >= 0 ? row : static_cast<int>(ordered.size());
-    if (row >= 0) ordered[static_cast<std::size_t>(row)] = *rule;
-    else ordered.push_back(*rule);
+    if (row >= 0)
+        ordered[static_cast<std::size_t>(row)] = *rule;
+    else
+        ordered.push_back(*rule);
     const rule_set set(ordered);
     const rule_matches found = match_rule(set, at, lines_);
     const int shown = std::min<int>(static_cast<int>(found.lines.size()), max_listed_lines);
@@ -258,12 +261,14 @@ void Tform_rules_editor::refresh_matches() {
         if (earlier != at) text += "   (rule " + QString::number(earlier + 1) + ")";
         matches_->addItem(text);
     }
-    QString summary = found.lines.size() == 1 ? QStringLiteral("Matches 1 line of the statement")
-                                              : "Matches " + QString::number(found.lines.size()) + " lines of the statement";
+    QString summary = found.lines.size() == 1
+                          ? QStringLiteral("Matches 1 line of the statement")
+                          : "Matches " + QString::number(found.lines.size()) + " lines of the statement";
     if (found.taken_earlier > 0)
         summary += "; " + QString::number(found.taken_earlier) +
                    (found.taken_earlier == 1 ? " is taken by an earlier rule" : " are taken by earlier rules");
-    if (shown < static_cast<int>(found.lines.size())) summary += " (the first " + QString::number(shown) + " are listed)";
+    if (shown < static_cast<int>(found.lines.size()))
+        summary += " (the first " + QString::number(shown) + " are listed)";
     summary_->setText(summary);
 }
 

@@ -6,10 +6,10 @@ namespace lumvex {
 
 const char* investment_type_name(int type) {
     switch (type) {
-        case property_type: return "Property";
-        case equities_type: return "Equities";
-        case account_type: return "Interest Bearing Account";
-        default: return "";
+    case property_type: return "Property";
+    case equities_type: return "Equities";
+    case account_type: return "Interest Bearing Account";
+    default: return "";
     }
 }
 

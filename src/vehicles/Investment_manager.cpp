@@ -20,8 +20,17 @@ std::string numbered(const char* prefix, int n) {
     return prefix + std::string(digits, end);
 }
 
-enum field : std::size_t { type_field, cost_field, date_field, value_field, dividends_field, units_field, dy_field,
-                           contribution_field, interest_field };
+enum field : std::size_t {
+    type_field,
+    cost_field,
+    date_field,
+    value_field,
+    dividends_field,
+    units_field,
+    dy_field,
+    contribution_field,
+    interest_field
+};
 constexpr const char* field_keys[investment_manager::number_fields] = {
     "type", "original_cost", "date", "value", "dividends", "units", "dy", "contribution", "interest"};
 
@@ -144,7 +153,8 @@ void investment_manager::save(bool make_file) const {
             const std::string section = numbered("Investment_", i + 1);
             ini.write_string(investments_section, numbered("Name_", i + 1), section);
             ini.erase_section(section);
-            write_vehicle(ini, section, *vehicles_[static_cast<std::size_t>(i)], read_[static_cast<std::size_t>(i)].get());
+            write_vehicle(ini, section, *vehicles_[static_cast<std::size_t>(i)],
+                          read_[static_cast<std::size_t>(i)].get());
         }
     });
 }

@@ -90,8 +90,9 @@ TEST_F(advisor_test, loss_with_exclusions_keeps_the_salary_of_all_expenses) {
     workspace.the_projector().add_exclusion("Food");
     const lines_t advice_lines = advise();
     ASSERT_GE(advice_lines.size(), 3u);
-    EXPECT_EQ(advice_lines[0],
-              "After excluding the following types of expenses: food you will still have a monthly loss of ZAR  45.00.");
+    EXPECT_EQ(
+        advice_lines[0],
+        "After excluding the following types of expenses: food you will still have a monthly loss of ZAR  45.00.");
     EXPECT_EQ(advice_lines[1],
               "By maintaining this expenditure level in the next 6 months you will have a loss of ZAR  270.00 and ZAR  "
               "540.00 after 12 months.");
@@ -106,9 +107,10 @@ TEST_F(advisor_test, one_vehicle_of_a_quarter_returning_twelve_percent) {
     load(worked_example());
     const lines_t advice_lines = advise();
     ASSERT_GE(advice_lines.size(), 5u);
-    EXPECT_EQ(advice_lines[1],
-              "By maintaining this expenditure level in the next 6 months you will have a profit of ZAR  240.00 and ZAR  "
-              "480.00 after 12 months.");
+    EXPECT_EQ(
+        advice_lines[1],
+        "By maintaining this expenditure level in the next 6 months you will have a profit of ZAR  240.00 and ZAR  "
+        "480.00 after 12 months.");
     EXPECT_EQ(advice_lines[2], "Invest your profit in the following financial vehicles: ");
     EXPECT_EQ(advice_lines[3], "* House: ZAR  10.00 (25.00%) with a return on investment of 12.00%");
     EXPECT_EQ(advice_lines[4], "You have not saved your entire profit. Your total return on investment is: 12.00%");
@@ -251,11 +253,11 @@ TEST_F(advisor_test, budget_rows_are_byte_ordered_net_and_once_per_category) {
     load({
         {2007, 1, 1, -5, "car"},
         {2007, 1, 2, -3, "Zoo"},
-        {2007, 1, 3, -2, "car"},       // a second expense line: still one row
-        {2007, 1, 4, 1, "car"},        // income of the same category reduces its row
-        {2007, 1, 5, 500, "Salary"},   // income only: no row
-        {2007, 1, 6, -1, "Car"},       // another category than car
-        {2007, 1, 7, -4, "Carpet"},    // Car is a prefix of Carpet
+        {2007, 1, 3, -2, "car"},      // a second expense line: still one row
+        {2007, 1, 4, 1, "car"},       // income of the same category reduces its row
+        {2007, 1, 5, 500, "Salary"},  // income only: no row
+        {2007, 1, 6, -1, "Car"},      // another category than car
+        {2007, 1, 7, -4, "Carpet"},   // Car is a prefix of Carpet
     });
     const lines_t advice_lines = advise();
     const lines_t budget_rows(advice_lines.end() - 6, advice_lines.end());
@@ -283,7 +285,9 @@ TEST_F(advisor_test, expense_without_category_gets_a_row_of_the_whole_net) {
 }
 
 TEST_F(advisor_test, exclusions_are_named_in_list_order_and_matched_exactly) {
-    load({{2007, 1, 1, 1000, "Salary"}, {2007, 1, 2, -300, "Rent"}, {2007, 1, 3, -100, "Car"},
+    load({{2007, 1, 1, 1000, "Salary"},
+          {2007, 1, 2, -300, "Rent"},
+          {2007, 1, 3, -100, "Car"},
           {2007, 1, 4, -50, "Food"}});
     projector& the_projector = workspace.the_projector();
     the_projector.add_exclusion("Rent");
@@ -326,8 +330,7 @@ TEST_F(advisor_test, excluding_the_salary_of_a_month_leaves_its_expenses) {
               "After excluding the following types of expenses: salary you will still have a monthly loss of ZAR  "
               "18614.68.");
     workspace.the_projector().clear_exclusions();
-    EXPECT_EQ(advise()[0],
-              "By not excluding any types of expenses you will have a monthly profit of ZAR  5885.32.");
+    EXPECT_EQ(advise()[0], "By not excluding any types of expenses you will have a monthly profit of ZAR  5885.32.");
 }
 
 // The span runs from the earliest to the latest date, whatever order the lines were added in.
@@ -338,14 +341,24 @@ TEST_F(advisor_test, rate_span_runs_from_the_earliest_to_the_latest_date) {
         const char* days;
     } cases[] = {
         {"in date order", worked_example(), "30"},
-        {"descending", {{2007, 1, 31, -5, "Transport"}, {2007, 1, 20, -40, "Rent"}, {2007, 1, 5, -15, "Food"},
-                        {2007, 1, 1, 100, "Salary"}}, "30"},
+        {"descending",
+         {{2007, 1, 31, -5, "Transport"},
+          {2007, 1, 20, -40, "Rent"},
+          {2007, 1, 5, -15, "Food"},
+          {2007, 1, 1, 100, "Salary"}},
+         "30"},
         {"a line added last with an earlier date",
-         {{2007, 1, 1, 100, "Salary"}, {2007, 1, 20, -40, "Rent"}, {2007, 1, 31, -5, "Transport"},
-          {2007, 1, 5, -15, "Food"}}, "30"},
+         {{2007, 1, 1, 100, "Salary"},
+          {2007, 1, 20, -40, "Rent"},
+          {2007, 1, 31, -5, "Transport"},
+          {2007, 1, 5, -15, "Food"}},
+         "30"},
         {"the latest line in the middle",
-         {{2007, 1, 5, -15, "Food"}, {2007, 1, 31, -5, "Transport"}, {2007, 1, 1, 100, "Salary"},
-          {2007, 1, 20, -40, "Rent"}}, "30"},
+         {{2007, 1, 5, -15, "Food"},
+          {2007, 1, 31, -5, "Transport"},
+          {2007, 1, 1, 100, "Salary"},
+          {2007, 1, 20, -40, "Rent"}},
+         "30"},
     };
     for (const auto& c : cases) {
         load(c.lines);
@@ -383,15 +396,16 @@ TEST_F(advisor_test, date_order_expense_exclusions_and_one_vehicle_keep_their_te
         for (const auto& name : the_projector.exclusions()) sum += statement().category_total(name);
         const double p = statement().category_total("") + std::abs(sum);
         const double x = std::abs(statement().expense_total()) + sum;
-        const int d = static_cast<int>(std::trunc(statement().lines().back().date() - statement().lines().front().date()));
+        const int d =
+            static_cast<int>(std::trunc(statement().lines().back().date() - statement().lines().front().date()));
         const double roi = (std::stod(value) / std::stod(cost) - 1) * 100;
 
         const lines_t advice_lines = advise();
         advisor& the_advisor = workspace.the_advisor();
-        const std::string outcome = the_projector.exclusions().empty()
-                                        ? "By not excluding any types of expenses you will "
-                                        : "After excluding the following types of expenses: " +
-                                              the_advisor.excluded_text() + " you will ";
+        const std::string outcome =
+            the_projector.exclusions().empty()
+                ? "By not excluding any types of expenses you will "
+                : "After excluding the following types of expenses: " + the_advisor.excluded_text() + " you will ";
         if (p >= 0) {
             EXPECT_EQ(advice_lines[0], outcome + "have a monthly profit of " + the_advisor.format_money(p) + ".");
             const auto total = std::find_if(advice_lines.begin(), advice_lines.end(), [](const std::string& line) {
@@ -429,8 +443,9 @@ TEST_F(advisor_test, format_money_uses_the_currency_as_stored) {
         double amount;
         const char* text;
     } cases[] = {
-        {"ZAR ", 12, "ZAR  12.00"}, {"ZAR", -150.5, "ZAR -150.50"}, {"", 0.005, " 0.01"},
-        {"USD", 1234567.891, "USD 1234567.89"}, {"EUR", -0.001, "EUR -0.00"},
+        {"ZAR ", 12, "ZAR  12.00"},   {"ZAR", -150.5, "ZAR -150.50"},
+        {"", 0.005, " 0.01"},         {"USD", 1234567.891, "USD 1234567.89"},
+        {"EUR", -0.001, "EUR -0.00"},
     };
     for (const auto& c : cases) {
         the_advisor.set_currency_text(c.currency);

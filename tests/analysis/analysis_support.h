@@ -41,7 +41,9 @@ inline std::unique_ptr<bank_statement> make_statement(const std::vector<line_ent
 
 // The worked example: one month of four lines, p = 40.
 inline std::vector<line_entry> worked_example() {
-    return {{2007, 1, 1, 100, "Salary"}, {2007, 1, 5, -15, "Food"}, {2007, 1, 20, -40, "Rent"},
+    return {{2007, 1, 1, 100, "Salary"},
+            {2007, 1, 5, -15, "Food"},
+            {2007, 1, 20, -40, "Rent"},
             {2007, 1, 31, -5, "Transport"}};
 }
 
@@ -52,8 +54,8 @@ inline std::vector<line_entry> random_lines(std::mt19937& random, const std::vec
     std::uniform_real_distribution<double> amount(low, high);
     std::vector<line_entry> entries;
     for (int i = 0; i < count; ++i)
-        entries.push_back({2007, 1 + i / 28, 1 + i % 28, std::round(amount(random) * 100) / 100,
-                           names[random() % names.size()]});
+        entries.push_back(
+            {2007, 1 + i / 28, 1 + i % 28, std::round(amount(random) * 100) / 100, names[random() % names.size()]});
     entries.push_back({2007, 3, 1, salary, "Salary"});
     return entries;
 }
@@ -73,8 +75,8 @@ inline std::string vehicles_ini(const std::vector<vehicle_entry>& vehicles) {
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
         const vehicle_entry& v = vehicles[i];
         text += "[Investment_" + std::to_string(i + 1) + "]\nname=" + v.name + "\ntype=0\noriginal_cost=" + v.cost +
-                "\ndate=2007/01/01\nvalue=" + v.value + "\ndividends=0\nunits=0\ndy=0\ncontribution=" +
-                v.contribution + "\ninterest=0\n";
+                "\ndate=2007/01/01\nvalue=" + v.value + "\ndividends=0\nunits=0\ndy=0\ncontribution=" + v.contribution +
+                "\ninterest=0\n";
     }
     return text;
 }

@@ -94,8 +94,7 @@ TEST(rule_order, the_first_matching_rule_wins_and_later_rules_report_lines_taken
     };
     const rule_set set(rules);
     std::vector<statement_line> lines = {line("pos woolworths food rosebank"), line("pos woolworths sandton"),
-                                         line("pos engen rivonia"), line("pos checkers"),
-                                         line("woolworths food")};
+                                         line("pos engen rivonia"), line("pos checkers"), line("woolworths food")};
     EXPECT_EQ(set.first_match(lines[0]), 0);
     EXPECT_EQ(set.first_match(lines[1]), 1);
     EXPECT_EQ(set.first_match(lines[2]), 2);
@@ -152,9 +151,10 @@ protected:
 };
 
 TEST_F(rules_file, rules_read_back_as_saved_and_a_second_save_writes_the_same_bytes) {
-    std::vector<categorise_rule> rules = {rule(match_kind::contains, "woolworths", "Groceries"),
-                                          rule(match_kind::regular_expression, "^debit order .*(netflix|dstv)", "Entertainment"),
-                                          rule(match_kind::whole_word, "spar ", "Groceries")};
+    std::vector<categorise_rule> rules = {
+        rule(match_kind::contains, "woolworths", "Groceries"),
+        rule(match_kind::regular_expression, "^debit order .*(netflix|dstv)", "Entertainment"),
+        rule(match_kind::whole_word, "spar ", "Groceries")};
     rules[1].sign = amount_sign::expense;
     rules[1].min_amount = 0.5;
     rules[1].max_amount = 1234.25;
@@ -182,28 +182,28 @@ TEST_F(rules_file, saving_rules_leaves_every_other_section_as_it_stood) {
 }
 
 TEST_F(rules_file, a_section_with_unknown_fields_loads_the_rules_it_can_and_reports_the_others) {
-    testing::write_file(path,
-                        "[CategoriseRules]\n"
-                        "rule1.match=contains\nrule1.text=shell\nrule1.only=\nrule1.min=\nrule1.max=\nrule1.category=Fuel\n"
-                        "rule2.match=contains\nrule2.text=spar\nrule2.colour=red\nrule2.category=Groceries\n"
-                        "rule3.match=sounds like\nrule3.text=engen\nrule3.category=Fuel\n"
-                        "rule4.match=regex\nrule4.text=(bad\nrule4.category=Fuel\n"
-                        "rule5.match=contains\nrule5.text=rent\nrule5.min=lots\nrule5.category=Rent\n"
-                        "note=hello\n"
-                        "RULE6.MATCH=whole word\nrule6.text=uber\nrule6.category=Transport\n");
+    testing::write_file(
+        path,
+        "[CategoriseRules]\n"
+        "rule1.match=contains\nrule1.text=shell\nrule1.only=\nrule1.min=\nrule1.max=\nrule1.category=Fuel\n"
+        "rule2.match=contains\nrule2.text=spar\nrule2.colour=red\nrule2.category=Groceries\n"
+        "rule3.match=sounds like\nrule3.text=engen\nrule3.category=Fuel\n"
+        "rule4.match=regex\nrule4.text=(bad\nrule4.category=Fuel\n"
+        "rule5.match=contains\nrule5.text=rent\nrule5.min=lots\nrule5.category=Rent\n"
+        "note=hello\n"
+        "RULE6.MATCH=whole word\nrule6.text=uber\nrule6.category=Transport\n");
     const auto loaded = load_rules(path);
     ASSERT_EQ(loaded.rules.size(), 2u);
     EXPECT_EQ(loaded.rules[0].pattern, "shell");
     EXPECT_EQ(loaded.rules[1].pattern, "uber");
     EXPECT_EQ(loaded.rules[1].kind, match_kind::whole_word);
-    EXPECT_EQ(loaded.problems,
-              (std::vector<std::string>{
-                  "The entry 'note' of the rules is not a field of a rule",
-                  "Rule 2 was not loaded: unknown field 'colour'",
-                  "Rule 3 was not loaded: unknown kind of match 'sounds like'",
-                  "Rule 4 was not loaded: Invalid regular expression: missing ): (bad",
-                  "Rule 5 was not loaded: 'lots' is not an amount",
-              }));
+    EXPECT_EQ(loaded.problems, (std::vector<std::string>{
+                                   "The entry 'note' of the rules is not a field of a rule",
+                                   "Rule 2 was not loaded: unknown field 'colour'",
+                                   "Rule 3 was not loaded: unknown kind of match 'sounds like'",
+                                   "Rule 4 was not loaded: Invalid regular expression: missing ): (bad",
+                                   "Rule 5 was not loaded: 'lots' is not an amount",
+                               }));
 }
 
 TEST_F(rules_file, no_file_or_no_section_gives_no_rules_and_creates_nothing) {

@@ -19,8 +19,11 @@ protected:
 
 TEST_F(charter_test, one_blue_bar_per_listed_category_and_a_green_profit_bar) {
     write_settings("[Categories]\ncategory1=Rent\ncategory2=Food\ncategory3=Rent\ncategory4=\ncategory5=Travel\n");
-    load({{2007, 1, 1, 100, "Salary"}, {2007, 1, 5, -15, "Food"}, {2007, 1, 20, -40, "Rent"},
-          {2007, 1, 21, 10, "Rent"}, {2007, 1, 31, -5, "undefined"}});
+    load({{2007, 1, 1, 100, "Salary"},
+          {2007, 1, 5, -15, "Food"},
+          {2007, 1, 20, -40, "Rent"},
+          {2007, 1, 21, 10, "Rent"},
+          {2007, 1, 31, -5, "undefined"}});
     const auto points = bars();
     ASSERT_EQ(points.size(), 6u);
     const struct {
@@ -28,8 +31,8 @@ TEST_F(charter_test, one_blue_bar_per_listed_category_and_a_green_profit_bar) {
         double value;
         colour point_colour;
     } expected[] = {
-        {"Rent", -30, blue_colour},  {"Food", -15, blue_colour},   {"Rent", -30, blue_colour},
-        {"", 50, blue_colour},       {"Travel", 0, blue_colour},   {"Profit", 50, green_colour},
+        {"Rent", -30, blue_colour}, {"Food", -15, blue_colour}, {"Rent", -30, blue_colour},
+        {"", 50, blue_colour},      {"Travel", 0, blue_colour}, {"Profit", 50, green_colour},
     };
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_EQ(points[i].label, expected[i].label) << i;
@@ -96,7 +99,9 @@ TEST_F(projector_test, statement_without_lines_draws_twelve_zeros) {
 
 // Excluding a category takes its total out of the net, and only its expense out of the expense.
 TEST_F(projector_test, exclusions_take_their_totals_out_of_the_net) {
-    load({{2007, 1, 1, 1000, "Salary"}, {2007, 1, 2, -300, "Rent"}, {2007, 1, 3, 100, "Gift"},
+    load({{2007, 1, 1, 1000, "Salary"},
+          {2007, 1, 2, -300, "Rent"},
+          {2007, 1, 3, 100, "Gift"},
           {2007, 1, 4, -400, "Car"}});
     projector& the_projector = workspace.the_projector();
     const struct {
@@ -106,12 +111,12 @@ TEST_F(projector_test, exclusions_take_their_totals_out_of_the_net) {
     } cases[] = {
         {{}, 400, 700},
         {{"Car"}, 800, 300},
-        {{"Gift"}, 300, 700},           // an income lowers the profit and leaves the expense
+        {{"Gift"}, 300, 700},  // an income lowers the profit and leaves the expense
         {{"Salary"}, -600, 700},
-        {{"Rent", "Gift"}, 600, 400},   // 400 - (-300 + 100); expense 700 - 300
-        {{"Car", "Car"}, 1200, -100},   // each occurrence counts
-        {{""}, 0, 700},                 // the empty name stands for all lines, whose net is +400
-        {{"car"}, 400, 700},            // case-sensitive: no such category
+        {{"Rent", "Gift"}, 600, 400},  // 400 - (-300 + 100); expense 700 - 300
+        {{"Car", "Car"}, 1200, -100},  // each occurrence counts
+        {{""}, 0, 700},                // the empty name stands for all lines, whose net is +400
+        {{"car"}, 400, 700},           // case-sensitive: no such category
     };
     for (const auto& c : cases) {
         the_projector.clear_exclusions();

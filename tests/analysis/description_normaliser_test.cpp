@@ -35,17 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
         normalise_case{"card xxxx xxxx xxxx 1234 engen rivonia", "card engen rivonia"},
         normalise_case{"netflix com 12mar24", "netflix com"},
         normalise_case{"salary acme holdings march 2024", "salary acme holdings"},
-        normalise_case{"uber trip 15 january", "uber trip"},
-        normalise_case{"may fair flowers", "may fair flowers"},
+        normalise_case{"uber trip 15 january", "uber trip"}, normalise_case{"may fair flowers", "may fair flowers"},
         normalise_case{"7eleven braamfontein", "7eleven braamfontein"},
         // A month beside a word that stays is no date, so the result normalises to itself.
-        normalise_case{"pos wort4 w28 sep mar", "pos wort4 mar"},
-        normalise_case{"7eleven mar", "7eleven mar"},
+        normalise_case{"pos wort4 w28 sep mar", "pos wort4 mar"}, normalise_case{"7eleven mar", "7eleven mar"},
         normalise_case{"takealot co za inv 77123", "takealot co za inv"},
         normalise_case{"  spar\t\tkwikspar   fourways  ", "spar kwikspar fourways"},
-        normalise_case{"Caf Co 25", "caf co"},
-        normalise_case{"12345 67890", ""},
-        normalise_case{"", ""}));
+        normalise_case{"Caf Co 25", "caf co"}, normalise_case{"12345 67890", ""}, normalise_case{"", ""}));
 
 TEST(normaliser_words, splits_a_normalised_description_into_its_words) {
     const auto words = description_words("pos purchase woolworths");

@@ -65,8 +65,8 @@ public:
         if (parent.date < 0)
             dates.erase(dates.begin() + row);
         else if (parent.category < 0)
-            dates.at(static_cast<std::size_t>(parent.date)).categories.erase(
-                dates[static_cast<std::size_t>(parent.date)].categories.begin() + row);
+            dates.at(static_cast<std::size_t>(parent.date))
+                .categories.erase(dates[static_cast<std::size_t>(parent.date)].categories.begin() + row);
         else
             leaves(parent).erase(leaves(parent).begin() + row);
     }
@@ -130,7 +130,9 @@ private:
     category_rows copy_category(int id) const { return {tree_.category(id).text, tree_.category(id).lines}; }
 
     std::vector<int>& leaves(tree_place parent) {
-        return dates.at(static_cast<std::size_t>(parent.date)).categories.at(static_cast<std::size_t>(parent.category)).lines;
+        return dates.at(static_cast<std::size_t>(parent.date))
+            .categories.at(static_cast<std::size_t>(parent.category))
+            .lines;
     }
     int rows_of(tree_place parent) const {
         if (parent.date < 0) return static_cast<int>(dates.size());
@@ -142,7 +144,8 @@ private:
         if (parent.date < 0) return tree_.date_count();
         const auto& date = tree_.date(tree_.date_at(parent.date));
         if (parent.category < 0) return static_cast<int>(date.categories.size());
-        return static_cast<int>(tree_.category(date.categories.at(static_cast<std::size_t>(parent.category))).lines.size());
+        return static_cast<int>(
+            tree_.category(date.categories.at(static_cast<std::size_t>(parent.category))).lines.size());
     }
     // Before a change the tree is still as the mirror is; after it, they agree again.
     void begin(tree_place parent) {
@@ -168,7 +171,8 @@ void expect_same_points(const recording_chart& live, const recording_chart& fres
     const auto& b = fresh.first()->points;
     ASSERT_EQ(a.size(), b.size()) << what;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(bits(a[i].value), bits(b[i].value)) << what << " point " << i << ": " << a[i].value << " " << b[i].value;
+        EXPECT_EQ(bits(a[i].value), bits(b[i].value))
+            << what << " point " << i << ": " << a[i].value << " " << b[i].value;
         EXPECT_EQ(a[i].label, b[i].label) << what << " point " << i;
         EXPECT_EQ(a[i].point_colour, b[i].point_colour) << what << " point " << i;
     }
@@ -235,7 +239,8 @@ protected:
         auto copy = std::make_unique<test_statement>();
         for (const statement_line& line : lines.lines()) copy->add_line(line);
         fresh.replace_statement(std::move(copy), fresh_budget, fresh_projection, fresh_advice);
-        for (const std::string& name : workspace.the_projector().exclusions()) fresh.the_projector().add_exclusion(name);
+        for (const std::string& name : workspace.the_projector().exclusions())
+            fresh.the_projector().add_exclusion(name);
         fresh.refresh();
         expect_same_points(budget, fresh_budget, what + ", budget");
         expect_same_points(projection, fresh_projection, what + ", projection");
@@ -434,8 +439,8 @@ INSTANTIATE_TEST_SUITE_P(date_formats, incremental_test, ::testing::Values("yyyy
 // or putting in a first line moves its rows.
 TEST(statement_tree_edits, first_lines_decide_the_order_of_dates_and_categories) {
     regional_guard regional('.', "yyyy/MM/dd");
-    auto statement = make_statement({{2007, 1, 1, -1, "Food"}, {2007, 1, 2, -2, "Rent"}, {2007, 1, 1, -3, "Car"},
-                                     {2007, 1, 1, -4, "Food"}});
+    auto statement = make_statement(
+        {{2007, 1, 1, -1, "Food"}, {2007, 1, 2, -2, "Rent"}, {2007, 1, 1, -3, "Car"}, {2007, 1, 1, -4, "Food"}});
     statement_tree tree;
     tree.rebuild(*statement);
     mirror_listener mirror(tree);

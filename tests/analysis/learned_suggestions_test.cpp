@@ -68,40 +68,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         evidence_case{"same_description_undivided", repeat(4, "woolworths", "Groceries"), "woolworths", true,
                       "Groceries", 4, 4, "woolworths", true, true},
-        evidence_case{"two_lines_propose_but_do_not_check", repeat(2, "woolworths", "Groceries"), "woolworths",
-                      true, "Groceries", 2, 2, "woolworths", true, false},
-        evidence_case{"one_line_is_too_thin", repeat(1, "woolworths", "Groceries"), "woolworths", true,
-                      "Groceries", 1, 1, "woolworths", false, false},
+        evidence_case{"two_lines_propose_but_do_not_check", repeat(2, "woolworths", "Groceries"), "woolworths", true,
+                      "Groceries", 2, 2, "woolworths", true, false},
+        evidence_case{"one_line_is_too_thin", repeat(1, "woolworths", "Groceries"), "woolworths", true, "Groceries", 1,
+                      1, "woolworths", false, false},
         evidence_case{"three_of_four_is_a_proposal_not_checked",
                       joined({repeat(3, "takealot", "Household"), repeat(1, "takealot", "Gifts")}), "takealot", true,
                       "Household", 3, 4, "takealot", true, false},
         evidence_case{"two_of_three_is_split",
                       joined({repeat(2, "takealot", "Household"), repeat(1, "takealot", "Gifts")}), "takealot", true,
                       "Household", 2, 3, "takealot", false, false},
-        evidence_case{"a_tie_is_split",
-                      joined({repeat(3, "takealot", "Household"), repeat(3, "takealot", "Gifts")}), "takealot", true,
-                      "Household", 3, 6, "takealot", false, false},
-        evidence_case{"longest_shared_merchant_words",
-                      joined({repeat(3, "woolworths sandton", "Groceries"), repeat(2, "woolworths food rosebank", "Groceries"),
-                              repeat(2, "woolies cafe", "Eating out")}),
-                      "woolworths fourways", true, "Groceries", 5, 5, "woolworths", true, true},
+        evidence_case{"a_tie_is_split", joined({repeat(3, "takealot", "Household"), repeat(3, "takealot", "Gifts")}),
+                      "takealot", true, "Household", 3, 6, "takealot", false, false},
+        evidence_case{
+            "longest_shared_merchant_words",
+            joined({repeat(3, "woolworths sandton", "Groceries"), repeat(2, "woolworths food rosebank", "Groceries"),
+                    repeat(2, "woolies cafe", "Eating out")}),
+            "woolworths fourways", true, "Groceries", 5, 5, "woolworths", true, true},
         evidence_case{"the_longer_prefix_wins_over_the_shorter",
                       joined({repeat(3, "woolworths food sandton", "Groceries"),
                               repeat(3, "woolworths fashion sandton", "Clothing")}),
                       "woolworths food fourways", true, "Groceries", 3, 3, "woolworths food", true, true},
-        evidence_case{"the_bank_lead_in_is_no_merchant",
-                      joined({repeat(2, "pos purchase spar", "Groceries"), repeat(2, "pos purchase engen", "Fuel"),
-                              repeat(2, "pos purchase dischem", "Health"), repeat(2, "pos purchase mr price", "Clothing")}),
-                      "pos purchase shell", false, "", 0, 0, "", false, false},
-        evidence_case{"merchant_words_after_the_lead_in",
-                      joined({repeat(2, "pos purchase spar", "Groceries"), repeat(2, "pos purchase engen", "Fuel"),
-                              repeat(2, "pos purchase dischem", "Health"), repeat(2, "pos purchase mr price", "Clothing")}),
-                      "pos purchase engen rivonia", true, "Fuel", 2, 2, "engen", true, false},
+        evidence_case{
+            "the_bank_lead_in_is_no_merchant",
+            joined({repeat(2, "pos purchase spar", "Groceries"), repeat(2, "pos purchase engen", "Fuel"),
+                    repeat(2, "pos purchase dischem", "Health"), repeat(2, "pos purchase mr price", "Clothing")}),
+            "pos purchase shell", false, "", 0, 0, "", false, false},
+        evidence_case{
+            "merchant_words_after_the_lead_in",
+            joined({repeat(2, "pos purchase spar", "Groceries"), repeat(2, "pos purchase engen", "Fuel"),
+                    repeat(2, "pos purchase dischem", "Health"), repeat(2, "pos purchase mr price", "Clothing")}),
+            "pos purchase engen rivonia", true, "Fuel", 2, 2, "engen", true, false},
         evidence_case{"less_than_half_the_merchant_words_shared_is_no_evidence",
-                      repeat(6, "debit order old mutual", "Insurance"), "pos old pepper pharmacy parktown", false, "", 0,
-                      0, "", false, false},
-        evidence_case{"nothing_shared", repeat(5, "woolworths", "Groceries"), "netflix", false, "", 0, 0, "",
-                      false, false}),
+                      repeat(6, "debit order old mutual", "Insurance"), "pos old pepper pharmacy parktown", false, "",
+                      0, 0, "", false, false},
+        evidence_case{"nothing_shared", repeat(5, "woolworths", "Groceries"), "netflix", false, "", 0, 0, "", false,
+                      false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(proposals, a_rule_comes_before_learning_and_every_undefined_line_gets_a_row) {
@@ -110,8 +112,8 @@ TEST(proposals, a_rule_comes_before_learning_and_every_undefined_line_gets_a_row
     r.category = "Fuel";
     const std::vector<categorise_rule> rules = {r};
     const rule_set set(rules);
-    const learned_index index(joined({repeat(4, "pos engen", "Car"), repeat(4, "pos woolworths", "Groceries"),
-                                      repeat(2, "pos spar", "Groceries")}));
+    const learned_index index(joined(
+        {repeat(4, "pos engen", "Car"), repeat(4, "pos woolworths", "Groceries"), repeat(2, "pos spar", "Groceries")}));
     const std::vector<statement_line> lines = {line("pos engen 1234"), line("pos woolworths 12 mar", "Clothing"),
                                                line("POS WOOLWORTHS 4587*1234"), line("pos spar"),
                                                line("rent march 2024")};
@@ -141,8 +143,8 @@ TEST(proposals, a_rule_comes_before_learning_and_every_undefined_line_gets_a_row
 }
 
 TEST(proposals, split_or_thin_evidence_says_why_nothing_is_proposed) {
-    const learned_index index(joined({repeat(2, "takealot", "Household"), repeat(2, "takealot", "Gifts"),
-                                      repeat(1, "uber", "Transport")}));
+    const learned_index index(
+        joined({repeat(2, "takealot", "Household"), repeat(2, "takealot", "Gifts"), repeat(1, "uber", "Transport")}));
     const rule_set none;
     const auto split = propose_line(line("takealot"), none, index);
     EXPECT_EQ(split.kind, proposal_kind::none);
@@ -208,15 +210,17 @@ TEST_F(learning_file, is_bounded_and_drops_the_oldest_lines_first) {
 
 TEST_F(learning_file, a_damaged_or_foreign_file_is_set_aside_with_a_message_and_learning_goes_on) {
     for (const std::string& content :
-         {std::string("[Categories]\ncategory1=Food\n"), std::string("Lumvex++ learned categories 1\nline\t0\t1\tx\ty\n"),
+         {std::string("[Categories]\ncategory1=Food\n"),
+          std::string("Lumvex++ learned categories 1\nline\t0\t1\tx\ty\n"),
           std::string("Lumvex++ learned categories 1\nsource\t0\tm.tvln\nline\t0\t45000\tFood\twool"),
           std::string("Lumvex++ learned categories 1\nsource\t0\tm.tvln\nline\t0\tsoon\tFood\twool\n"),
           std::string("\x89PNG\r\n\x1a\n", 8)}) {
         testing::write_file(path, content);
         const auto loaded = load_learned(path);
         ASSERT_TRUE(loaded.message) << content;
-        EXPECT_EQ(*loaded.message, "The learned categories in " + path + " could not be read; the file was set aside as " +
-                                       path + ".damaged and learning starts afresh");
+        EXPECT_EQ(*loaded.message, "The learned categories in " + path +
+                                       " could not be read; the file was set aside as " + path +
+                                       ".damaged and learning starts afresh");
         EXPECT_EQ(loaded.memory.size(), 0u);
         EXPECT_FALSE(testing::exists(path));
         EXPECT_EQ(testing::read_file(path + ".damaged"), content);

@@ -34,9 +34,8 @@ TEST(statement_tree, dates_and_categories_keep_the_order_of_their_first_line) {
         {2007, 1, 1, -6, "Rent"},
     });
     const std::vector<std::string> expected = {
-        "02/01/2007", "> Food", ">> 0", ">> 3", "> Car", ">> 2",
-        "03/01/2007", "> Rent", ">> 1", "> ",   ">> 4",
-        "01/01/2007", "> Rent", ">> 5",
+        "02/01/2007", "> Food", ">> 0", ">> 3", "> Car",      ">> 2",   "03/01/2007",
+        "> Rent",     ">> 1",   "> ",   ">> 4", "01/01/2007", "> Rent", ">> 5",
     };
     EXPECT_EQ(outline(build_statement_tree(*statement)), expected);
 }
@@ -79,8 +78,8 @@ TEST(statement_tree, many_categories_or_many_dates_group_as_the_plain_way_does) 
         std::mt19937 random(static_cast<unsigned>(days * 100 + categories));
         test_statement statement;
         for (int i = 0; i < 3000; ++i)
-            statement.add_line(make_line({2007, 1 + static_cast<int>(random() % 12), 1 +
-                                              static_cast<int>(random() % static_cast<unsigned>(std::min(days, 28))),
+            statement.add_line(make_line({2007, 1 + static_cast<int>(random() % 12),
+                                          1 + static_cast<int>(random() % static_cast<unsigned>(std::min(days, 28))),
                                           -1, "c" + std::to_string(random() % static_cast<unsigned>(categories))}));
         EXPECT_EQ(outline(build_statement_tree(statement)), plain_outline(statement)) << days << " " << categories;
     }

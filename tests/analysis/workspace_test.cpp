@@ -111,8 +111,8 @@ TEST_F(workspace_test, refresh_empties_the_advice_only_after_both_charts_are_dra
     log.clear();
     workspace.refresh();
 
-    call_log expected = {"budget add bar", "budget clear", "budget point Profit", "budget end",
-                         "projection add line", "projection clear"};
+    call_log expected = {"budget add bar", "budget clear",        "budget point Profit",
+                         "budget end",     "projection add line", "projection clear"};
     for (int k = 1; k <= 12; ++k) expected.push_back("projection point Month " + std::to_string(k));
     expected.push_back("projection end");
     expected.push_back("advice clear");
@@ -146,7 +146,8 @@ TEST_F(workspace_test, second_load_discards_the_exclusions) {
     EXPECT_EQ(workspace.the_advisor().excluded_text(), "");
     workspace.refresh();
     EXPECT_EQ(projection.first()->points[0].value, 40.0);
-    EXPECT_EQ(advice.recorded()[0], "By not excluding any types of expenses you will have a monthly profit of ZAR  40.00.");
+    EXPECT_EQ(advice.recorded()[0],
+              "By not excluding any types of expenses you will have a monthly profit of ZAR  40.00.");
 }
 
 TEST_F(workspace_test, clear_destroys_utilities_and_statement) {

@@ -20,8 +20,8 @@
 namespace lumvex::testing {
 
 struct child_limits {
-    bool drop_privileges = false;            // become user and group 65534 when running as root
-    std::optional<rlim_t> file_size_limit;   // RLIMIT_FSIZE, with SIGXFSZ ignored
+    bool drop_privileges = false;           // become user and group 65534 when running as root
+    std::optional<rlim_t> file_size_limit;  // RLIMIT_FSIZE, with SIGXFSZ ignored
 };
 
 // What the child reported, or why it reported nothing.
@@ -81,8 +81,7 @@ inline child_result run_in_child(const child_limits& limits, const std::function
     }
     ::close(fds[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     result.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     result.skipped = result.report == child_skip_report;
     return result;

@@ -44,13 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
         ini_regression{"preamble_ending_in_two_carriage_returns", "note\r\r\n[s]\n", {}, "note\r\r\n[s]\n"},
         // A value ending in "\r\r\n" read as "v\r" and came back from its own file as "v".
         ini_regression{"value_before_a_doubled_carriage_return", "[s]\nk=v\r\r\n", {{"k", "v"}}, "[s]\nk=v\r\r\n"},
-        ini_regression{"section_line_before_doubled_carriage_returns", "[s]\r\r\r\nk=v\r\n", {{"k", "v"}},
-                       "[s]\r\r\r\nk=v\r\n"},
+        ini_regression{
+            "section_line_before_doubled_carriage_returns", "[s]\r\r\r\nk=v\r\n", {{"k", "v"}}, "[s]\r\r\r\nk=v\r\n"},
         // A lone carriage return ends a line.
-        ini_regression{"lone_carriage_return_ends_a_line", "[s]\nk=a\rb=c\r\n", {{"k", "a"}, {"b", "c"}},
-                       "[s]\nk=a\rb=c\r\n"},
-        ini_regression{"carriage_returns_before_a_zero_byte", std::string("[s]\n\x8a=\r\r\0\r", 10),
-                       {{"\x8a", ""}}, std::string("[s]\n\x8a=\r\r\0\r", 10)}),
+        ini_regression{
+            "lone_carriage_return_ends_a_line", "[s]\nk=a\rb=c\r\n", {{"k", "a"}, {"b", "c"}}, "[s]\nk=a\rb=c\r\n"},
+        ini_regression{"carriage_returns_before_a_zero_byte",
+                       std::string("[s]\n\x8a=\r\r\0\r", 10),
+                       {{"\x8a", ""}},
+                       std::string("[s]\n\x8a=\r\r\0\r", 10)}),
     [](const ::testing::TestParamInfo<ini_regression>& info) { return std::string(info.param.name); });
 
 // A file of tens of thousands of sections (the fuzzer's time-out: each header searched every

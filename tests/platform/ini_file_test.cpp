@@ -25,9 +25,7 @@ using lumvex::testing::temp_dir;
 using lumvex::testing::write_file;
 using entries = std::vector<ini_file::entry>;
 
-std::size_t folder_size(const std::string& dir) {
-    return lumvex::testing::folder_names(dir).size();
-}
+std::size_t folder_size(const std::string& dir) { return lumvex::testing::folder_names(dir).size(); }
 
 std::string error_of(const std::function<void()>& action) {
     try {
@@ -206,12 +204,12 @@ TEST(ini_write, replaces_in_place_or_appends) {
 
 TEST(ini_write, values_read_back_byte_for_byte) {
     const std::string values[] = {
-        "ZAR ", "  leading", "A=B", "=", "[Section]", "; not a comment", "# nor this", "", " ", "\t",
-        "caf\xE9 \xC3\xA9", std::string("nul\0inside", 10), "trailing tab\t",
+        "ZAR ",           "  leading", "A=B", "=",  "[Section]",        "; not a comment",
+        "# nor this",     "",          " ",   "\t", "caf\xE9 \xC3\xA9", std::string("nul\0inside", 10),
+        "trailing tab\t",
     };
     auto ini = ini_file("x.ini");
-    for (std::size_t i = 0; i < std::size(values); ++i)
-        ini.write_string("S", "key" + std::to_string(i), values[i]);
+    for (std::size_t i = 0; i < std::size(values); ++i) ini.write_string("S", "key" + std::to_string(i), values[i]);
     const auto back = ini_file::parse("x.ini", ini.text());
     for (std::size_t i = 0; i < std::size(values); ++i)
         EXPECT_EQ(back.read_string("S", "key" + std::to_string(i), "?"), values[i]) << i;

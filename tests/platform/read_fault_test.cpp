@@ -63,43 +63,44 @@ TEST_P(read_faults, a_read_failing_part_way_names_the_file) {
     EXPECT_EQ(error_of([&] { GetParam().read(path); }), "(no error)");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    files, read_faults,
-    ::testing::Values(
-        reader{"statement",
-               [](const testing::temp_dir& d) {
-                   const std::string p = d.file("march.csv");
-                   testing::write_file(p, statement_text());
-                   return p;
-               },
-               [](const std::string& p) {
-                   standard_statement s(p);
-                   s.read_rows();
-               }},
-        reader{"categorised",
-               [](const testing::temp_dir& d) {
-                   const std::string p = d.file("march.csv");
-                   testing::write_file(p, statement_text());
-                   standard_statement s(p);
-                   s.read_rows();
-                   s.convert_rows();
-                   s.save_categorised();
-                   return s.categorised_path();
-               },
-               [](const std::string& p) {
-                   standard_statement s(p);  // the categorised file itself names the statement
-                   s.load_categorised();
-               }},
-        reader{"settings",
-               [](const testing::temp_dir& d) {
-                   const std::string p = d.file("config.ini");
-                   std::string text = "[Categories]\n";
-                   for (int i = 0; i < 400; ++i) text += "category" + std::to_string(i) + "=Name " + std::to_string(i) + "\n";
-                   testing::write_file(p, text);
-                   return p;
-               },
-               [](const std::string& p) { (void)ini_file::open(p); }}),
-    [](const ::testing::TestParamInfo<reader>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(files, read_faults,
+                         ::testing::Values(reader{"statement",
+                                                  [](const testing::temp_dir& d) {
+                                                      const std::string p = d.file("march.csv");
+                                                      testing::write_file(p, statement_text());
+                                                      return p;
+                                                  },
+                                                  [](const std::string& p) {
+                                                      standard_statement s(p);
+                                                      s.read_rows();
+                                                  }},
+                                           reader{"categorised",
+                                                  [](const testing::temp_dir& d) {
+                                                      const std::string p = d.file("march.csv");
+                                                      testing::write_file(p, statement_text());
+                                                      standard_statement s(p);
+                                                      s.read_rows();
+                                                      s.convert_rows();
+                                                      s.save_categorised();
+                                                      return s.categorised_path();
+                                                  },
+                                                  [](const std::string& p) {
+                                                      standard_statement s(
+                                                          p);  // the categorised file itself names the statement
+                                                      s.load_categorised();
+                                                  }},
+                                           reader{"settings",
+                                                  [](const testing::temp_dir& d) {
+                                                      const std::string p = d.file("config.ini");
+                                                      std::string text = "[Categories]\n";
+                                                      for (int i = 0; i < 400; ++i)
+                                                          text += "category" + std::to_string(i) + "=Name " +
+                                                                  std::to_string(i) + "\n";
+                                                      testing::write_file(p, text);
+                                                      return p;
+                                                  },
+                                                  [](const std::string& p) { (void)ini_file::open(p); }}),
+                         [](const ::testing::TestParamInfo<reader>& info) { return std::string(info.param.name); });
 
 // A file that never ends (/dev/zero) is read only so far, then refused like a file too large.
 TEST(read_bounds, a_file_without_end_is_too_large) {
@@ -115,8 +116,9 @@ TEST(read_faults_settings, a_save_over_an_unread_file_writes_nothing) {
     testing::write_file(settings_path(), text);
     {
         const read_fault_guard fault(10);
-        EXPECT_EQ(error_of([] { ini_file::update(settings_path(), [](ini_file& ini) { ini.erase_section("Categories"); }); }),
-                  "Unable to read " + settings_path());
+        EXPECT_EQ(
+            error_of([] { ini_file::update(settings_path(), [](ini_file& ini) { ini.erase_section("Categories"); }); }),
+            "Unable to read " + settings_path());
     }
     EXPECT_EQ(testing::read_file(settings_path()), text);
 }

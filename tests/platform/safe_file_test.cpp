@@ -164,8 +164,8 @@ TEST_F(safe_file_test, steps_run_in_order_and_a_folder_sync_failure_is_not_repor
     // The rename has already put the new content in place; only its durability is in doubt.
     replace_file(path, "new");
     EXPECT_EQ(read_file(path), "new");
-    const std::vector<write_step> expected = {write_step::create_temp, write_step::write, write_step::flush,
-                                              write_step::sync, write_step::rename, write_step::sync_dir};
+    const std::vector<write_step> expected = {write_step::create_temp, write_step::write,  write_step::flush,
+                                              write_step::sync,        write_step::rename, write_step::sync_dir};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(folder_names(dir.path()), std::vector<std::string>{"config.ini"});
 }

@@ -63,7 +63,9 @@ std::string advice_target() { return program_dir() + "/20070315_advice.txt"; }
 
 const writer writers[] = {
     {"save_categories", settings_path, [] { return settings_before; },
-     [] { save_categories({"Food", "Rent", "Fuel and oil"}); }},
+     [] {
+         save_categories({"Food", "Rent", "Fuel and oil"});
+     }},
     {"save_default_currency", settings_path, [] { return settings_before; }, [] { save_default_currency("USD"); }},
     {"investment_manager_save", settings_path, [] { return settings_before; },
      [] {
@@ -143,8 +145,7 @@ protected:
 
 // ---- a fault injected at each step -----------------------------------------------------------
 
-class write_step_fault : public write_fault_fixture,
-                         public ::testing::TestWithParam<std::tuple<writer, write_step>> {
+class write_step_fault : public write_fault_fixture, public ::testing::TestWithParam<std::tuple<writer, write_step>> {
 protected:
     write_step_fault() : write_fault_fixture(std::get<0>(GetParam())) {}
 };
@@ -182,14 +183,14 @@ std::string step_name(write_step step) {
     return "unknown";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    writers_by_steps, write_step_fault,
-    ::testing::Combine(::testing::ValuesIn(writers),
-                       ::testing::Values(write_step::create_temp, write_step::write, write_step::flush,
-                                         write_step::sync, write_step::rename, write_step::sync_dir)),
-    [](const ::testing::TestParamInfo<std::tuple<writer, write_step>>& info) {
-        return writer_name(std::get<0>(info.param)) + "_" + step_name(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(writers_by_steps, write_step_fault,
+                         ::testing::Combine(::testing::ValuesIn(writers),
+                                            ::testing::Values(write_step::create_temp, write_step::write,
+                                                              write_step::flush, write_step::sync, write_step::rename,
+                                                              write_step::sync_dir)),
+                         [](const ::testing::TestParamInfo<std::tuple<writer, write_step>>& info) {
+                             return writer_name(std::get<0>(info.param)) + "_" + step_name(std::get<1>(info.param));
+                         });
 
 // ---- a fault at the Nth call, for every N --------------------------------------------------
 
@@ -252,8 +253,7 @@ std::string condition_name(condition c) {
     return "unknown";
 }
 
-class write_condition : public write_fault_fixture,
-                        public ::testing::TestWithParam<std::tuple<writer, condition>> {
+class write_condition : public write_fault_fixture, public ::testing::TestWithParam<std::tuple<writer, condition>> {
 protected:
     write_condition() : write_fault_fixture(std::get<0>(GetParam())) {}
 };
@@ -276,9 +276,7 @@ TEST_P(write_condition, refuses_the_save_and_keeps_the_file) {
         ASSERT_EQ(::chmod(target.c_str(), 0444), 0);  // the folder itself may be written
         limits.drop_privileges = true;
         break;
-    case condition::folder_as_target:
-        std::filesystem::create_directory(target);
-        break;
+    case condition::folder_as_target: std::filesystem::create_directory(target); break;
     case condition::disk_full_at_once:
         put_old_file();
         limits.file_size_limit = 0;
@@ -309,15 +307,15 @@ TEST_P(write_condition, refuses_the_save_and_keeps_the_file) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    writers_by_conditions, write_condition,
-    ::testing::Combine(::testing::ValuesIn(writers),
-                       ::testing::Values(condition::read_only_folder, condition::read_only_target,
-                                         condition::folder_as_target, condition::disk_full_at_once,
-                                         condition::disk_full_midway)),
-    [](const ::testing::TestParamInfo<std::tuple<writer, condition>>& info) {
-        return writer_name(std::get<0>(info.param)) + "_" + condition_name(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(writers_by_conditions, write_condition,
+                         ::testing::Combine(::testing::ValuesIn(writers),
+                                            ::testing::Values(condition::read_only_folder, condition::read_only_target,
+                                                              condition::folder_as_target, condition::disk_full_at_once,
+                                                              condition::disk_full_midway)),
+                         [](const ::testing::TestParamInfo<std::tuple<writer, condition>>& info) {
+                             return writer_name(std::get<0>(info.param)) + "_" +
+                                    condition_name(std::get<1>(info.param));
+                         });
 
 // A save that fits under the same file-size limit goes through: the limit, not the code, refused.
 TEST(write_condition_control, a_save_within_the_file_size_limit_completes) {

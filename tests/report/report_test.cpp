@@ -174,20 +174,21 @@ TEST_F(report_test, categorise_applies_what_the_review_would_check_and_says_why)
                "rule2.category=X\n");
     // Taxis: three earlier lines, all Transport (checked). The landlord: two (proposed, unchecked).
     const std::string learned =
-               "Lumvex++ learned categories 1\nsource\t0\tdecember.tvln\n"
-               "line\t0\t39050\tTransport\ttaxi rank\nline\t0\t39051\tTransport\ttaxi rank\n"
-               "line\t0\t39052\tTransport\ttaxi rank\nline\t0\t39053\tRent\tdebit order landlord\n"
-               "line\t0\t39054\tRent\tdebit order landlord\n";
+        "Lumvex++ learned categories 1\nsource\t0\tdecember.tvln\n"
+        "line\t0\t39050\tTransport\ttaxi rank\nline\t0\t39051\tTransport\ttaxi rank\n"
+        "line\t0\t39052\tTransport\ttaxi rank\nline\t0\t39053\tRent\tdebit order landlord\n"
+        "line\t0\t39054\tRent\tdebit order landlord\n";
     write_file(dir.file("learned_categories.txt"), learned);
     const std::string file = csv("january.csv", worked_example_csv);
     const run_result plain = run({"--show", "tree", file});
     const run_result r = run({"--categorise", "--show", "tree", file});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(split_lines(r.err), (std::vector<std::string>{
-                                      "Rule 2 was not loaded: unknown field 'colour'",
-                                      "2007/01/01 salary acme: Salary (Rule 1: whole word 'salary', income only)",
-                                      "2007/01/31 taxi rank: Transport (Transport: 3 of 3 earlier lines like 'taxi rank')",
-                                  }));
+    EXPECT_EQ(split_lines(r.err),
+              (std::vector<std::string>{
+                  "Rule 2 was not loaded: unknown field 'colour'",
+                  "2007/01/01 salary acme: Salary (Rule 1: whole word 'salary', income only)",
+                  "2007/01/31 taxi rank: Transport (Transport: 3 of 3 earlier lines like 'taxi rank')",
+              }));
     EXPECT_NE(r.out, plain.out);
     EXPECT_NE(r.out.find("  Salary\n    ZAR  100.00 :salary acme\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("  undefined\n    ZAR  -40.00 :debit order landlord\n"), std::string::npos) << r.out;
@@ -198,8 +199,7 @@ TEST_F(report_test, categorise_applies_what_the_review_would_check_and_says_why)
 
 TEST_F(report_test, show_all_prints_each_part_under_its_header) {
     write_file(settings(), "[Categories]\ncategory1=Food\n[Currency]\ndefault=USD\n");
-    const run_result r =
-        run({"--show", "all", "--date-format", "dd MMM yyyy", csv("january.csv", worked_example_csv)});
+    const run_result r = run({"--show", "all", "--date-format", "dd MMM yyyy", csv("january.csv", worked_example_csv)});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = split_lines(r.out);
     ASSERT_EQ(lines.size(), 1u + 7 + 1 + 12 + 1 + 2 + 1 + 12);
@@ -246,7 +246,8 @@ TEST_F(report_test, vehicles_under_other_regional_settings) {
                                  "HIST,20070101,0,100,SALARY,ACME\n"
                                  "HIST,20070131,0,-60,RENT,FLAT\n"
                                  "Closing\n");
-    const run_result r = run({"--decimal-separator", ",", "--date-format", "dd.MM.yyyy", "--today", "2007-01-01", file});
+    const run_result r =
+        run({"--decimal-separator", ",", "--date-format", "dd.MM.yyyy", "--today", "2007-01-01", file});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = split_lines(r.out);
     ASSERT_GE(lines.size(), 5u);
@@ -277,8 +278,9 @@ TEST_F(report_test, custom_statement_under_the_calibration) {
     const std::string file = csv("bank.csv", "Date,What,Amount\n01/03/2007,Wages,100\n31/03/2007,Groceries,-45.30\n");
     const run_result r = run({"--kind", "custom", "--show", "tree", file});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(split_lines(r.out), (std::vector<std::string>{"2007/03/01", "  undefined", "    ZAR  100.00 :wages ",
-                                                            "2007/03/31", "  undefined", "    ZAR  -45.30 :groceries "}));
+    EXPECT_EQ(split_lines(r.out),
+              (std::vector<std::string>{"2007/03/01", "  undefined", "    ZAR  100.00 :wages ", "2007/03/31",
+                                        "  undefined", "    ZAR  -45.30 :groceries "}));
 }
 
 TEST_F(report_test, settings_and_calibration_files_of_any_name) {
@@ -465,7 +467,8 @@ TEST_F(report_test, every_bank_export_under_its_profile) {
             date[7] = '/';
             char money[64];
             std::snprintf(money, sizeof money, "%.2f", line.amount);
-            expected.insert(expected.end(), {date, "  undefined", "    ZAR  " + std::string(money) + " :" + line.description});
+            expected.insert(expected.end(),
+                            {date, "  undefined", "    ZAR  " + std::string(money) + " :" + line.description});
         }
         EXPECT_EQ(split_lines(r.out), expected);
     }

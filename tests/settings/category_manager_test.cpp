@@ -80,8 +80,9 @@ TEST_F(category_manager_test, names_round_trip_byte_for_byte) {
 // A name stored with other bytes (by hand, or by an older program) is read as a line's category
 // is named: only letters, digits and white space stay, so it matches the lines given it.
 TEST_F(category_manager_test, names_are_read_as_lines_name_their_categories) {
-    write_file(settings_path(), "[Categories]\ncategory1=Car & Transport\ncategory2=A=B\ncategory3=Caf\xc3\xa9\n"
-                                "category4=&%$\n");
+    write_file(settings_path(),
+               "[Categories]\ncategory1=Car & Transport\ncategory2=A=B\ncategory3=Caf\xc3\xa9\n"
+               "category4=&%$\n");
     EXPECT_EQ(load_categories(), (names{"Car  Transport", "AB", "Caf", ""}));
     EXPECT_EQ(category_name("Car & Transport"), "Car  Transport");
 }
@@ -105,12 +106,11 @@ TEST_F(category_manager_test, save_leaves_every_other_section_as_it_stands) {
     }
 }
 
-class category_refused_write_test : public category_manager_test,
-                                    public ::testing::WithParamInterface<write_step> {};
+class category_refused_write_test : public category_manager_test, public ::testing::WithParamInterface<write_step> {};
 
 TEST_P(category_refused_write_test, leaves_the_file_byte_identical) {
-    const std::string before = "[Categories]\ncategory1=Old\ncategory2=Older\n" +
-                               std::string(testing::foreign_sections_text);
+    const std::string before =
+        "[Categories]\ncategory1=Old\ncategory2=Older\n" + std::string(testing::foreign_sections_text);
     write_file(settings_path(), before);
     {
         testing::write_fault fault(GetParam());

@@ -79,8 +79,7 @@ TEST_F(currency_manager_test, save_drops_other_entries_of_the_section_and_keeps_
     EXPECT_EQ(testing::blocks_except(after, {"Currency"}), testing::blocks_except(before, {"Currency"}));
 }
 
-class currency_refused_write_test : public currency_manager_test,
-                                    public ::testing::WithParamInterface<write_step> {};
+class currency_refused_write_test : public currency_manager_test, public ::testing::WithParamInterface<write_step> {};
 
 TEST_P(currency_refused_write_test, leaves_the_file_byte_identical) {
     const std::string before = "[Categories]\ncategory1=Food\n[Currency]\ndefault=GBP\nsymbol=$\n";

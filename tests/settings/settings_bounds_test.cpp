@@ -31,7 +31,8 @@ TEST(settings_bounds, a_currency_longer_than_a_currency_is_the_default_and_is_ne
 
 TEST(settings_bounds, a_category_name_is_cut_to_the_longest_a_name_may_be) {
     testing::temp_dir dir;
-    testing::write_file(settings_path(), "[Categories]\ncategory1=" + std::string(1'000'000, 'a') + "\ncategory2=Food\n");
+    testing::write_file(settings_path(),
+                        "[Categories]\ncategory1=" + std::string(1'000'000, 'a') + "\ncategory2=Food\n");
     const auto names = load_categories();
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0], std::string(max_category_name_size, 'a'));

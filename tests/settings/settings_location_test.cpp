@@ -217,16 +217,24 @@ TEST(settings_locations, the_users_folder_follows_the_desktops_rule) {
         {std::nullopt, "/home/u/", "/home/u/.config/lumvex"},
     };
     for (const auto& c : cases) {
-        if (c.config_home) ::setenv("XDG_CONFIG_HOME", c.config_home->c_str(), 1);
-        else ::unsetenv("XDG_CONFIG_HOME");
-        if (c.home) ::setenv("HOME", c.home->c_str(), 1);
-        else ::unsetenv("HOME");
+        if (c.config_home)
+            ::setenv("XDG_CONFIG_HOME", c.config_home->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+        if (c.home)
+            ::setenv("HOME", c.home->c_str(), 1);
+        else
+            ::unsetenv("HOME");
         EXPECT_EQ(user_config_folder(), c.folder);
     }
-    if (saved_config) ::setenv("XDG_CONFIG_HOME", saved_config->c_str(), 1);
-    else ::unsetenv("XDG_CONFIG_HOME");
-    if (saved_home) ::setenv("HOME", saved_home->c_str(), 1);
-    else ::unsetenv("HOME");
+    if (saved_config)
+        ::setenv("XDG_CONFIG_HOME", saved_config->c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+    if (saved_home)
+        ::setenv("HOME", saved_home->c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }
 
 TEST(settings_locations, named_files_of_any_name) {

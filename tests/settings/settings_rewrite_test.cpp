@@ -36,11 +36,10 @@ using names = std::vector<std::string>;
 // A settings file with every section, each line ending in end.
 std::string settings_text(const std::string& end, const std::string& categories) {
     return "[Currency]" + end + "default=USD" + end + end +  //
-           "[Categories]" + end + categories + end +            //
-           "[Investments]" + end + "Name_1=Investment_1" + end + end +
-           "[Investment_1]" + end + "name=Flat" + end + "type=0" + end + "original_cost=800" + end +
-           "date=2020/01/31" + end + "value=1200" + end + "dividends=0" + end + "units=0" + end + "dy=0" + end +
-           "contribution=0.1" + end + "interest=0" + end + end +  //
+           "[Categories]" + end + categories + end +         //
+           "[Investments]" + end + "Name_1=Investment_1" + end + end + "[Investment_1]" + end + "name=Flat" + end +
+           "type=0" + end + "original_cost=800" + end + "date=2020/01/31" + end + "value=1200" + end + "dividends=0" +
+           end + "units=0" + end + "dy=0" + end + "contribution=0.1" + end + "interest=0" + end + end +  //
            "[CustomStatement]" + end + "line_start=2" + end + "date_col=1" + end;
 }
 
@@ -72,7 +71,9 @@ TEST_P(settings_line_ends, every_section_reads_and_a_save_keeps_the_others) {
 
 INSTANTIATE_TEST_SUITE_P(ends, settings_line_ends, ::testing::Values("\n", "\r\n", "\r"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param) == "\n" ? "lf" : std::string(info.param) == "\r" ? "cr" : "cr_lf";
+                             return std::string(info.param) == "\n"   ? "lf"
+                                    : std::string(info.param) == "\r" ? "cr"
+                                                                      : "cr_lf";
                          });
 
 // A file edited by hand: comments, blanks, CR LF, a duplicate section, odd values.
@@ -130,27 +131,27 @@ TEST_P(unchanged_rewrite, writes_the_file_back_byte_for_byte) {
     EXPECT_EQ(read_file(settings_path()), hand_edited);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    operations, unchanged_rewrite,
-    ::testing::Values(operation{"categories",
-                                [] {
-                                    std::vector<std::string> names;
-                                    for (auto& c : load_stored_categories()) names.push_back(c.stored);
-                                    save_categories(names);
-                                }},
-                      operation{"vehicles",
-                                [] {
-                                    investment_manager vehicles;
-                                    vehicles.load();
-                                    vehicles.save();
-                                }},
-                      operation{"calibration",
-                                [] {
-                                    custom_statement s("x.csv");
-                                    s.load_calibration();
-                                    s.save_calibration();
-                                }}),
-    [](const ::testing::TestParamInfo<operation>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(operations, unchanged_rewrite,
+                         ::testing::Values(operation{"categories",
+                                                     [] {
+                                                         std::vector<std::string> names;
+                                                         for (auto& c : load_stored_categories())
+                                                             names.push_back(c.stored);
+                                                         save_categories(names);
+                                                     }},
+                                           operation{"vehicles",
+                                                     [] {
+                                                         investment_manager vehicles;
+                                                         vehicles.load();
+                                                         vehicles.save();
+                                                     }},
+                                           operation{"calibration",
+                                                     [] {
+                                                         custom_statement s("x.csv");
+                                                         s.load_calibration();
+                                                         s.save_calibration();
+                                                     }}),
+                         [](const ::testing::TestParamInfo<operation>& info) { return std::string(info.param.name); });
 
 TEST(settings_rewrite, a_save_changes_only_the_lines_of_its_section) {
     testing::temp_dir dir;

@@ -29,8 +29,7 @@ void* counted_alloc(std::size_t size) {
     if (counting.load(std::memory_order_relaxed)) {
         allocated_bytes += size;
         std::size_t seen = largest_allocation.load();
-        while (size > seen && !largest_allocation.compare_exchange_weak(seen, size)) {
-        }
+        while (size > seen && !largest_allocation.compare_exchange_weak(seen, size)) {}
     }
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
@@ -147,7 +146,8 @@ std::vector<bounds_case> cases() {
         {field::category, value::zero, 1, "", {"sp", "atm", "c1", ""}, -20},
     };
     for (const field f : {field::spare, field::description, field::comment, field::category}) {
-        for (const value v : {value::minus_one, value::int_max, value::beyond}) out.push_back({f, v, 0, not_valid, {}, 0});
+        for (const value v : {value::minus_one, value::int_max, value::beyond})
+            out.push_back({f, v, 0, not_valid, {}, 0});
     }
     // A length taking the whole rest: that text holds the rest of the file up to its first zero
     // byte (the next length's low byte, or the amount's), filtered for the description and the
@@ -229,7 +229,8 @@ TEST(categorised_bounds_file, a_huge_length_in_a_small_file_allocates_about_the_
     counting = false;
     EXPECT_EQ(message, "Record 1 of 'march.csv.tvln': '" + file + "' is not a valid categorised statement file");
     EXPECT_EQ(s.line_count(), 0);
-    EXPECT_LE(largest_allocation.load(), std::max<std::size_t>(data.size() + file.size() + 64, 2 * sizeof(statement_line)));
+    EXPECT_LE(largest_allocation.load(),
+              std::max<std::size_t>(data.size() + file.size() + 64, 2 * sizeof(statement_line)));
 }
 
 }  // namespace

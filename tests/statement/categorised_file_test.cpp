@@ -181,7 +181,8 @@ TEST(categorised_file, load_replaces_lines_and_a_missing_file_leaves_none) {
     EXPECT_EQ(error_of([&] { s->load_categorised(); }), "");
     EXPECT_EQ(s->line_count(), 0);
 
-    testing::write_file(dir.file("notes.dat.tvln"), bytes().i32(1).record(2007, 3, 15, "", "atm", "", "food", -20).str());
+    testing::write_file(dir.file("notes.dat.tvln"),
+                        bytes().i32(1).record(2007, 3, 15, "", "atm", "", "food", -20).str());
     s->add_line(make_line(1, "old", 1));
     s->load_categorised();
     ASSERT_EQ(s->line_count(), 1);
@@ -213,8 +214,11 @@ TEST(categorised_file, saved_back_into_the_file_it_came_from) {
 }
 
 TEST(categorised_file, description_and_category_are_filtered_on_load) {
-    const loaded out = decode(
-        bytes().i32(1).record(2007, 3, 15, "sp\"a,r&e", "a,b&c \xC3\xA9", "x,y \"z\" \xC3\xA9", "Car & Transport", 5).str());
+    const loaded out =
+        decode(bytes()
+                   .i32(1)
+                   .record(2007, 3, 15, "sp\"a,r&e", "a,b&c \xC3\xA9", "x,y \"z\" \xC3\xA9", "Car & Transport", 5)
+                   .str());
     ASSERT_EQ(out.error, "");
     ASSERT_EQ(out.lines.size(), 1u);
     EXPECT_EQ(out.lines[0].spare_text(), "sp\"a,r&e");
@@ -225,10 +229,11 @@ TEST(categorised_file, description_and_category_are_filtered_on_load) {
 
 TEST(categorised_file, a_zero_byte_cuts_a_text) {
     using namespace std::string_literals;
-    const loaded out =
-        decode(bytes().i32(2).record(2007, 3, 15, "ab\0cd"s, "at\0m"s, "\0x"s, "fo\0od"s, 1)
-                   .record(2007, 3, 16, "", "next", "", "", 2)
-                   .str());
+    const loaded out = decode(bytes()
+                                  .i32(2)
+                                  .record(2007, 3, 15, "ab\0cd"s, "at\0m"s, "\0x"s, "fo\0od"s, 1)
+                                  .record(2007, 3, 16, "", "next", "", "", 2)
+                                  .str());
     ASSERT_EQ(out.error, "");
     ASSERT_EQ(out.lines.size(), 2u);
     EXPECT_EQ(out.lines[0].spare_text(), "ab");
@@ -253,12 +258,13 @@ TEST(categorised_file, damaged_files_end_with_a_clear_error_and_keep_earlier_lin
         {"zero count", bytes().i32(0).str(), 0, ""},
         {"negative count", bytes().i32(-1).append(good.str()).str(), 0, ""},
         {"bytes after the last record are ignored", bytes().i32(1).append(good.str()).append("junk").str(), 1, ""},
-        {"count far beyond the file", bytes().i32(std::numeric_limits<std::int32_t>::max()).append(good.str()).str(),
-         1, invalid_date},
-        {"stored month 13", bytes().i32(3).append(good.str()).record(2007, 13, 1, "", "", "", "", 0).append(good.str()).str(),
-         1, invalid_date},
-        {"negative text length", bytes().i32(2).append(good.str()).date(2007, 3, 15).i32(-1).append("abcdefgh").str(), 1,
-         "*"},
+        {"count far beyond the file", bytes().i32(std::numeric_limits<std::int32_t>::max()).append(good.str()).str(), 1,
+         invalid_date},
+        {"stored month 13",
+         bytes().i32(3).append(good.str()).record(2007, 13, 1, "", "", "", "", 0).append(good.str()).str(), 1,
+         invalid_date},
+        {"negative text length", bytes().i32(2).append(good.str()).date(2007, 3, 15).i32(-1).append("abcdefgh").str(),
+         1, "*"},
         {"huge text length", bytes().i32(2).append(good.str()).date(2007, 3, 15).i32(0x7FFFFFFF).str(), 1, "*"},
         {"length one beyond the rest", bytes().i32(1).date(2007, 3, 15).i32(5).append("abcd").str(), 0, "*"},
         {"a CSV picked by mistake", "Date,Amount,Description\n20070315,-150.00,POS PURCHASE\n", 0, invalid_date},
@@ -296,8 +302,7 @@ TEST(categorised_file, truncated_at_every_offset) {
                                     {2008, 2, 29, {"", "salary", "note, x", "income"}, 1234.5}};
     bytes b;
     b.i32(2);
-    for (const auto& r : records)
-        b.record(r.y, r.m, r.d, r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.amount);
+    for (const auto& r : records) b.record(r.y, r.m, r.d, r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.amount);
     const std::string full = b.str();
 
     // What a file cut at k holds: the lines, and the error that ends the load.
@@ -390,8 +395,8 @@ TEST(categorised_file, a_failed_save_raises_and_leaves_the_previous_file) {
     const std::string before = testing::read_file(s.categorised_path());
     s.add_line(make_line(encode_date(2007, 3, 16), "more", -5, "food"));
 
-    for (const write_step step : {write_step::create_temp, write_step::write, write_step::flush, write_step::sync,
-                                  write_step::rename}) {
+    for (const write_step step :
+         {write_step::create_temp, write_step::write, write_step::flush, write_step::sync, write_step::rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         set_write_fault_hook([step](write_step at) { return at == step; });
         const std::string message = error_of([&] { s.save_categorised(); });
@@ -440,7 +445,8 @@ TEST(categorised_file, a_large_save_fails_at_any_block_or_writes_every_byte) {
 TEST(categorised_file, saving_into_a_missing_folder_raises) {
     testing::temp_dir dir;
     test_statement s(dir.file("no/such/folder/march.csv"));
-    EXPECT_EQ(error_of([&] { s.save_categorised(); }), "Unable to write to " + dir.file("no/such/folder/march.csv.tvln"));
+    EXPECT_EQ(error_of([&] { s.save_categorised(); }),
+              "Unable to write to " + dir.file("no/such/folder/march.csv.tvln"));
 }
 
 TEST(categorised_file, saving_into_a_read_only_folder_raises) {

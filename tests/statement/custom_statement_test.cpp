@@ -28,13 +28,22 @@ TEST(calibration_piece, takes_bytes_by_one_based_position) {
         std::string part;
     };
     const std::vector<part_case> cases = {
-        {"15/03/2007", 1, 2, "15"},     {"15/03/2007", 4, 5, "03"},      {"15/03/2007", 7, 10, "2007"},
-        {"15/03/2007", 9, 10, "07"},    {"15/03/2007", 7, 20, "2007"},   // stops at the end
-        {"15/03/2007", 10, 10, "7"},    {"15/03/2007", 11, 12, ""},      // starts beyond the end
-        {"15/03/2007", 3, 2, ""},       {"15/03/2007", 5, 3, ""},        // length 0 or negative
-        {"15/03/2007", 0, 1, "15"},     {"15/03/2007", -1, 1, "15/"},    // below 1 counts as 1, length kept
-        {"15/03/2007", 0, 0, "1"},      {"15/03/2007", INT_MIN, INT_MAX, "15/03/2007"},
-        {"15/03/2007", INT_MAX, INT_MAX, ""}, {"", 1, 1, ""},            {"abc", 0, -1, ""},
+        {"15/03/2007", 1, 2, "15"},
+        {"15/03/2007", 4, 5, "03"},
+        {"15/03/2007", 7, 10, "2007"},
+        {"15/03/2007", 9, 10, "07"},
+        {"15/03/2007", 7, 20, "2007"},  // stops at the end
+        {"15/03/2007", 10, 10, "7"},
+        {"15/03/2007", 11, 12, ""},  // starts beyond the end
+        {"15/03/2007", 3, 2, ""},
+        {"15/03/2007", 5, 3, ""},  // length 0 or negative
+        {"15/03/2007", 0, 1, "15"},
+        {"15/03/2007", -1, 1, "15/"},  // below 1 counts as 1, length kept
+        {"15/03/2007", 0, 0, "1"},
+        {"15/03/2007", INT_MIN, INT_MAX, "15/03/2007"},
+        {"15/03/2007", INT_MAX, INT_MAX, ""},
+        {"", 1, 1, ""},
+        {"abc", 0, -1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text + " " + std::to_string(c.begin) + ".." + std::to_string(c.end));
@@ -61,8 +70,10 @@ TEST(custom_statement, description_col_outside_0_to_4_fails) {
     s.set_description_col(4, 7);
     EXPECT_EQ(s.description_col(4), 7);
     for (int k : {-1, 5, 100}) {
-        EXPECT_EQ(error_of([&] { (void)s.description_col(k); }), "List index out of bounds (" + std::to_string(k) + ")");
-        EXPECT_EQ(error_of([&] { s.set_description_col(k, 1); }), "List index out of bounds (" + std::to_string(k) + ")");
+        EXPECT_EQ(error_of([&] { (void)s.description_col(k); }),
+                  "List index out of bounds (" + std::to_string(k) + ")");
+        EXPECT_EQ(error_of([&] { s.set_description_col(k, 1); }),
+                  "List index out of bounds (" + std::to_string(k) + ")");
     }
 }
 
@@ -112,10 +123,10 @@ TEST(calibration, round_trip_keeps_other_sections) {
     EXPECT_EQ(ini.read_string("Currency", "Default", ""), "ZAR ");
     std::vector<std::string> keys;
     for (const auto& [key, value] : ini.section_entries(calibration_section)) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"line_start", "line_end", "date_col", "amount_col", "year_begin",
-                                              "year_end", "month_begin", "month_end", "day_begin", "day_end",
-                                              "description_1", "description_2", "description_3",
-                                              "description_4", "description_5"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"line_start", "line_end", "date_col", "amount_col", "year_begin", "year_end",
+                                        "month_begin", "month_end", "day_begin", "day_end", "description_1",
+                                        "description_2", "description_3", "description_4", "description_5"}));
     EXPECT_EQ(ini.read_string(calibration_section, "line_end", ""), "41");
     EXPECT_EQ(ini.read_string(calibration_section, "description_5", ""), "3");
 
@@ -246,8 +257,7 @@ TEST(custom_convert, dates_fall_back_per_part) {
         {"day 0", "00/04/2007,G,1", y, m, d, 0, "Invalid argument to date encode"},
         {"year taken as 16 bits", "15/03/65543,G,1", {7, 11}, m, d, encode_date(7, 3, 15), ""},
         {"negative year as 16 bits", "15/03/-1,G,1", {7, 8}, m, d, 0, "Invalid argument to date encode"},
-        {"beyond the int range is no integer", "15/03/99999999999,G,1", {7, 17}, m, d,
-         encode_date(9999, 3, 15), ""},
+        {"beyond the int range is no integer", "15/03/99999999999,G,1", {7, 17}, m, d, encode_date(9999, 3, 15), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

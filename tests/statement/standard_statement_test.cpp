@@ -72,8 +72,8 @@ TEST(standard_statement, headings_and_closing_row_are_never_converted) {
     const std::vector<std::pair<std::string, int>> cases = {
         {"", 0},
         {"a\n", 0},
-        {"a\nb\nc\nd\n", 0},                             // four rows: headings and closing only
-        {"h\nh\nh\n" + example_row, 0},                  // the last row is a transaction: lost
+        {"a\nb\nc\nd\n", 0},                              // four rows: headings and closing only
+        {"h\nh\nh\n" + example_row, 0},                   // the last row is a transaction: lost
         {"h\nh\nh\n" + example_row + "garbage,,,\n", 1},  // whatever the closing row holds
         {"h\nh\nh\n" + example_row + example_row + "\n\nclose\n", 2},
     };

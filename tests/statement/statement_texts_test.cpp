@@ -90,7 +90,8 @@ TEST(statement_texts, loaded_lines_outlive_the_file_buffer_only_through_copies) 
 TEST(statement_texts, editing_and_removing_lines_keeps_the_others) {
     testing::temp_dir dir;
     std::vector<statement_line> saved;
-    for (int i = 0; i < 200; ++i) saved.push_back(make_line(39000 + i, "line " + std::to_string(i), i, "Cat" + std::to_string(i % 7)));
+    for (int i = 0; i < 200; ++i)
+        saved.push_back(make_line(39000 + i, "line " + std::to_string(i), i, "Cat" + std::to_string(i % 7)));
     const std::string path = dir.file("edits.csv");
     testing::write_file(path + ".tvln", encode_categorised(saved));
     auto s = create_standard_statement(path);
@@ -103,22 +104,22 @@ TEST(statement_texts, editing_and_removing_lines_keeps_the_others) {
         const int n = s->line_count();
         const int at = static_cast<int>(random() % static_cast<unsigned>(n));
         switch (random() % 4) {
-            case 0:
-                s->remove_line(s->line_at(at));
-                model.erase(model.begin() + at);
-                break;
-            case 1:
-                s->line_at(at).set_description("edited " + std::to_string(step));
-                model[static_cast<std::size_t>(at)].description = "edited " + std::to_string(step);
-                break;
-            case 2:
-                s->line_at(at).line_category().set_name("Renamed");
-                model[static_cast<std::size_t>(at)].name = "Renamed";
-                break;
-            default:
-                s->add_line(s->line_at(at));  // a copy of a line of the same statement
-                model.push_back(model[static_cast<std::size_t>(at)]);
-                break;
+        case 0:
+            s->remove_line(s->line_at(at));
+            model.erase(model.begin() + at);
+            break;
+        case 1:
+            s->line_at(at).set_description("edited " + std::to_string(step));
+            model[static_cast<std::size_t>(at)].description = "edited " + std::to_string(step);
+            break;
+        case 2:
+            s->line_at(at).line_category().set_name("Renamed");
+            model[static_cast<std::size_t>(at)].name = "Renamed";
+            break;
+        default:
+            s->add_line(s->line_at(at));  // a copy of a line of the same statement
+            model.push_back(model[static_cast<std::size_t>(at)]);
+            break;
         }
         if (s->line_count() == 0) break;
     }

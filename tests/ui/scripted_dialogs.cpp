@@ -77,8 +77,7 @@ int scripted_dialogs::show_modal(QDialog& dialog) {
 }
 
 void scripted_dialogs::show_error(QWidget*, const QString& message) {
-    record({"error", to_qt(error_box_text(from_qt(message))), "Lumvex++",
-                  message_icon::error, {}});
+    record({"error", to_qt(error_box_text(from_qt(message))), "Lumvex++", message_icon::error, {}});
 }
 
 void scripted_dialogs::about(QWidget*, const QString& title, const QString& text) {

@@ -45,11 +45,11 @@ public:
     // use dialog.result() after calling an Ok handler to see whether the window accepted.
     std::deque<std::function<int(QDialog&)>> modals;
 
-    QList<shown_box> shown;       // everything in the order it was opened
+    QList<shown_box> shown;  // everything in the order it was opened
     // Called with each box as it opens, while the program waits for it (to look at the window
     // at that moment, say).
     std::function<void(const shown_box&)> on_show;
-    QList<QString> unexpected;    // calls that found no answer queued
+    QList<QString> unexpected;  // calls that found no answer queued
 
     // The last box of a kind, or an empty one.
     [[nodiscard]] shown_box last(const QString& kind) const;

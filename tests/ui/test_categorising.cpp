@@ -63,7 +63,8 @@ private slots:
             auto& review = dynamic_cast<Tform_categorise_review&>(dialog);
             // Every undefined line has a row, the categorised one none.
             if (review.row_count() != 4) return 0;
-            if (!review.is_checked(0) || !review.is_checked(1) || review.is_checked(2) || review.is_checked(3)) return 0;
+            if (!review.is_checked(0) || !review.is_checked(1) || review.is_checked(2) || review.is_checked(3))
+                return 0;
             if (review.reason(0) != "Groceries: 4 of 4 earlier lines like 'pos woolworths'") return 0;
             if (review.reason(1) != "Rule 1: whole word 'salary'") return 0;
             if (review.reason(2) != "Groceries: 2 of 2 earlier lines like 'pos spar'") return 0;
@@ -243,14 +244,15 @@ private slots:
         QVERIFY(f.window->select_node(0, 0, 0));  // woolworths, undefined, no evidence
         f.dialogs.modals.push_back([](QDialog& dialog) {
             auto& editor = dynamic_cast<Tform_rules_editor&>(dialog);
-            if (editor.match_text()->text() != "pos woolworths" || editor.rule_category()->currentText() != "") return 0;
+            if (editor.match_text()->text() != "pos woolworths" || editor.rule_category()->currentText() != "")
+                return 0;
             return int(QDialog::Rejected);
         });
         f.window->make_ruleClick();
         QCOMPARE(f.dialogs.texts("modal").size(), 2);
         QVERIFY(f.dialogs.unexpected.isEmpty());
-        QCOMPARE(f.dialogs.texts("message"), QStringList({"Rule editing was cancelled by the user",
-                                                          "Rule editing was cancelled by the user"}));
+        QCOMPARE(f.dialogs.texts("message"),
+                 QStringList({"Rule editing was cancelled by the user", "Rule editing was cancelled by the user"}));
     }
 };
 

@@ -24,12 +24,16 @@ class env_guard {
 public:
     env_guard(const char* name, const std::optional<QByteArray>& value) : name_(name) {
         if (qEnvironmentVariableIsSet(name)) saved_ = qgetenv(name);
-        if (value) qputenv(name, *value);
-        else qunsetenv(name);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
     }
     ~env_guard() {
-        if (saved_) qputenv(name_, *saved_);
-        else qunsetenv(name_);
+        if (saved_)
+            qputenv(name_, *saved_);
+        else
+            qunsetenv(name_);
     }
 
 private:
@@ -114,8 +118,8 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("unknown") << QStringList{"--frobnicate"} << "Unknown option 'frobnicate'.";
         QTest::newRow("two files") << QStringList{"a.csv", "b.csv"} << "Give one statement file, or --custom FILE.";
-        QTest::newRow("custom and a file") << QStringList{"--custom", "a.csv", "b.csv"}
-                                           << "Give one statement file, or --custom FILE.";
+        QTest::newRow("custom and a file")
+            << QStringList{"--custom", "a.csv", "b.csv"} << "Give one statement file, or --custom FILE.";
         QTest::newRow("custom without file") << QStringList{"--custom"} << "Missing value after '--custom'.";
     }
     void bad_command_lines() {

@@ -310,11 +310,14 @@ private slots:
         QTest::newRow("an array") << QByteArray("[1,2,3]") << 0;
         QTest::newRow("wrong types") << QByteArray("{\"recent\":\"x\",\"folders\":[1],\"window\":7}") << 0;
         QTest::newRow("bad entries kept out")
-            << QByteArray("{\"recent\":[{\"path\":\"/a.csv\",\"kind\":\"pdf\"},{\"kind\":\"standard\"},7,"
-                          "{\"path\":\"/b.csv\",\"kind\":\"custom\"},{\"path\":\"/b.csv\",\"kind\":\"custom\"}]}")
+            << QByteArray(
+                   "{\"recent\":[{\"path\":\"/a.csv\",\"kind\":\"pdf\"},{\"kind\":\"standard\"},7,"
+                   "{\"path\":\"/b.csv\",\"kind\":\"custom\"},{\"path\":\"/b.csv\",\"kind\":\"custom\"}]}")
             << 1;
         QByteArray many = "{\"recent\":[";
-        for (int i = 0; i < 20; ++i) many += QByteArray(i ? "," : "") + "{\"path\":\"/m" + QByteArray::number(i) + ".csv\",\"kind\":\"standard\"}";
+        for (int i = 0; i < 20; ++i)
+            many +=
+                QByteArray(i ? "," : "") + "{\"path\":\"/m" + QByteArray::number(i) + ".csv\",\"kind\":\"standard\"}";
         many += "]}";
         QTest::newRow("more than eight") << many << 8;
     }
@@ -414,8 +417,8 @@ private slots:
         QVERIFY2(about.text.contains("Settings: " + f.qfile("config.ini") + " (beside the program)"),
                  qPrintable(about.text));
         const settings_locations saved = current_settings_locations();
-        use_settings_locations({"/home/u/.config/lumvex/config.ini", "/home/u/.config/lumvex/config.ini",
-                                "/home/u/.config/lumvex"});
+        use_settings_locations(
+            {"/home/u/.config/lumvex/config.ini", "/home/u/.config/lumvex/config.ini", "/home/u/.config/lumvex"});
         f.window->About1Click();
         QVERIFY2(f.dialogs.last("about").text.contains(
                      "Settings: /home/u/.config/lumvex/config.ini (in your configuration folder)"),

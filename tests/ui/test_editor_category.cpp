@@ -50,8 +50,11 @@ private slots:
         QCOMPARE(editor->windowTitle(), QString("Category Editor"));
         QVERIFY(editor->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(editor->windowFlags() & Qt::WindowMaximizeButtonHint));
-        for (auto [name, caption] : {std::pair{"btn_add", "Add"}, {"btn_update", "Update"}, {"btn_remove", "Remove"},
-                                     {"btn_cancel", "Cancel"}, {"btn_ok", "Ok"}})
+        for (auto [name, caption] : {std::pair{"btn_add", "Add"},
+                                     {"btn_update", "Update"},
+                                     {"btn_remove", "Remove"},
+                                     {"btn_cancel", "Cancel"},
+                                     {"btn_ok", "Ok"}})
             QCOMPARE(control<QPushButton>(*editor, name)->text(), QString(caption));
         QVERIFY(control<QPushButton>(*editor, "btn_ok")->isDefault());
         // Every other button presses itself on Enter when it has the focus.
@@ -129,12 +132,18 @@ private slots:
     void empty_and_duplicate_names_are_refused_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "" << "A category needs a name.";
-        QTest::newRow("blanks") << "   " << "A category needs a name.";
-        QTest::newRow("only punctuation") << "&%$" << "A category needs a name.";
-        QTest::newRow("same name") << "Rent" << "'Rent' is already in the category list.";
-        QTest::newRow("other case") << "fOOD" << "'Food' is already in the category list.";
-        QTest::newRow("same once filtered") << "Re&nt" << "'Rent' is already in the category list.";
+        QTest::newRow("empty") << ""
+                               << "A category needs a name.";
+        QTest::newRow("blanks") << "   "
+                                << "A category needs a name.";
+        QTest::newRow("only punctuation") << "&%$"
+                                          << "A category needs a name.";
+        QTest::newRow("same name") << "Rent"
+                                   << "'Rent' is already in the category list.";
+        QTest::newRow("other case") << "fOOD"
+                                    << "'Food' is already in the category list.";
+        QTest::newRow("same once filtered") << "Re&nt"
+                                            << "'Rent' is already in the category list.";
         QTest::newRow("too long") << QString(257, 'x') << "A category name may be at most 256 bytes long.";
     }
     void empty_and_duplicate_names_are_refused() {
@@ -198,9 +207,12 @@ private slots:
     void names_keep_only_plain_text_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("ampersand") << "Car & Transport" << "Car  Transport";
-        QTest::newRow("accent and punctuation") << "Café, Bar!" << "Caf Bar";
-        QTest::newRow("plain") << "Food 2" << "Food 2";
+        QTest::newRow("ampersand") << "Car & Transport"
+                                   << "Car  Transport";
+        QTest::newRow("accent and punctuation") << "Café, Bar!"
+                                                << "Caf Bar";
+        QTest::newRow("plain") << "Food 2"
+                               << "Food 2";
     }
     void names_keep_only_plain_text() {
         QFETCH(QString, typed);

@@ -25,9 +25,9 @@ const char* const example_file =
 
 // The example calibration, box by box.
 const std::pair<const char*, const char*> example_boxes[] = {
-    {"line_start", "1"},  {"line_end", "2"},     {"date_column", "0"},   {"amount_column", "2"},
-    {"year_start", "7"},  {"year_end", "10"},    {"month_start", "4"},   {"month_end", "5"},
-    {"day_start", "1"},   {"day_end", "2"},      {"description_1", "1"}, {"description_2", "-1"},
+    {"line_start", "1"},     {"line_end", "2"},       {"date_column", "0"},    {"amount_column", "2"},
+    {"year_start", "7"},     {"year_end", "10"},      {"month_start", "4"},    {"month_end", "5"},
+    {"day_start", "1"},      {"day_end", "2"},        {"description_1", "1"},  {"description_2", "-1"},
     {"description_3", "-1"}, {"description_4", "-1"}, {"description_5", "-1"},
 };
 
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(window->cell(2, 3), QString("Rent"));
         QCOMPARE(window->cell(1, 4), QString());
         QCOMPARE(window->cell(5, 1), QString());  // outside the table
-        open();                                      // nothing stored: 0 Start and 0 End on row 1
+        open();                                   // nothing stored: 0 Start and 0 End on row 1
         QCOMPARE(row_labels(), QStringList({"0 End", "1", "2", "3", "4"}));
         box("line_start")->setText("1");
         box("line_end")->setText("2");
@@ -256,11 +256,20 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters") << "day_end" << "x" << "'x' in Day End Index is not a whole number";
-        QTest::newRow("empty") << "line_start" << "" << "'' in Line Start is not a whole number";
-        QTest::newRow("decimal") << "amount_column" << "2.5" << "'2.5' in Amount Column is not a whole number";
-        QTest::newRow("description") << "description_3" << "" << "'' in Description Columns 3 is not a whole number";
-        QTest::newRow("too large") << "year_end" << "99999999999"
+        QTest::newRow("letters") << "day_end"
+                                 << "x"
+                                 << "'x' in Day End Index is not a whole number";
+        QTest::newRow("empty") << "line_start"
+                               << ""
+                               << "'' in Line Start is not a whole number";
+        QTest::newRow("decimal") << "amount_column"
+                                 << "2.5"
+                                 << "'2.5' in Amount Column is not a whole number";
+        QTest::newRow("description") << "description_3"
+                                     << ""
+                                     << "'' in Description Columns 3 is not a whole number";
+        QTest::newRow("too large") << "year_end"
+                                   << "99999999999"
                                    << "'99999999999' in Year End Index is not a whole number";
     }
     void ok_refuses_a_box_that_is_no_whole_number() {
@@ -288,10 +297,9 @@ private slots:
         box("description_4")->setText("3");
         QCOMPARE(click_ok(*window), int(QDialog::Accepted));
         QCOMPARE(to_list(section_lines("CustomStatement")),
-                 QStringList({"line_start=1", "line_end=2", "date_col=0", "amount_col=2", "year_begin=7",
-                              "year_end=10", "month_begin=4", "month_end=5", "day_begin=1", "day_end=0",
-                              "description_1=1", "description_2=-1", "description_3=-1", "description_4=3",
-                              "description_5=-1"}));
+                 QStringList({"line_start=1", "line_end=2", "date_col=0", "amount_col=2", "year_begin=7", "year_end=10",
+                              "month_begin=4", "month_end=5", "day_begin=1", "day_end=0", "description_1=1",
+                              "description_2=-1", "description_3=-1", "description_4=3", "description_5=-1"}));
         QCOMPARE(to_list(section_lines("Currency")), QStringList({"default=USD"}));
         custom_statement read_back{std::string()};
         read_back.load_calibration();

@@ -51,10 +51,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown_next");
-        QTest::newRow("code") << "USD" << "default=USD" << "USD";
-        QTest::newRow("blanks kept") << " EUR " << "default= EUR " << " EUR ";
-        QTest::newRow("symbol") << "R$" << "default=R$" << "R$";
-        QTest::newRow("one blank") << " " << "default= " << " ";
+        QTest::newRow("code") << "USD"
+                              << "default=USD"
+                              << "USD";
+        QTest::newRow("blanks kept") << " EUR "
+                                     << "default= EUR "
+                                     << " EUR ";
+        QTest::newRow("symbol") << "R$"
+                                << "default=R$"
+                                << "R$";
+        QTest::newRow("one blank") << " "
+                                   << "default= "
+                                   << " ";
     }
     void ok_saves_the_text_unchanged() {
         QFETCH(QString, typed);

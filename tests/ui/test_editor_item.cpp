@@ -85,7 +85,7 @@ private slots:
         open();
         QCOMPARE(date()->text(), QString("11 February 2007"));
         QCOMPARE(description()->text(), QString("pos purchase shop 12"));
-        QCOMPARE(category()->count(), 4);         // "undefined" first, then the list
+        QCOMPARE(category()->count(), 4);  // "undefined" first, then the list
         QCOMPARE(category()->itemText(0), QString("undefined"));
         QCOMPARE(category()->currentIndex(), 2);  // the first match, whatever its case
         QCOMPARE(amount()->text(), QString("-150.50"));
@@ -277,7 +277,9 @@ private slots:
         date_box_type(typed);
         QCOMPARE(this->date()->date(), date);
         QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
-        QCOMPARE(editor->edited_line.date(), encode_date(static_cast<std::uint16_t>(date.year()), static_cast<std::uint16_t>(date.month()), static_cast<std::uint16_t>(date.day())));
+        QCOMPARE(editor->edited_line.date(),
+                 encode_date(static_cast<std::uint16_t>(date.year()), static_cast<std::uint16_t>(date.month()),
+                             static_cast<std::uint16_t>(date.day())));
     }
 
     void enter_is_ok() {

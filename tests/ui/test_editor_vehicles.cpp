@@ -92,7 +92,8 @@ class test_editor_vehicles : public QObject {
     void verify_reset() {
         QCOMPARE(box("name")->text(), QString());
         QCOMPARE(type()->currentText(), QString("Property"));
-        for (const char* name : {"original_cost", "current_value", "dividends", "units", "contribution", "interest", "Edit1"})
+        for (const char* name :
+             {"original_cost", "current_value", "dividends", "units", "contribution", "interest", "Edit1"})
             QCOMPARE(box(name)->text(), QString("0"));
         QCOMPARE(date()->date(), QDate(2024, 6, 1));
     }
@@ -215,12 +216,18 @@ private slots:
         QTest::addColumn<bool>("update");
         for (bool update : {false, true}) {
             const char* what = update ? "update" : "add";
-            QTest::addRow("%s empty units", what) << "units" << "" << update;
-            QTest::addRow("%s thousands separator", what) << "original_cost" << "1,000" << update;
-            QTest::addRow("%s letters", what) << "current_value" << "abc" << update;
-            QTest::addRow("%s percent sign", what) << "contribution" << "10%" << update;
-            QTest::addRow("%s dividend yield", what) << "Edit1" << "x" << update;
-            QTest::addRow("%s interest of a property", what) << "interest" << "6 %" << update;
+            QTest::addRow("%s empty units", what) << "units"
+                                                  << "" << update;
+            QTest::addRow("%s thousands separator", what) << "original_cost"
+                                                          << "1,000" << update;
+            QTest::addRow("%s letters", what) << "current_value"
+                                              << "abc" << update;
+            QTest::addRow("%s percent sign", what) << "contribution"
+                                                   << "10%" << update;
+            QTest::addRow("%s dividend yield", what) << "Edit1"
+                                                     << "x" << update;
+            QTest::addRow("%s interest of a property", what) << "interest"
+                                                             << "6 %" << update;
         }
     }
     void a_box_that_is_no_number_stops_the_command() {
@@ -293,8 +300,7 @@ private slots:
         verify_reset();
         QCOMPARE(stored_names(), QStringList({"First", "Second", "Third"}));  // nothing saved before Ok
         QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
-        QCOMPARE(to_list(section_lines("Investments")),
-                 QStringList({"Name_1=Investment_1", "Name_2=Investment_2"}));
+        QCOMPARE(to_list(section_lines("Investments")), QStringList({"Name_1=Investment_1", "Name_2=Investment_2"}));
         QCOMPARE(section_lines("Investment_1").front(), std::string("name=Second"));
         QCOMPARE(section_lines("Investment_2").front(), std::string("name=Third"));
         QVERIFY(!has_section("Investment_3"));

@@ -51,8 +51,9 @@ private slots:
         QCOMPARE(f.dialogs.last("message").title, QString("Information"));
         // The message comes before the tree is rebuilt, and the tree no longer shows the old lines.
         QVERIFY(tree_at_message.isEmpty());
-        QCOMPARE(f.window->tree_lines(), QStringList({"2007/02/11", "  undefined", "    ZAR  -150.50 :woolworths cape town",
-                                                      "2007/02/12", "  undefined", "    ZAR  1000.00 :salary acme"}));
+        QCOMPARE(f.window->tree_lines(),
+                 QStringList({"2007/02/11", "  undefined", "    ZAR  -150.50 :woolworths cape town", "2007/02/12",
+                              "  undefined", "    ZAR  1000.00 :salary acme"}));
         QCOMPARE(f.statement().file_name(), f.file("statement.csv"));
         QCOMPARE(f.window->workspace().utility_count(), 3);
         QVERIFY(f.window->memo()->toPlainText().contains("monthly profit of ZAR  849.50"));
@@ -337,15 +338,16 @@ private slots:
 
     void categorised_file_failing_part_way() {
         main_fixture f;
-        std::string bytes = encode_categorised(std::vector<statement_line>{make_line(2007, 2, 11, -1, "a", "Food"), make_line(2007, 2, 12, -2, "b", "Rent")});
+        std::string bytes = encode_categorised(std::vector<statement_line>{make_line(2007, 2, 11, -1, "a", "Food"),
+                                                                           make_line(2007, 2, 12, -2, "b", "Rent")});
         bytes[0] = 3;  // one record more than the file holds
         lumvex::testing::write_file(f.file("cut.tvln"), bytes);
         f.dialogs.opens.push_back(f.qfile("cut.tvln"));
         f.window->Loadbinarystatement1Click();
         QCOMPARE(f.dialogs.texts("error"), QStringList({"Record 3 of 'cut.tvln': Invalid argument to date encode."}));
         QVERIFY(f.dialogs.texts("message").isEmpty());
-        QCOMPARE(f.window->tree_lines(), QStringList({"2007/02/11", "  Food", "    ZAR  -1.00 :a", "2007/02/12", "  Rent",
-                                                      "    ZAR  -2.00 :b"}));
+        QCOMPARE(f.window->tree_lines(), QStringList({"2007/02/11", "  Food", "    ZAR  -1.00 :a", "2007/02/12",
+                                                      "  Rent", "    ZAR  -2.00 :b"}));
     }
 
     void categorised_file_of_another_name() {

@@ -32,8 +32,8 @@ void select_lines(main_fixture& f, std::initializer_list<int> indices) {
         selection.select(leaf, leaf);
     }
     f.window->statement_tree()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    f.window->statement_tree()->selectionModel()->setCurrentIndex(f.window->tree_model()->leaf_of_line(*indices.begin()),
-                                                                  QItemSelectionModel::NoUpdate);
+    f.window->statement_tree()->selectionModel()->setCurrentIndex(
+        f.window->tree_model()->leaf_of_line(*indices.begin()), QItemSelectionModel::NoUpdate);
 }
 
 std::string category_of(main_fixture& f, int line) {
@@ -49,15 +49,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<QString>("status");
-        QTest::newRow("description, any case") << "WOOLWORTHS"
-                                               << QStringList({"2007/02/11", "  undefined", "    ZAR  -150.50 :woolworths sandton",
-                                                               "2007/02/13", "  undefined", "    ZAR  -60.00 :Woolworths Rosebank"})
-                                               << "2 lines found, total ZAR  -210.50";
+        QTest::newRow("description, any case")
+            << "WOOLWORTHS"
+            << QStringList({"2007/02/11", "  undefined", "    ZAR  -150.50 :woolworths sandton", "2007/02/13",
+                            "  undefined", "    ZAR  -60.00 :Woolworths Rosebank"})
+            << "2 lines found, total ZAR  -210.50";
         QTest::newRow("comment") << "bread"
-                                 << QStringList({"2007/02/12", "  Groceries", "    ZAR  -40.00 :pos spar (milk and bread)"})
+                                 << QStringList(
+                                        {"2007/02/12", "  Groceries", "    ZAR  -40.00 :pos spar (milk and bread)"})
                                  << "1 line found, total ZAR  -40.00";
-        QTest::newRow("category") << "transp"
-                                  << QStringList({"2007/02/12", "  Transport", "    ZAR  -15.00 :taxi"})
+        QTest::newRow("category") << "transp" << QStringList({"2007/02/12", "  Transport", "    ZAR  -15.00 :taxi"})
                                   << "1 line found, total ZAR  -15.00";
         QTest::newRow("nothing") << "zzz" << QStringList() << "0 lines found, total ZAR  0.00";
     }
@@ -150,7 +151,7 @@ private slots:
         f.dialogs.confirms.push_back(true);
         f.window->Remove1Click();
         QCOMPARE(f.dialogs.texts("confirm"), QStringList({"Are you sure you want to remove these 3 lines",
-                                                         "Are you sure you want to remove these 3 lines"}));
+                                                          "Are you sure you want to remove these 3 lines"}));
         QCOMPARE(f.dialogs.texts("message"), QStringList({"3 lines were removed"}));
         QCOMPARE(f.statement().line_count(), 2);
         QCOMPARE(std::string(f.statement().line_at(0).description()), std::string("salary"));
@@ -158,7 +159,8 @@ private slots:
         f.window->Undo1Click();
         QCOMPARE(f.statement().line_count(), 5);
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(std::string(f.statement().line_at(i).description()), std::string(lines[static_cast<std::size_t>(i)].description()));
+            QCOMPARE(std::string(f.statement().line_at(i).description()),
+                     std::string(lines[static_cast<std::size_t>(i)].description()));
     }
 };
 

@@ -78,9 +78,7 @@ private slots:
             } else {
                 QVERIFY(select_line(*f.window, line));
                 switch (kind) {
-                case 0:
-                    item_named(f.window->categories_menu(), random() % 2 ? "Food" : "Car")->trigger();
-                    break;
+                case 0: item_named(f.window->categories_menu(), random() % 2 ? "Food" : "Car")->trigger(); break;
                 case 1:
                     f.dialogs.inputs.push_back(random() % 3 ? QString("note %1").arg(step) : QString());
                     f.window->make_commentClick();
@@ -103,7 +101,8 @@ private slots:
                 if (kind != 3) QCOMPARE(f.window->selected_line_index(), std::optional<int>(line));
             }
             QCOMPARE(f.window->tree_lines(), rebuilt_lines(*f.window));
-            QCOMPARE(f.window->statement_tree()->visible_rows(), static_cast<std::int64_t>(f.window->tree_lines().size()));
+            QCOMPARE(f.window->statement_tree()->visible_rows(),
+                     static_cast<std::int64_t>(f.window->tree_lines().size()));
             if (step % 50 == 0) QTest::qWait(1);  // paint now and then
         }
         QCOMPARE(resets.count(), 0);
@@ -157,9 +156,9 @@ private slots:
         QCOMPARE(f.window->selected_line_indices(), (std::vector<int>{0, 2}));
         item_named(f.window->categories_menu(), "Food")->trigger();
         QCOMPARE(f.window->tree_lines(), rebuilt_lines(*f.window));
-        QCOMPARE(f.window->tree_lines(), QStringList({"2007/02/11", "  Food", "    ZAR  -1.00 :a", "2007/02/12",
-                                                      "  undefined", "    ZAR  -2.00 :b", "  Food",
-                                                      "    ZAR  -3.00 :c"}));
+        QCOMPARE(f.window->tree_lines(),
+                 QStringList({"2007/02/11", "  Food", "    ZAR  -1.00 :a", "2007/02/12", "  undefined",
+                              "    ZAR  -2.00 :b", "  Food", "    ZAR  -3.00 :c"}));
         QCOMPARE(f.window->selected_line_indices(), (std::vector<int>{0, 2}));
         QCOMPARE(resets.count(), 0);
         // One Undo takes both back.

@@ -72,9 +72,9 @@ private slots:
         QTest::newRow("configurator ok") << int(configurator) << 1
                                          << "Custom statement calibration set for the selected statement"
                                          << "Information" << info;
-        QTest::newRow("configurator cancel") << int(configurator) << 0
-                                             << "Custom statement calibration was cancelled by user" << "Information"
-                                             << info;
+        QTest::newRow("configurator cancel")
+            << int(configurator) << 0 << "Custom statement calibration was cancelled by user"
+            << "Information" << info;
         QTest::newRow("category ok") << int(category_editor) << 1 << "Categories were saved. New categories were loaded"
                                      << "Information" << info;
         QTest::newRow("category cancel") << int(category_editor) << 0 << "Category editing was cancelled by the user"
@@ -82,10 +82,11 @@ private slots:
         QTest::newRow("vehicles ok") << int(financial_vehicles) << 1 << "Financial vehicles were saved"
                                      << "Information" << info;
         QTest::newRow("vehicles cancel") << int(financial_vehicles) << 0
-                                         << "Financial vehicle editing was cancelled by user" << "Warning" << warn;
-        QTest::newRow("vehicles other result") << int(financial_vehicles) << 2
-                                               << "Financial vehicle editing was cancelled by user" << "Warning"
-                                               << warn;
+                                         << "Financial vehicle editing was cancelled by user"
+                                         << "Warning" << warn;
+        QTest::newRow("vehicles other result")
+            << int(financial_vehicles) << 2 << "Financial vehicle editing was cancelled by user"
+            << "Warning" << warn;
         QTest::newRow("currency ok") << int(currency_selector) << 1 << "Default currency has been updated"
                                      << "Information" << info;
         QTest::newRow("currency cancel") << int(currency_selector) << 0 << "No change was made to the default currency"
@@ -169,7 +170,8 @@ private slots:
         QCOMPARE(f.statement().line_at(0).line_category().name(), expected);
         QCOMPARE(f.statement().line_at(2).line_category().name(), expected);
         QCOMPARE(f.statement().line_at(1).line_category().name(), std::string("Income"));
-        QCOMPARE(bar_labels(f.window->budget_chart()), QStringList({"Groceri" + QString(QChar(0x2026)), "Income", "Fitness", "Profit"}));
+        QCOMPARE(bar_labels(f.window->budget_chart()),
+                 QStringList({"Groceri" + QString(QChar(0x2026)), "Income", "Fitness", "Profit"}));
         QCOMPARE(f.window->has_unsaved_changes(), follow);
         QCOMPARE(f.dialogs.texts("message"), QStringList({"Categories were saved. New categories were loaded"}));
         if (follow) {

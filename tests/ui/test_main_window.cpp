@@ -215,9 +215,18 @@ private slots:
         QTest::addColumn<QString>("currency");
         QTest::addColumn<QString>("root");
         QTest::addColumn<QString>("leaf");
-        QTest::newRow("stored currency") << "yyyy/MM/dd" << "ZAR" << "2007/02/11" << "ZAR -150.50 :woolworths (food)";
-        QTest::newRow("day first") << "dd.MM.yyyy" << "$" << "11.02.2007" << "$ -150.50 :woolworths (food)";
-        QTest::newRow("short year widened") << "d/M/yy" << "EUR " << "11/2/2007" << "EUR  -150.50 :woolworths (food)";
+        QTest::newRow("stored currency") << "yyyy/MM/dd"
+                                         << "ZAR"
+                                         << "2007/02/11"
+                                         << "ZAR -150.50 :woolworths (food)";
+        QTest::newRow("day first") << "dd.MM.yyyy"
+                                   << "$"
+                                   << "11.02.2007"
+                                   << "$ -150.50 :woolworths (food)";
+        QTest::newRow("short year widened") << "d/M/yy"
+                                            << "EUR "
+                                            << "11/2/2007"
+                                            << "EUR  -150.50 :woolworths (food)";
     }
 
     void tree_follows_settings() {
@@ -383,8 +392,9 @@ private slots:
             // Every line of the hint fits in the strip.
             const auto* hint = header->findChildren<QLabel*>().value(1);
             QVERIFY(hint);
-            QVERIFY2(hint->heightForWidth(hint->width()) <= hint->height() || hint->height() >= hint->sizeHint().height(),
-                     qPrintable(header->title()));
+            QVERIFY2(
+                hint->heightForWidth(hint->width()) <= hint->height() || hint->height() >= hint->sizeHint().height(),
+                qPrintable(header->title()));
         }
         for (const QSplitter* splitter : f.window->findChildren<QSplitter*>()) {
             QVERIFY(splitter->handleWidth() >= 2);
@@ -399,10 +409,11 @@ private slots:
     void status_bar_tells_the_state() {
         main_fixture f({"Food"});
         QCOMPARE(f.window->status_text(), QString("No statement loaded"));
-        f.show_lines({make_line(2007, 2, 11, -150.5, "woolworths", "undefined"),
-                      make_line(2007, 2, 11, 1000, "salary", "Income"), make_line(2007, 2, 12, -40, "rent", "undefined"),
-                      make_line(2007, 2, 12, -15, "taxi", "Transport")},
-                     "may.csv");
+        f.show_lines(
+            {make_line(2007, 2, 11, -150.5, "woolworths", "undefined"),
+             make_line(2007, 2, 11, 1000, "salary", "Income"), make_line(2007, 2, 12, -40, "rent", "undefined"),
+             make_line(2007, 2, 12, -15, "taxi", "Transport")},
+            "may.csv");
         // The first date is selected: its two lines.
         QCOMPARE(f.window->status_text(), QString("may.csv | 4 lines | Selected: ZAR  849.50 in 2 lines"));
         QVERIFY(f.window->select_node(0, 0, 0));
@@ -484,11 +495,16 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("letter gets a full stop") << "'abc' is not a valid floating point value"
                                                  << "'abc' is not a valid floating point value.";
-        QTest::newRow("bracket stays") << "List index out of bounds (5)" << "List index out of bounds (5)";
-        QTest::newRow("full stop stays") << "Nothing to do." << "Nothing to do.";
-        QTest::newRow("digit gets one") << "Unable to write to /tmp/x1" << "Unable to write to /tmp/x1.";
-        QTest::newRow("empty stays empty") << "" << "";
-        QTest::newRow("markup is text") << "<b>x</b>" << "<b>x</b>.";
+        QTest::newRow("bracket stays") << "List index out of bounds (5)"
+                                       << "List index out of bounds (5)";
+        QTest::newRow("full stop stays") << "Nothing to do."
+                                         << "Nothing to do.";
+        QTest::newRow("digit gets one") << "Unable to write to /tmp/x1"
+                                        << "Unable to write to /tmp/x1.";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
+        QTest::newRow("markup is text") << "<b>x</b>"
+                                        << "<b>x</b>.";
     }
 
     void error_box() {

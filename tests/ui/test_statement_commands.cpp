@@ -56,9 +56,11 @@ private slots:
     void categorise_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("plain") << "Food" << "Food";
+        QTest::newRow("plain") << "Food"
+                               << "Food";
         // The stored "Food & Drink" is read as a line's category would be named.
-        QTest::newRow("ampersand filtered") << "Food  Drink" << "Food  Drink";
+        QTest::newRow("ampersand filtered") << "Food  Drink"
+                                            << "Food  Drink";
     }
 
     void categorise() {
@@ -141,7 +143,8 @@ private slots:
         QVERIFY(f.window->workspace().the_projector().exclusions().empty());
         // A load through the command keeps them alike.
         income->trigger();
-        f.load_standard(standard_bank_file({transaction("20070211", "-150.50", "WOOLWORTHS", "CAPE TOWN")}), "third.csv");
+        f.load_standard(standard_bank_file({transaction("20070211", "-150.50", "WOOLWORTHS", "CAPE TOWN")}),
+                        "third.csv");
         QVERIFY(income->isChecked());
         QCOMPARE(f.window->workspace().the_projector().exclusions(), std::vector<std::string>({"Income"}));
     }
@@ -221,8 +224,8 @@ private slots:
         QFETCH(int, day);
         QFETCH(QString, proposed);
         main_fixture f;
-        lumvex::testing::today_guard today(
-            encode_date(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)));
+        lumvex::testing::today_guard today(encode_date(
+            static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)));
         f.show_lines(two_dates);
         lumvex::testing::write_file(f.file("advice.txt"), "old content that is longer than nothing");
         f.dialogs.saves.push_back(f.qfile("advice.txt"));
@@ -411,9 +414,12 @@ private slots:
         main_fixture f({"Food"});
         lumvex::testing::write_file(f.file("june.csv"),
                                     standard_bank_file({transaction("20070601", "-1.00", "SHOP", "X")}));
-        lumvex::testing::write_file(f.file("june.tvln"), encode_categorised(std::vector<statement_line>{make_line(2007, 6, 1, -1, "shop", "Food")}));
-        lumvex::testing::write_file(f.file("config.ini"), "[Categories]\ncategory1=Food\n[CustomStatement]\n"
-                                                          "line_start=0\nline_end=0\ndate_col=0\namount_col=1\n");
+        lumvex::testing::write_file(
+            f.file("june.tvln"),
+            encode_categorised(std::vector<statement_line>{make_line(2007, 6, 1, -1, "shop", "Food")}));
+        lumvex::testing::write_file(f.file("config.ini"),
+                                    "[Categories]\ncategory1=Food\n[CustomStatement]\n"
+                                    "line_start=0\nline_end=0\ndate_col=0\namount_col=1\n");
         f.show_lines(two_dates, "may.csv");
         QVERIFY(f.window->select_node(0, 0, 0));
         item_named(f.window->categories_menu(), "Food")->trigger();
@@ -434,11 +440,12 @@ private slots:
             verb = "clearing it";
             f.window->Clear1Click();
         }
-        QCOMPARE(f.dialogs.texts("yes_no_cancel"), QStringList({"Save the categorised statement before " + verb + "?"}));
+        QCOMPARE(f.dialogs.texts("yes_no_cancel"),
+                 QStringList({"Save the categorised statement before " + verb + "?"}));
         QCOMPARE(f.dialogs.last("yes_no_cancel").title, QString("Confirm"));
         QCOMPARE(lumvex::testing::exists(f.file("may.csv.tvln")), saved);
-        const bool still_may = f.window->workspace().statement()->file_name() == f.file("may.csv") &&
-                               f.statement().line_count() == 4;
+        const bool still_may =
+            f.window->workspace().statement()->file_name() == f.file("may.csv") && f.statement().line_count() == 4;
         QCOMPARE(still_may, !replaced);
         if (!replaced) {
             QCOMPARE(f.statement().line_at(0).line_category().name(), std::string("Food"));
@@ -461,7 +468,8 @@ private slots:
         f.dialogs.opens.push_back(f.qfile("bad.csv"));
         f.window->Loadoriginalstatement1Click();
         QCOMPARE(f.dialogs.texts("yes_no_cancel").size(), 1);
-        QCOMPARE(f.dialogs.texts("error"), QStringList({"Row 4 of 'bad.csv': 'zz' is not a valid floating point value."}));
+        QCOMPARE(f.dialogs.texts("error"),
+                 QStringList({"Row 4 of 'bad.csv': 'zz' is not a valid floating point value."}));
         QVERIFY(!lumvex::testing::exists(f.file("may.csv.tvln")));
         QCOMPARE(f.statement().file_name(), f.file("bad.csv"));
         QCOMPARE(f.statement().line_count(), 0);
@@ -480,7 +488,8 @@ private slots:
         main_fixture f({"Food"});
         std::vector<statement_line> many;
         for (int d = 1; d <= 28; ++d)
-            for (int i = 0; i < 4; ++i) many.push_back(make_line(2007, 2, d, -1 - i, "shop", d < 28 ? "Food" : "undefined"));
+            for (int i = 0; i < 4; ++i)
+                many.push_back(make_line(2007, 2, d, -1 - i, "shop", d < 28 ? "Food" : "undefined"));
         f.show_lines(many);
         f.window->resize(900, 600);
         f.window->show();
@@ -490,7 +499,8 @@ private slots:
         QCOMPARE(f.window->selected_text(), QString("undefined"));
         QVERIFY(f.window->statement_tree()->hasFocus());
         const QModelIndex first_line = f.window->tree_model()->node(27, 0, 0);
-        QVERIFY(f.window->statement_tree()->viewport()->rect().intersects(f.window->statement_tree()->visualRect(first_line)));
+        QVERIFY(f.window->statement_tree()->viewport()->rect().intersects(
+            f.window->statement_tree()->visualRect(first_line)));
     }
 
     void closing_when_the_save_fails_stays_open() {

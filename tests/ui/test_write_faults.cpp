@@ -31,7 +31,8 @@ class test_write_faults : public QObject {
 private:
     // A window showing a statement, so that the advice box holds the advisor's lines.
     static void show_statement(main_fixture& f) {
-        f.show_lines({make_line(2007, 3, 1, -100, "rent", "undefined"), make_line(2007, 3, 20, -50, "food", "undefined"),
+        f.show_lines({make_line(2007, 3, 1, -100, "rent", "undefined"),
+                      make_line(2007, 3, 20, -50, "food", "undefined"),
                       make_line(2007, 3, 25, 900, "salary", "undefined")});
         QVERIFY(!f.window->advice_port().lines().empty());
     }

@@ -153,7 +153,7 @@ TEST_F(investment_manager_test, load_reads_every_vehicle_and_drops_fields_of_ano
     reg.load();
     ASSERT_EQ(reg.count(), 3);
     expect_fields(reg.at(0), flat);
-    expect_fields(reg.at(1), shares);  // interest=7 is dropped
+    expect_fields(reg.at(1), shares);   // interest=7 is dropped
     expect_fields(reg.at(2), savings);  // dividends, units and dy are dropped
     EXPECT_NE(dynamic_cast<const deposit_investment*>(&reg.at(2)), nullptr);
 }
@@ -173,11 +173,12 @@ TEST_F(investment_manager_test, index_values_name_the_sections_in_file_order) {
 }
 
 TEST_F(investment_manager_test, missing_and_unconvertible_values_take_their_defaults) {
-    write("[Investments]\n"
-          "a=NoName\nb=Bad\nc=BadShares\nd=Nowhere\n"
-          "[NoName]\ntype=1\noriginal_cost=10\n"
-          "[Bad]\ntype=abc\nname=\noriginal_cost=1,5\nvalue=\ndate=2020/13/01\ncontribution=ten\n"
-          "[BadShares]\ntype=1\ndividends=x\nunits=\ndy=1e\ninterest=7\ndate=\n");
+    write(
+        "[Investments]\n"
+        "a=NoName\nb=Bad\nc=BadShares\nd=Nowhere\n"
+        "[NoName]\ntype=1\noriginal_cost=10\n"
+        "[Bad]\ntype=abc\nname=\noriginal_cost=1,5\nvalue=\ndate=2020/13/01\ncontribution=ten\n"
+        "[BadShares]\ntype=1\ndividends=x\nunits=\ndy=1e\ninterest=7\ndate=\n");
     reg.load();
     ASSERT_EQ(reg.count(), 4);
     expect_fields(reg.at(0), {"Unknown", 1, 10, 0, 0, 0, 0, pinned_today, 0, 0});
@@ -188,9 +189,10 @@ TEST_F(investment_manager_test, missing_and_unconvertible_values_take_their_defa
 }
 
 TEST_F(investment_manager_test, unknown_type_loads_as_property) {
-    write("[Investments]\nName_1=Investment_1\nName_2=Investment_2\n"
-          "[Investment_1]\nname=Odd\ntype=5\noriginal_cost=800\nvalue=1200\ndividends=50\ninterest=6\n"
-          "[Investment_2]\nname=Negative\ntype=-1\n");
+    write(
+        "[Investments]\nName_1=Investment_1\nName_2=Investment_2\n"
+        "[Investment_1]\nname=Odd\ntype=5\noriginal_cost=800\nvalue=1200\ndividends=50\ninterest=6\n"
+        "[Investment_2]\nname=Negative\ntype=-1\n");
     reg.load();
     ASSERT_EQ(reg.count(), 2);
     expect_fields(reg.at(0), {"Odd", 0, 800, 1200, 0, 0, 0, pinned_today, 0, 0});
@@ -216,14 +218,26 @@ TEST_F(investment_manager_test, save_writes_the_index_and_ten_keys_in_order) {
     const ini_file ini = stored();
     EXPECT_EQ(ini.section_entries(investments_section),
               (entries{{"Name_1", "Investment_1"}, {"Name_2", "Investment_2"}}));
-    EXPECT_EQ(ini.section_entries("Investment_1"),
-              (entries{{"name", "Savings"}, {"type", "2"}, {"original_cost", "1000"}, {"date", "2022/06/15"},
-                       {"value", "0"}, {"dividends", "0"}, {"units", "0"}, {"dy", "0"},
-                       {"contribution", "0.1"}, {"interest", "6.5"}}));
-    EXPECT_EQ(ini.section_entries("Investment_2"),
-              (entries{{"name", "Shares"}, {"type", "1"}, {"original_cost", "1E15"}, {"date", "1999/12/31"},
-                       {"value", "1100"}, {"dividends", "1.5E-7"}, {"units", "12"}, {"dy", "0.0001"},
-                       {"contribution", "0"}, {"interest", "0"}}));
+    EXPECT_EQ(ini.section_entries("Investment_1"), (entries{{"name", "Savings"},
+                                                            {"type", "2"},
+                                                            {"original_cost", "1000"},
+                                                            {"date", "2022/06/15"},
+                                                            {"value", "0"},
+                                                            {"dividends", "0"},
+                                                            {"units", "0"},
+                                                            {"dy", "0"},
+                                                            {"contribution", "0.1"},
+                                                            {"interest", "6.5"}}));
+    EXPECT_EQ(ini.section_entries("Investment_2"), (entries{{"name", "Shares"},
+                                                            {"type", "1"},
+                                                            {"original_cost", "1E15"},
+                                                            {"date", "1999/12/31"},
+                                                            {"value", "1100"},
+                                                            {"dividends", "1.5E-7"},
+                                                            {"units", "12"},
+                                                            {"dy", "0.0001"},
+                                                            {"contribution", "0"},
+                                                            {"interest", "0"}}));
 }
 
 TEST_F(investment_manager_test, save_and_load_round_trip) {
@@ -288,8 +302,8 @@ TEST_F(investment_manager_test, saving_an_empty_register_removes_index_and_vehic
 }
 
 TEST_F(investment_manager_test, save_leaves_every_other_section_as_it_stands) {
-    const std::string before = "[Categories]\ncategory1=Food\ncategory2=A=B\n" +
-                               std::string(testing::foreign_sections_text);
+    const std::string before =
+        "[Categories]\ncategory1=Food\ncategory2=A=B\n" + std::string(testing::foreign_sections_text);
     write(before);
     reg.load();
     reg.add(named("Second"));

@@ -111,11 +111,7 @@ TEST(investment, account_return_grows_simple_interest_over_the_years_held) {
         double expected;
     };
     const case_t cases[] = {
-        {730, 0.12},
-        {400, 6 * 0.01 * (400 * (1.0 / 365))},
-        {0, 0},
-        {364, 0.06 * 364 / 365},
-        {-30, -0.06 * 30 / 365},
+        {730, 0.12}, {400, 6 * 0.01 * (400 * (1.0 / 365))}, {0, 0}, {364, 0.06 * 364 / 365}, {-30, -0.06 * 30 / 365},
         {0.75, 0},  // part of a day does not count
     };
     for (const auto& c : cases) {

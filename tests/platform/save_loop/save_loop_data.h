@@ -19,8 +19,10 @@ inline std::vector<statement_line> lines(int version) {
     out.reserve(line_count);
     for (int i = 0; i < line_count; ++i) {
         statement_line line;
-        line.set_date(encode_date(2007, static_cast<std::uint16_t>(1 + i % 12), static_cast<std::uint16_t>(1 + i % 28)));
-        line.set_description(version == 0 ? "pos purchase " + std::to_string(i) : "salary acme " + std::to_string(i * 7));
+        line.set_date(
+            encode_date(2007, static_cast<std::uint16_t>(1 + i % 12), static_cast<std::uint16_t>(1 + i % 28)));
+        line.set_description(version == 0 ? "pos purchase " + std::to_string(i)
+                                          : "salary acme " + std::to_string(i * 7));
         line.set_comment(version == 0 ? "" : "checked");
         line.line_category().set_name(version == 0 ? "food" : "income");
         line.set_amount(version == 0 ? -1.5 * i : 2.25 * i);
