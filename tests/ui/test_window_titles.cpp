@@ -80,6 +80,11 @@ private slots:
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        // The X keyboard library hands strndup a bounded text without a zero byte, which is correct
+        // but what a sanitizer's strict string checks report; the program's own code is still checked.
+        if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+            environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                                   QStringLiteral(":strict_string_checks=0"));
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(home.path());
@@ -98,12 +103,16 @@ private slots:
             info.waitForFinished(5000);
             tree = QString::fromUtf8(info.readAllStandardOutput());
         }
+        const bool exited = program.state() != QProcess::Running;
         program.kill();
         program.waitForFinished();
+        const QString said = QString::fromUtf8(program.readAllStandardError());
         server.kill();
         server.waitForFinished();
         // xwininfo writes a named window as: 0x1200007 "Tivolan": ("lumvex" "lumvex") ...
-        QVERIFY2(tree.contains(QStringLiteral("\"Tivolan\": (")), qPrintable(tree.left(2000)));
+        QVERIFY2(tree.contains(QStringLiteral("\"Tivolan\": (")),
+                 qPrintable((exited ? QStringLiteral("the program ended early: ") + said.left(2000) : QString()) +
+                            tree.left(2000)));
         QVERIFY(!tree.contains(QStringLiteral("Tivolan \u2014")));
     }
 };
