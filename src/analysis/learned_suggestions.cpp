@@ -242,6 +242,14 @@ void save_learned(const std::string& path, const learned_memory& memory) {
 
 std::optional<std::string> learn_from_statement(const std::string& path, std::string_view source,
                                                 std::span<const statement_line> lines) {
+    // Read, learn and write back under the lock beside the file, so that two programs saving at
+    // the same time both keep what they learned.
+    try {
+        prepare_settings_write(path);
+    } catch (const error&) {
+        return learned_file_unwritten_text(path);
+    }
+    const file_lock lock(path);
     learned_load_result loaded = load_learned(path);
     if (!loaded.writable) return learned_file_unwritten_text(path);
     loaded.memory.learn(source, lines);

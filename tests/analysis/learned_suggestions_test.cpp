@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/learned_suggestions.h"
 #include "analysis/proposals.h"
+#include "platform/safe_file.h"
 #include "statement/statement_line.h"
 #include "support/statement_support.h"
 #include "support/test_support.h"
@@ -188,6 +192,30 @@ TEST_F(learning_file, saving_the_same_statement_again_replaces_what_it_taught) {
     ASSERT_TRUE(evidence);
     EXPECT_EQ(evidence->agreeing, 2);
     EXPECT_EQ(evidence->total, 3);
+}
+
+TEST_F(learning_file, learning_waits_for_another_program_saving_the_same_file) {
+    ASSERT_FALSE(learn_from_statement(path, "march.tvln", std::vector<statement_line>{line("pos spar", "Groceries")}));
+    std::atomic<bool> done = false;
+    std::thread second;
+    {
+        // Another program holds the file while it reads, learns and writes back.
+        const file_lock other(path);
+        ASSERT_TRUE(other.locked());
+        second = std::thread([&] {
+            EXPECT_FALSE(
+                learn_from_statement(path, "april.tvln", std::vector<statement_line>{line("pos engen", "Fuel")}));
+            done = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(done);
+        // What the other program wrote meanwhile is what the waiting one must build on.
+        learned_memory theirs = load_learned(path).memory;
+        theirs.learn("may.tvln", std::vector<statement_line>{line("pos clicks", "Health")});
+        save_learned(path, theirs);
+    }
+    second.join();
+    EXPECT_EQ(load_learned(path).memory.sources(), (std::vector<std::string>{"march.tvln", "may.tvln", "april.tvln"}));
 }
 
 TEST_F(learning_file, is_bounded_and_drops_the_oldest_lines_first) {
