@@ -151,7 +151,8 @@ void Tform_main::update_status() {
         for (const int line : ordered) total += statement->lines()[static_cast<std::size_t>(line)].amount();
         const QString lines =
             ordered.size() == 1 ? QStringLiteral("1 line") : QString::number(ordered.size()) + " lines";
-        status_selection_->setText("Selected: " + to_qt(load_default_currency()) + " " + to_qt(format_fixed2(total)) +
+        // In the currency the tree shows, without reading the settings file at every click.
+        status_selection_->setText("Selected: " + to_qt(model_->currency()) + " " + to_qt(format_fixed2(total)) +
                                    " in " + lines);
     }
     status_unsaved_->setText(session_->has_unsaved_changes() ? QStringLiteral("Unsaved changes") : QString());
