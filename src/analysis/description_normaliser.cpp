@@ -83,4 +83,21 @@ std::vector<std::string_view> description_words(std::string_view normalised) {
     return words;
 }
 
+std::string_view cut_for_learning(std::string_view normalised) {
+    if (normalised.size() <= max_learned_description_bytes) return normalised;
+    // Words are separated by one blank: cut at the last blank that keeps a whole word inside.
+    const std::size_t blank = normalised.rfind(' ', max_learned_description_bytes);
+    if (blank != std::string_view::npos && blank > 0) return normalised.substr(0, blank);
+    // One word longer than the bound: cut it, never inside a UTF-8 sequence.
+    std::size_t cut = max_learned_description_bytes;
+    while (cut > 0 && (static_cast<unsigned char>(normalised[cut]) & 0xC0) == 0x80) --cut;
+    return normalised.substr(0, cut);
+}
+
+std::string learned_description(std::string_view description) {
+    std::string normalised = normalise_description(description);
+    normalised.resize(cut_for_learning(normalised).size());
+    return normalised;
+}
+
 }  // namespace lumvex

@@ -4,6 +4,7 @@
 // numbers, card digits, dates), so that this month's "POS PURCHASE WOOLWORTHS 4587*1234 12 MAR"
 // meets last month's "POS PURCHASE WOOLWORTHS 4587*9911 03 FEB".
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,5 +15,20 @@ namespace lumvex {
 
 // The words of a normalised description.
 [[nodiscard]] std::vector<std::string_view> description_words(std::string_view normalised);
+
+// The most bytes of a normalised description that learning keeps and compares. A bank writes a
+// merchant, a place and a few codes in well under a hundred bytes; what lies beyond says nothing
+// about a category, and cutting it keeps every line's cost bounded whatever a file holds.
+inline constexpr std::size_t max_learned_description_bytes = 200;
+// The most merchant words (those after the bank's lead-in) that learning keys lines on: a chain,
+// its branch or line of business and a place ("pick n pay liquor sandton"). Bounding them keeps
+// the entries per line constant instead of growing with the square of its words.
+inline constexpr std::size_t max_merchant_words = 4;
+
+// A normalised description as learning keeps it: cut after its last whole word within
+// max_learned_description_bytes. The statement itself keeps its whole description.
+[[nodiscard]] std::string learned_description(std::string_view description);
+// The same for a text that is normalised already.
+[[nodiscard]] std::string_view cut_for_learning(std::string_view normalised);
 
 }  // namespace lumvex

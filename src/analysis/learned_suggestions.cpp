@@ -127,7 +127,7 @@ void learned_memory::learn(std::string_view source, std::span<const statement_li
     for (const auto& line : lines) {
         const std::string_view name = line.line_category().name();
         if (name.empty() || name == undefined_name) continue;
-        std::string description = normalise_description(line.description());
+        std::string description = learned_description(line.description());
         if (description.empty()) continue;
         lines_.push_back({index, {std::floor(line.date()), std::string(name), std::move(description)}});
     }
@@ -136,7 +136,10 @@ void learned_memory::learn(std::string_view source, std::span<const statement_li
 
 void learned_memory::add(std::string_view source, std::span<const learned_line> lines) {
     const std::size_t index = source_index(source);
-    for (const auto& line : lines) lines_.push_back({index, line});
+    for (const auto& line : lines) {
+        lines_.push_back({index, line});
+        lines_.back().line.description = std::string(cut_for_learning(line.description));
+    }
     bound();
 }
 
@@ -190,6 +193,9 @@ std::optional<learned_memory> learned_memory::parse(std::string_view text) {
             if (!source || *source >= memory.sources_.size() || !date || !category || !description ||
                 category->empty() || description->empty())
                 return std::nullopt;
+            // A file written by hand or by an older program may hold longer descriptions than
+            // learning keeps.
+            description->resize(cut_for_learning(*description).size());
             memory.lines_.push_back(
                 {*source, {static_cast<double>(*date), std::move(*category), std::move(*description)}});
         } else {
@@ -283,8 +289,9 @@ void learned_index::build(std::span<const learned_line> lines) {
     for (const auto& line : lines) {
         auto [at, added] = category_index.try_emplace(line.category, static_cast<int>(categories_.size()));
         if (added) categories_.push_back(line.category);
-        auto found = exact_.find(std::string_view(line.description));
-        if (found == exact_.end()) found = exact_.try_emplace(line.description).first;
+        const std::string_view description = cut_for_learning(line.description);
+        auto found = exact_.find(description);
+        if (found == exact_.end()) found = exact_.try_emplace(std::string(description)).first;
         found->second.add(at->second, 1);
     }
     // The bank's lead-in words: a leading word that descriptions of many categories begin with,
@@ -318,10 +325,11 @@ void learned_index::build(std::span<const learned_line> lines) {
 }
 
 std::vector<std::string_view> learned_index::merchant_words(std::string_view normalised) const {
-    auto words = description_words(normalised);
+    auto words = description_words(cut_for_learning(normalised));
     std::size_t first = 0;
     while (first < words.size() && generic_.contains(words[first])) ++first;
     words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(first));
+    if (words.size() > max_merchant_words) words.resize(max_merchant_words);
     return words;
 }
 
@@ -348,7 +356,8 @@ learned_evidence learned_index::judge(const counts& found, std::string like) con
     return evidence;
 }
 
-std::optional<learned_evidence> learned_index::evidence(std::string_view normalised) const {
+std::optional<learned_evidence> learned_index::evidence(std::string_view description) const {
+    const std::string_view normalised = cut_for_learning(description);
     if (normalised.empty()) return std::nullopt;
     const auto exact = exact_.find(normalised);
     if (exact != exact_.end() && exact->second.total >= min_lines_for_suggestion)

@@ -120,11 +120,14 @@ public:
     explicit learned_index(std::span<const learned_line> lines);
 
     [[nodiscard]] bool empty() const { return exact_.empty(); }
+    // The descriptions and merchant words the index keeps counts for: at most a few per line.
+    [[nodiscard]] std::size_t keys() const { return exact_.size() + prefixes_.size(); }
     // The evidence for a normalised description: that of the same description when there is
     // enough of it, else that of its longest leading merchant words shared with earlier lines.
     // Nothing when no earlier line shares a merchant word.
     [[nodiscard]] std::optional<learned_evidence> evidence(std::string_view normalised) const;
-    // The merchant words of a normalised description: its words after the bank's lead-in.
+    // The merchant words of a normalised description: its first max_merchant_words words after
+    // the bank's lead-in.
     [[nodiscard]] std::vector<std::string_view> merchant_words(std::string_view normalised) const;
 
 private:

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "analysis/description_normaliser.h"
 #include "analysis/learned_suggestions.h"
 #include "analysis/proposals.h"
 #include "platform/safe_file.h"
@@ -266,6 +267,94 @@ TEST_F(learning_file, a_damaged_or_foreign_file_is_set_aside_with_a_message_and_
     EXPECT_EQ(testing::read_file(path + ".damaged-2"), "second");
     EXPECT_EQ(load_learned(path).memory.size(), 1u);
 }
+
+// Long descriptions cost their length once: learning keeps a bounded start of each, the index a
+// few keys per line, and a lookup a few probes, whatever the number of words.
+std::string many_words(std::string_view start, int words) {
+    std::string out(start);
+    for (int i = 0; i < words; ++i) out += " w" + std::string(1, static_cast<char>('a' + i % 26)) + "q";
+    return out;
+}
+
+struct long_description_case {
+    const char* name;
+    int lines;
+    int words;  // beyond the merchant's own
+    friend void PrintTo(const long_description_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class long_descriptions : public ::testing::TestWithParam<long_description_case> {
+protected:
+    testing::temp_dir dir;
+    std::string path = learned_file_path(dir.file("config.ini"));
+};
+
+TEST_P(long_descriptions, in_the_learned_file_keep_learning_and_lookup_bounded) {
+    const auto& c = GetParam();
+    // A file as an older program or a hand would write it: whole long descriptions.
+    std::string file = "Lumvex++ learned categories 1\nsource\t0\tm.tvln\n";
+    for (int i = 0; i < c.lines; ++i)
+        file += "line\t0\t45000\tGroceries\t" + many_words("pos purchase woolworths sandton", c.words) + "\n";
+    testing::write_file(path, file);
+    const auto loaded = load_learned(path);
+    ASSERT_FALSE(loaded.message);
+    ASSERT_EQ(loaded.memory.size(), static_cast<std::size_t>(c.lines));
+    for (const auto& line : loaded.memory.lines()) {
+        EXPECT_LE(line.description.size(), max_learned_description_bytes);
+        EXPECT_EQ(line.description.rfind("pos purchase woolworths sandton", 0), 0u);
+    }
+    const learned_index index(loaded.memory);
+    EXPECT_LE(index.keys(), static_cast<std::size_t>(c.lines) * (1 + max_merchant_words));
+
+    // A statement line as long, with another place after the merchant.
+    const statement_line long_line = line(many_words("POS PURCHASE WOOLWORTHS ROSEBANK 4587*1234", c.words * 4));
+    EXPECT_LE(index.merchant_words(normalise_description(long_line.description())).size(), max_merchant_words);
+    const rule_set none;
+    const proposal p = propose_line(long_line, none, index);
+    EXPECT_EQ(p.evidence.category, "Groceries");
+    EXPECT_EQ(p.evidence.total, c.lines);
+    EXPECT_EQ(p.evidence.like, "pos purchase woolworths");
+    EXPECT_GT(long_line.description().size(), max_learned_description_bytes);  // the statement keeps it whole
+
+    // What is learned again from such a line is as bounded.
+    const std::vector<statement_line> lines = {line(many_words("POS WOOLWORTHS", c.words), "Groceries")};
+    ASSERT_FALSE(learn_from_statement(path, "n.tvln", lines));
+    EXPECT_LE(testing::read_file(path).size(),
+              static_cast<std::size_t>(c.lines + 1) * (max_learned_description_bytes + 40) + 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, long_descriptions,
+                         ::testing::Values(long_description_case{"a_few_lines_of_10000_words", 3, 10'000},
+                                           long_description_case{"many_lines_of_1000_words", 200, 1'000},
+                                           long_description_case{"one_line_of_40000_words", 1, 40'000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct cut_case {
+    const char* name;
+    std::string normalised;
+    std::string kept;
+};
+
+class cut_for_learning_cases : public ::testing::TestWithParam<cut_case> {};
+
+TEST_P(cut_for_learning_cases, keeps_whole_words_within_the_bound) {
+    EXPECT_EQ(cut_for_learning(GetParam().normalised), GetParam().kept);
+    EXPECT_EQ(normalise_description(GetParam().kept), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, cut_for_learning_cases,
+    ::testing::Values(
+        cut_case{"short_stays", "pos woolworths sandton", "pos woolworths sandton"},
+        cut_case{"exactly_the_bound_stays", std::string(max_learned_description_bytes, 'a'),
+                 std::string(max_learned_description_bytes, 'a')},
+        cut_case{"cut_before_the_word_that_crosses", std::string(max_learned_description_bytes - 3, 'a') + " bbbbbb",
+                 std::string(max_learned_description_bytes - 3, 'a')},
+        cut_case{"a_word_ending_on_the_bound_stays",
+                 "pos " + std::string(max_learned_description_bytes - 4, 'c') + " dd",
+                 "pos " + std::string(max_learned_description_bytes - 4, 'c')},
+        cut_case{"one_endless_word_is_cut", std::string(5000, 'z'), std::string(max_learned_description_bytes, 'z')}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumvex
