@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 # Each name is a real package, not a virtual one, so that dpkg-query finds it once installed.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev
           libre2-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick clang libclang-rt-14-dev
-          desktop-file-utils appstream shared-mime-info)
+          desktop-file-utils appstream shared-mime-info libicu-dev locales)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,6 +21,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+# The tests also run under the locales of the program's users, whose decimal separator is a comma.
+# Only the ones missing are made, with localedef (from the locales package); a failure to make one
+# is reported, since the tests under that locale would then not run under it.
+for loc in en_ZA de_DE af_ZA; do
+  if ! locale -a 2>/dev/null | grep -qix "$loc.utf-\?8"; then
+    echo "setup: generating the locale $loc.UTF-8"
+    if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
+    "${as_root[@]}" localedef -i "$loc" -c -f UTF-8 -A /usr/share/locale/locale.alias "$loc.UTF-8" ||
+      echo "setup: could not generate $loc.UTF-8" >&2
+  fi
+done
 
 build_dir=${LUMVEX_BUILD_DIR:-build}
 if [ ! -f "$build_dir/build.ninja" ]; then

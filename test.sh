@@ -13,6 +13,13 @@ failed=()
 echo "== Release suite"
 ctest --test-dir build --output-on-failure -j "$jobs" || failed+=("release suite")
 
+# The same suite under South African English and German regional settings: Qt gives both a decimal
+# comma and another date format, and the window and report tests read the system's settings.
+for loc in en_ZA.UTF-8 de_DE.UTF-8; do
+  echo "== Release suite under $loc"
+  LC_ALL=$loc LANG=$loc ctest --test-dir build --output-on-failure -j "$jobs" || failed+=("release suite under $loc")
+done
+
 echo "== Fuzz targets, ${LUMVEX_FUZZ_SECONDS:-30} s each"
 if [ ! -f build-fuzz/build.ninja ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMVEX_BUILD_FUZZ=ON \

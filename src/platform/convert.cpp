@@ -107,6 +107,14 @@ std::optional<int> try_parse_int(std::string_view text) {
     return static_cast<int>(magnitude);
 }
 
+std::optional<double> try_parse_setting_float(std::string_view text, char decimal_separator) {
+    if (auto value = try_parse_float(text, decimal_separator)) return value;
+    for (const char other : {'.', ','})
+        if (other != decimal_separator)
+            if (auto value = try_parse_float(text, other)) return value;
+    return std::nullopt;
+}
+
 int parse_int(std::string_view text) {
     if (auto v = try_parse_int(text)) return *v;
     throw invalid_integer_error(text);

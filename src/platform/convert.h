@@ -18,6 +18,9 @@ namespace lumvex {
 // Decimal numbers: optional blanks, an optional sign, digits with at most one decimal separator
 // (the one given), an optional exponent (E or e, optional sign, digits), optional blanks.
 [[nodiscard]] std::optional<double> try_parse_float(std::string_view text, char decimal_separator);
+// A number of the settings file, which never groups thousands: read with the given separator,
+// else with a point or a comma, so that a file written under another locale (or by hand) reads.
+[[nodiscard]] std::optional<double> try_parse_setting_float(std::string_view text, char decimal_separator);
 // As try_parse_float, failing with "'%s' is not a valid floating point value".
 [[nodiscard]] double parse_float(std::string_view text, char decimal_separator);
 

@@ -318,7 +318,7 @@ int ini_file::read_integer(std::string_view section, std::string_view key, int d
 
 double ini_file::read_float(std::string_view section, std::string_view key, double default_value) const {
     if (auto v = find(section, key))
-        if (auto n = try_parse_float(*v, regional().decimal_separator)) return *n;
+        if (auto n = try_parse_setting_float(*v, regional().decimal_separator)) return *n;
     return default_value;
 }
 
@@ -394,7 +394,7 @@ void ini_file::write_integer(std::string_view section, std::string_view key, int
 
 void ini_file::write_float(std::string_view section, std::string_view key, double value) {
     if (const auto old = find(section, key))
-        if (try_parse_float(*old, regional().decimal_separator) == value) return;
+        if (try_parse_setting_float(*old, regional().decimal_separator) == value) return;
     write_string(section, key, format_general(value, regional().decimal_separator));
 }
 

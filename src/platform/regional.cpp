@@ -207,7 +207,11 @@ std::string format_date(double day_number, std::string_view format) {
 
 std::string format_short_date(double day_number) { return format_date(day_number, current_.short_date_format); }
 
-std::optional<double> parse_date(std::string_view text, std::string_view format) {
+namespace {
+
+// A stored date may hold a two-digit year where its format has four (a date written under a
+// format with "yy" before the format was widened): such a year falls in 1950 to 2049 too.
+std::optional<double> read_date(std::string_view text, std::string_view format, bool widen_short_years) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     int day = -1, month = -1, year = -1, weekday = -1;
@@ -247,7 +251,9 @@ std::optional<double> parse_date(std::string_view text, std::string_view format)
                 if (!read_digits(text, pos, 2, yy) || pos - start != 2) return std::nullopt;
                 year = widen_two_digit_year(yy);
             } else {
+                const std::size_t start = pos;
                 if (!read_digits(text, pos, 4, year)) return std::nullopt;
+                if (widen_short_years && pos - start == 2) year = widen_two_digit_year(year);
             }
             break;
         }
@@ -260,7 +266,15 @@ std::optional<double> parse_date(std::string_view text, std::string_view format)
     return result;
 }
 
-std::optional<double> parse_short_date(std::string_view text) { return parse_date(text, current_.short_date_format); }
+}  // namespace
+
+std::optional<double> parse_date(std::string_view text, std::string_view format) {
+    return read_date(text, format, false);
+}
+
+std::optional<double> parse_short_date(std::string_view text) {
+    return read_date(text, current_.short_date_format, true);
+}
 
 int widen_two_digit_year(int yy) { return yy < 50 ? 2000 + yy : 1900 + yy; }
 

@@ -24,6 +24,7 @@ void set_regional(const regional_settings& settings);
 // Reads a date written in the given format (numbers may have one or two digits, month names are
 // English); none when the text is no date of that form or names no existing day.
 [[nodiscard]] std::optional<double> parse_date(std::string_view text, std::string_view format);
+// The short date format; a year of exactly two digits falls in 1950 to 2049 (widen_two_digit_year).
 [[nodiscard]] std::optional<double> parse_short_date(std::string_view text);
 
 // "yy" becomes "yyyy" so that no stored date loses its century.

@@ -49,7 +49,8 @@ void standard_statement::convert_every_row() {
     const int n = row_count();
     // Three heading rows and one closing row are never converted.
     if (n >= 5) reserve_lines(static_cast<std::size_t>(n - 4));
-    const char separator = regional().decimal_separator;
+    // Fields are split at every comma, so a decimal comma cannot occur: amounts always have a point.
+    const char separator = '.';
     // Every description is at most its two fields and a space.
     text_store& store = texts();
     store.expect(row_text_size() + static_cast<std::size_t>(n));

@@ -61,7 +61,7 @@ std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string&
     const auto number = [&](field f) {
         double value = 0;
         if (read.texts[f])
-            if (auto n = try_parse_float(*read.texts[f], regional().decimal_separator)) value = *n;
+            if (auto n = try_parse_setting_float(*read.texts[f], regional().decimal_separator)) value = *n;
         read.values[f] = value;
         return value;
     };

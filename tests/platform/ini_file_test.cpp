@@ -152,6 +152,7 @@ TEST(ini_read, typed_reads_and_defaults) {
                                      "badint=12 \n"
                                      "float=2.5\n"
                                      "comma=2,5\n"
+                                     "grouped=1,234.5\n"
                                      "date=2007-03-15\n"
                                      "baddate=2007-02-29\n"
                                      "empty=\n");
@@ -165,7 +166,8 @@ TEST(ini_read, typed_reads_and_defaults) {
 
     EXPECT_EQ(ini.read_float("S", "float", 9.5), 2.5);
     EXPECT_EQ(ini.read_float("S", "int", 9.5), -12.0);
-    EXPECT_EQ(ini.read_float("S", "comma", 9.5), 9.5);
+    EXPECT_EQ(ini.read_float("S", "comma", 9.5), 2.5);
+    EXPECT_EQ(ini.read_float("S", "grouped", 9.5), 9.5);  // the file never groups thousands
     EXPECT_EQ(ini.read_float("S", "empty", 9.5), 9.5);
     EXPECT_EQ(ini.read_float("S", "absent", 9.5), 9.5);
 
@@ -178,19 +180,63 @@ TEST(ini_read, typed_reads_and_defaults) {
     EXPECT_EQ(ini.read_string("S", "absent", "default"), "default");
 }
 
-TEST(ini_read, floats_follow_the_regional_separator) {
+TEST(ini_read, floats_are_written_with_the_regional_separator_and_read_with_either) {
     regional_guard guard(',', "dd/MM/yyyy");
     auto ini = ini_file::parse("x.ini", "[S]\npoint=2.5\ncomma=2,5\ndate=15/03/2007\n");
     EXPECT_EQ(ini.read_float("S", "comma", 0), 2.5);
-    EXPECT_EQ(ini.read_float("S", "point", 0), 0);
+    EXPECT_EQ(ini.read_float("S", "point", 0), 2.5);
     EXPECT_EQ(ini.read_date("S", "date", 0), encode_date(2007, 3, 15));
     ini.write_float("S", "rate", 12.5);
     ini.write_float("S", "tiny", 1.5e-7);
     ini.write_date("S", "day", encode_date(2009, 1, 5));
+    ini.write_float("S", "point", 2.5);  // reads as the value already: stays as it stands
     EXPECT_EQ(ini.read_string("S", "rate", ""), "12,5");
     EXPECT_EQ(ini.read_string("S", "tiny", ""), "1,5E-7");
     EXPECT_EQ(ini.read_string("S", "day", ""), "05/01/2009");
+    EXPECT_EQ(ini.read_string("S", "point", ""), "2.5");
     EXPECT_EQ(ini.read_float("S", "tiny", 0), 1.5e-7);
+}
+
+// A hand-written value, or one written under a locale of the other separator, reads the same.
+TEST(ini_read, numbers_read_with_either_separator_under_either_locale) {
+    struct number_case {
+        std::string text;
+        double value;  // 99 when the text is no number
+    };
+    const std::vector<number_case> cases = {
+        {"0,1", 0.1},    {"0.1", 0.1},  {"-12,25", -12.25}, {"1,5E-7", 1.5e-7}, {"7", 7},
+        {"1.234,5", 99}, {"1,2,3", 99}, {"ten", 99},        {"", 99},
+    };
+    for (const char separator : {'.', ','}) {
+        regional_guard guard(separator);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(1, separator) + " " + c.text);
+            const auto ini = ini_file::parse("x.ini", "[S]\nv=" + c.text + "\n");
+            EXPECT_EQ(ini.read_float("S", "v", 99), c.value);
+        }
+    }
+}
+
+// A date stored under a short format with a two-digit year (before formats were widened, or by
+// another program) reads with its year in 1950 to 2049, as bank dates do.
+TEST(ini_read, stored_two_digit_years_fall_in_1950_to_2049) {
+    struct date_case {
+        std::string format;
+        std::string text;
+        double day;
+    };
+    const std::vector<date_case> cases = {
+        {"dd/MM/yy", "21/12/25", encode_date(2025, 12, 21)},   {"dd/MM/yy", "21/12/49", encode_date(2049, 12, 21)},
+        {"dd/MM/yy", "21/12/50", encode_date(1950, 12, 21)},   {"dd/MM/yy", "01/01/00", encode_date(2000, 1, 1)},
+        {"dd/MM/yy", "21/12/2025", encode_date(2025, 12, 21)}, {"yyyy/MM/dd", "25/12/21", encode_date(2025, 12, 21)},
+        {"yyyy/MM/dd", "0025/12/21", encode_date(25, 12, 21)}, {"d.M.yyyy", "5.1.09", encode_date(2009, 1, 5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format + " " + c.text);
+        regional_guard guard('.', c.format);
+        const auto ini = ini_file::parse("x.ini", "[S]\nd=" + c.text + "\n");
+        EXPECT_EQ(ini.read_date("S", "d", 1), c.day);
+    }
 }
 
 TEST(ini_write, replaces_in_place_or_appends) {

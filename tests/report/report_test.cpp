@@ -142,6 +142,23 @@ TEST_F(report_test, reproduces_the_worked_example_from_a_standard_bank_statement
     EXPECT_EQ(split_lines(r.out), expected);
 }
 
+// Standard Bank is a South African bank: its files read under the locales of its users, whose
+// decimal separator is a comma, as under a point locale.
+class report_locale_test : public report_test, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(report_locale_test, standard_bank_statement_reads_under_a_comma_locale) {
+    const std::string file = csv("january.csv", worked_example_csv);
+    const run_result point = run({"--show", "all", file});
+    ASSERT_EQ(point.status, 0) << point.err;
+    const run_result r = run({"--show", "all", "--date-format", "yyyy/MM/dd", file}, true, GetParam());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, point.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(locales, report_locale_test, ::testing::Values("en_ZA.UTF-8", "de_DE.UTF-8", "af_ZA.UTF-8"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 5); });
+
 TEST_F(report_test, categorised_example_with_rent_excluded) {
     const std::string file = categorised_example();
     run_result r = run({file});

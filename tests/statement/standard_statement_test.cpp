@@ -160,37 +160,39 @@ converted convert_fields(const std::vector<std::vector<std::string>>& transactio
     return out;
 }
 
-TEST(standard_statement, amount_uses_the_regional_decimal_separator) {
+// A file split at every comma cannot hold a decimal comma: amounts have a point under every
+// regional setting (the comma is what en_ZA, af_ZA and de_DE give).
+TEST(standard_statement, amount_has_a_point_whatever_the_regional_separator) {
     struct amount_case {
-        char separator;
         std::string text;
         double amount;  // when error is empty
         std::string error;
     };
     const std::vector<amount_case> cases = {
-        {',', "-150,25", -150.25, ""},
-        {',', "-150.25", 0, "'-150.25' is not a valid floating point value"},
-        {',', "1,5E2", 150, ""},
-        {'.', "-150.25", -150.25, ""},
-        {'.', "-150,25", 0, "'-150,25' is not a valid floating point value"},
-        {'.', "\"-150.25\"", 0, "'\"-150.25\"' is not a valid floating point value"},  // quotes stay
-        {'.', "-0", -0.0, ""},
+        {"-150.25", -150.25, ""},
+        {"-150,25", 0, "'-150,25' is not a valid floating point value"},
+        {"1.5E2", 150, ""},
+        {"\"-150.25\"", 0, "'\"-150.25\"' is not a valid floating point value"},  // quotes stay
+        {"-0", -0.0, ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(1, c.separator) + " " + c.text);
-        testing::regional_guard regional(c.separator);
-        const converted out = convert_fields({{"X", "20070315", "0", c.text, "POS", "SHOP"}});
-        EXPECT_EQ(out.error, c.error);
-        if (c.error.empty()) {
-            ASSERT_EQ(out.lines.size(), 1u);
-            EXPECT_EQ(out.lines[0].amount(), c.amount);
-            EXPECT_EQ(std::signbit(out.lines[0].amount()), std::signbit(c.amount));
+    for (const char separator : {'.', ','}) {
+        testing::regional_guard regional(separator);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(1, separator) + " " + c.text);
+            const converted out = convert_fields({{"X", "20070315", "0", c.text, "POS", "SHOP"}});
+            EXPECT_EQ(out.error, c.error);
+            if (c.error.empty()) {
+                ASSERT_EQ(out.lines.size(), 1u);
+                EXPECT_EQ(out.lines[0].amount(), c.amount);
+                EXPECT_EQ(std::signbit(out.lines[0].amount()), std::signbit(c.amount));
+            }
         }
+        // The example file itself reads the same under both.
+        const converted file = convert(example_row);
+        ASSERT_EQ(file.error, "");
+        ASSERT_EQ(file.lines.size(), 1u);
+        EXPECT_EQ(file.lines[0].amount(), -150.0);
     }
-    // Read from a file under a comma separator, a quoted amount keeps its quotes and fails.
-    testing::regional_guard comma(',');
-    EXPECT_EQ(convert("X,20070315,0,\"-150,25\",POS,SHOP\n").error,
-              "'\"-150,25\"' is not a valid floating point value");
 }
 
 TEST(standard_statement, unquoted_thousands_comma_splits_the_amount) {

@@ -182,7 +182,8 @@ TEST_F(investment_manager_test, missing_and_unconvertible_values_take_their_defa
     reg.load();
     ASSERT_EQ(reg.count(), 4);
     expect_fields(reg.at(0), {"Unknown", 1, 10, 0, 0, 0, 0, pinned_today, 0, 0});
-    expect_fields(reg.at(1), {"", 0, 0, 0, 0, 0, 0, pinned_today, 0, 0});  // an empty name stays empty
+    // An empty name stays empty; a decimal comma reads under a point locale too.
+    expect_fields(reg.at(1), {"", 0, 1.5, 0, 0, 0, 0, pinned_today, 0, 0});
     expect_fields(reg.at(2), {"Unknown", 1, 0, 0, 0, 0, 0, pinned_today, 0, 0});
     // An index entry naming no section gives an empty property bought today.
     expect_fields(reg.at(3), {"Unknown", 0, 0, 0, 0, 0, 0, pinned_today, 0, 0});
