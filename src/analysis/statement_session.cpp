@@ -1,12 +1,15 @@
 #include "analysis/statement_session.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "analysis/advisor.h"
+#include "analysis/learned_suggestions.h"
 #include "analysis/projector.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
+#include "platform/locations.h"
 #include "platform/read_file.h"
 #include "platform/safe_file.h"
 #include "platform/today.h"
@@ -79,13 +82,23 @@ std::string statement_session::load_custom(const std::string& path, const calibr
     return std::string(texts::uncategorised_loaded);
 }
 
-std::string statement_session::save_categorised() {
+statement_session::save_result statement_session::save_categorised() {
     const bank_statement* statement = workspace_.statement();
-    if (!statement) return std::string(texts::no_statement);
+    if (!statement) return {std::string(texts::no_statement), {}};
     if (unread_) throw unread_statement_error(statement->file_name());
     statement->save_categorised();
     edits_.set_clean();
-    return std::string(texts::categorised_saved);
+    save_result result{std::string(texts::categorised_saved), {}};
+    learn_from_saved(result);
+    return result;
+}
+
+void statement_session::learn_from_saved(save_result& result) const {
+    // Under the file's own name, so that saving it again replaces what it taught.
+    const bank_statement& statement = *workspace_.statement();
+    if (auto message =
+            learn_from_statement(learned_file_path(settings_path()), statement.categorised_path(), statement.lines()))
+        result.warnings.push_back(std::move(*message));
 }
 
 void statement_session::close() {
@@ -104,6 +117,52 @@ statement_change statement_session::perform(std::unique_ptr<statement_edit> edit
         return change;
     }
     return edits_.push(std::move(edit), statement);
+}
+
+std::vector<int> statement_session::checked_lines(const std::vector<int>& lines) const {
+    const int count = loaded_statement().line_count();
+    std::vector<int> sorted = lines;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    if (!sorted.empty() && (sorted.front() < 0 || sorted.back() >= count))
+        throw list_index_error(sorted.front() < 0 ? sorted.front() : sorted.back());
+    return sorted;
+}
+
+template <class edit_one>
+statement_change statement_session::edit_lines(std::vector<int> lines, std::string_view text, edit_one edit) {
+    if (lines.size() == 1) return edit(lines.front());
+    // One step for all of them; the change is gathered here, since one made inside another
+    // compound edit joins that one.
+    statement_change change;
+    compound_edit all(*this, std::string(text));
+    for (const int line : lines) change.merge(edit(line));
+    change.tidy();
+    return change;
+}
+
+statement_change statement_session::set_category(const std::vector<int>& lines, std::string_view name) {
+    return edit_lines(checked_lines(lines), texts::categorise_edit, [&](int line) { return set_category(line, name); });
+}
+
+statement_change statement_session::set_comment(const std::vector<int>& lines, std::string_view comment) {
+    return edit_lines(checked_lines(lines), texts::comment_edit, [&](int line) { return set_comment(line, comment); });
+}
+
+statement_change statement_session::remove_lines(const std::vector<int>& lines) {
+    // From the last, so that every index still names its line.
+    std::vector<int> chosen = checked_lines(lines);
+    std::reverse(chosen.begin(), chosen.end());
+    return edit_lines(std::move(chosen), texts::remove_edit, [&](int line) { return remove_line(line); });
+}
+
+std::string statement_session::shared_comment(const std::vector<int>& lines) const {
+    const bank_statement* statement = workspace_.statement();
+    if (!statement || lines.empty()) return {};
+    const std::string& first = statement->line_at(lines.front()).comment();
+    for (const int line : lines)
+        if (statement->line_at(line).comment() != first) return {};
+    return first;
 }
 
 statement_change statement_session::set_category(int line, std::string_view name) {
@@ -192,12 +251,12 @@ std::vector<std::string> statement_session::tree_text(const shown_tree& tree, co
     return out;
 }
 
-std::optional<std::pair<int, int>> statement_session::first_undefined(const shown_tree& tree) {
-    for (std::size_t r = 0; r < tree.roots.size(); ++r) {
-        const auto& categories = tree.roots[r].categories;
+std::optional<std::pair<int, int>> statement_session::first_undefined(const statement_tree& tree) {
+    for (int r = 0; r < tree.date_count(); ++r) {
+        const std::vector<int>& categories = tree.date(tree.date_at(r)).categories;
         for (std::size_t c = 0; c < categories.size(); ++c)
-            if (categories[c].text == bank_statement::undefined_name)
-                return std::pair{static_cast<int>(r), static_cast<int>(c)};
+            if (tree.category(categories[c]).text == bank_statement::undefined_name)
+                return std::pair{r, static_cast<int>(c)};
     }
     return std::nullopt;
 }

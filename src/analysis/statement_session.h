@@ -55,19 +55,33 @@ public:
     std::string load_custom(const std::string& path, const calibration& profile);
     // Makes the statement (still to be filled) the loaded one, with an empty undo stack.
     bank_statement& replace(std::unique_ptr<bank_statement> statement);
-    // Writes the categorised file; a failure changes nothing here. Without a statement it writes
-    // nothing and returns "No statement has been loaded".
-    std::string save_categorised();
+    // What a save tells the user: the message of success, and what went wrong in learning from
+    // the saved lines (the save itself stands).
+    struct save_result {
+        std::string message;
+        std::vector<std::string> warnings;
+    };
+    // Writes the categorised file, then learns its categorised lines for the suggestions; a
+    // failure to write changes nothing here. Without a statement it writes and learns nothing and
+    // says "No statement has been loaded".
+    save_result save_categorised();
     // Lets go of the statement and its utilities, and forgets every edit.
     void close();
 
     // The edits, each one step on the undo stack (or a part of the compound edit being made).
     // A line index beyond the lines fails with an out-of-range error and changes nothing.
+    // The edits of a set of lines (the selection, in any order, an index given twice counting
+    // once) are one step with the text of the edit of one line; no lines: nothing changes.
+    statement_change set_category(const std::vector<int>& lines, std::string_view name);
+    statement_change set_comment(const std::vector<int>& lines, std::string_view comment);
+    statement_change remove_lines(const std::vector<int>& lines);
     statement_change set_category(int line, std::string_view name);
     statement_change set_comment(int line, std::string_view comment);
     statement_change add_line(const statement_line& line);
     statement_change replace_line(int line, const statement_line& with);
     statement_change remove_line(int line);
+    // The comment every one of the lines has; empty when they differ or there are none.
+    [[nodiscard]] std::string shared_comment(const std::vector<int>& lines) const;
     // No lines, and the name "custom_%d%d%d" of today's day, month and year (no folder, no
     // extension), so that a later save leaves the file the statement came from alone.
     statement_change clear();
@@ -121,8 +135,9 @@ public:
     // of the tree of the loaded statement, or of a tree shown of the statement.
     [[nodiscard]] std::vector<std::string> tree_text() const;
     [[nodiscard]] static std::vector<std::string> tree_text(const shown_tree& tree, const bank_statement* statement);
-    // The first category node named "undefined", as (root, category); none when there is none.
-    [[nodiscard]] static std::optional<std::pair<int, int>> first_undefined(const shown_tree& tree);
+    // The first category node named "undefined" of a tree as it is shown, as (date row, category
+    // row); none when there is none.
+    [[nodiscard]] static std::optional<std::pair<int, int>> first_undefined(const statement_tree& tree);
 
     // The advice file: every line of the advice box followed by a carriage return and a line feed.
     [[nodiscard]] std::string advice_file_text() const;
@@ -136,6 +151,14 @@ public:
 private:
     void replacing();
     statement_change perform(std::unique_ptr<statement_edit> edit);
+    // The lines in increasing order, each once; fails with an out-of-range error for one beyond
+    // the statement's lines, before anything is changed.
+    [[nodiscard]] std::vector<int> checked_lines(const std::vector<int>& lines) const;
+    // Each of the lines edited by edit, as one step with the text when there are several.
+    template <class edit_one>
+    statement_change edit_lines(std::vector<int> lines, std::string_view text, edit_one edit);
+    // Adds the saved statement's categorised lines to what is learned.
+    void learn_from_saved(save_result& result) const;
     bank_statement& loaded_statement() const;
 
     chart_port& budget_chart_;

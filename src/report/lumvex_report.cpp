@@ -66,7 +66,8 @@ constexpr const char* help_text =
     "                       would check by default (a rule's, or one learned with strong,\n"
     "                       undivided evidence), and list each change and why on standard error\n"
     "  --save-categorised   after reading, write the categorised file (FILE.tvln, or FILE itself\n"
-    "                       when it ends in .tvln), as \"Save as categorised...\" does\n"
+    "                       when it ends in .tvln) and learn its categories for the\n"
+    "                       suggestions, as \"Save as categorised...\" does\n"
     "  --help               show this text\n"
     "\n"
     "Output: advice prints the advice lines; tree prints one root per date at the left, its\n"
@@ -328,7 +329,9 @@ std::string report(const options& opts) {
 
     if (opts.categorise) categorise_undefined(session);
     for (const std::string& name : opts.exclusions) session.set_excluded(name, true);
-    if (opts.save_categorised) session.save_categorised();
+    // As the window's save, it teaches the suggestions the lines' categories.
+    if (opts.save_categorised)
+        for (const std::string& warning : session.save_categorised().warnings) print_error(warning);
 
     std::string out;
     std::string tree_text;

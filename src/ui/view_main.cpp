@@ -226,11 +226,12 @@ bool Tform_main::may_discard(const QString& question) {
     switch (dialogs_.ask_yes_no_cancel(this, question, main_commands::confirm_title)) {
     case answer::yes: {
         // A save that fails keeps the window open, so that nothing is lost.
+        std::vector<std::string> warnings;
         const bool saved = run_command(dialogs_, this, [&] {
-            session_->save_categorised();
+            warnings = session_->save_categorised().warnings;
             update_status();
         });
-        if (saved) learn_from_save();
+        show_warnings(warnings);
         return saved;
     }
     case answer::no: return true;
@@ -261,6 +262,10 @@ void Tform_main::apply_exclusion_marks() {
     // What the "Exclude" items show is what the new projector leaves out, in the menu's order.
     for (const QAction* item : projection_inclusions_->actions())
         if (item->isCheckable() && item->isChecked()) session_->set_excluded(from_qt(menu_item_hint(*item)), true);
+}
+
+void Tform_main::show_warnings(const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings) dialogs_.warning(this, to_qt(warning));
 }
 
 std::optional<int> Tform_main::selected_line_index() const {

@@ -221,8 +221,8 @@ private:
     void follow_renames(const std::vector<category_rename>& renames);
     // What was learned from saved statements, read again when its file changed.
     const learned_index& learned();
-    // Adds the saved statement's lines to what is learned; a message when that went wrong.
-    void learn_from_save();
+    // Each in a warning box, in order.
+    void show_warnings(const std::vector<std::string>& warnings);
 
     user_dialogs& dialogs_;
     editor_windows editors_;

@@ -1,6 +1,5 @@
 // The main window's commands for categorising many lines: the review of every undefined line's
-// proposal, the rules window, a rule made from a line, the suggestion in the Categories pop-up,
-// and learning from each save.
+// proposal, the rules window, a rule made from a line, and the suggestion in the Categories pop-up.
 
 #include <QAction>
 #include <QFont>
@@ -64,14 +63,6 @@ const learned_index& Tform_main::learned() {
         learned_stamp_ = file_stamp(path);
     }
     return *learned_;
-}
-
-void Tform_main::learn_from_save() {
-    const bank_statement* statement = session_->statement();
-    if (!statement) return;
-    const auto message =
-        learn_from_statement(learned_file_path(settings_path()), statement->categorised_path(), statement->lines());
-    if (message) dialogs_.warning(this, to_qt(*message));
 }
 
 void Tform_main::Categoriseundefined1Click() {

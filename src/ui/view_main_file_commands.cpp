@@ -91,13 +91,12 @@ void Tform_main::Loadbinarystatement1Click() {
 
 void Tform_main::Saveasbinary1Click() {
     run_command(dialogs_, this, [&] {
-        const std::string saved = session_->save_categorised();
+        const statement_session::save_result saved = session_->save_categorised();
         update_status();
         if (session_->loaded())
             remember_statement(session_->statement()->categorised_path(), statement_kind::categorised);
-        dialogs_.information(this, to_qt(saved));
-        // Each save teaches the suggestions what the user chose.
-        if (session_->loaded()) learn_from_save();
+        dialogs_.information(this, to_qt(saved.message));
+        show_warnings(saved.warnings);
     });
 }
 

@@ -17,21 +17,9 @@ using namespace main_commands;
 void Tform_main::category_itemClick(QAction* item) {
     run_command(dialogs_, this, [&] {
         const std::vector<int> lines = selected_line_indices();
-        if (lines.size() > 1 && item) {
-            statement_change change;
-            {
-                // Several selected lines are one edit: one Undo takes them all back.
-                statement_session::compound_edit edit(*session_, std::string(texts::categorise_edit));
-                for (const int line : lines) session_->set_category(line, from_qt(menu_item_caption(*item)));
-                change = edit.change();
-            }
-            show_change(change);
-            select_lines(lines);
-            return;
-        }
-        const std::optional<int> line = selected_line_index();
-        if (!line || !item) return;
-        show_change(session_->set_category(*line, from_qt(menu_item_caption(*item))));
+        if (lines.empty() || !item) return;
+        show_change(session_->set_category(lines, from_qt(menu_item_caption(*item))));
+        select_lines(lines);
     });
 }
 
@@ -47,58 +35,35 @@ void Tform_main::exclude_itemClick(QAction* item) {
 
 void Tform_main::make_commentClick() {
     run_command(dialogs_, this, [&] {
-        const statement_line* selected = selected_line();
-        if (!selected) return;
-        // The box opens with the comment the line has (all the selected lines, when they share
-        // it), so that Ok on it erases nothing.
-        std::string present = selected->comment();
-        for (const int line : selected_line_indices())
-            if (session_->statement()->line_at(line).comment() != present) {
-                present.clear();
-                break;
-            }
+        if (selected_line_indices().empty()) return;
+        // The box opens with the comment the selected lines share, so that Ok on it erases nothing.
         const std::optional<QString> text =
-            dialogs_.input(this, to_qt(texts::comment_caption), to_qt(texts::comment_prompt), to_qt(present));
+            dialogs_.input(this, to_qt(texts::comment_caption), to_qt(texts::comment_prompt),
+                           to_qt(session_->shared_comment(selected_line_indices())));
         if (!text) return;
-        if (const std::vector<int> lines = selected_line_indices(); lines.size() > 1) {
-            statement_change change;
-            {
-                statement_session::compound_edit edit(*session_, std::string(texts::comment_edit));
-                for (const int line : lines) session_->set_comment(line, from_qt(*text));
-                change = edit.change();
-            }
-            show_change(change);
-            select_lines(lines);
-            return;
-        }
-        // The input box is modal, but the line is looked up again all the same.
-        const std::optional<int> line = selected_line_index();
-        if (!line) return;
-        show_change(session_->set_comment(*line, from_qt(*text)));
+        // The input box is modal, but the selection is looked up again all the same.
+        const std::vector<int> lines = selected_line_indices();
+        show_change(session_->set_comment(lines, from_qt(*text)));
+        select_lines(lines);
     });
 }
 
 void Tform_main::select_next_undefined_linkClick() {
     run_command(dialogs_, this, [&] {
-        for (int r = 0; r < model_->root_count(); ++r) {
-            const QModelIndex root = model_->node(r);
-            for (int c = 0; c < model_->rowCount(root); ++c) {
-                const QModelIndex category = model_->index(c, 0, root);
-                if (model_->text(category) ==
-                    QLatin1String(bank_statement::undefined_name.data(),
-                                  static_cast<qsizetype>(bank_statement::undefined_name.size()))) {
-                    // Its first line comes into view too, and the keys go to the tree, so that the
-                    // line can be categorised at once.
-                    tree_->setCurrentIndex(category);
-                    const QModelIndex first_line = model_->index(0, 0, category);
-                    if (first_line.isValid()) tree_->scrollTo(first_line);
-                    tree_->scrollTo(category);
-                    tree_->setFocus(Qt::OtherFocusReason);
-                    return;
-                }
-            }
+        const lumvex::statement_tree& shown = model_->shows(search_tree_) ? search_tree_ : session_->workspace().tree();
+        const std::optional<std::pair<int, int>> undefined = statement_session::first_undefined(shown);
+        const QModelIndex category = undefined ? model_->node(undefined->first, undefined->second) : QModelIndex();
+        if (!category.isValid()) {
+            dialogs_.information(this, to_qt(std::string(texts::no_more_undefined)));
+            return;
         }
-        dialogs_.information(this, to_qt(std::string(texts::no_more_undefined)));
+        // Its first line comes into view too, and the keys go to the tree, so that the line can be
+        // categorised at once.
+        tree_->setCurrentIndex(category);
+        const QModelIndex first_line = model_->index(0, 0, category);
+        if (first_line.isValid()) tree_->scrollTo(first_line);
+        tree_->scrollTo(category);
+        tree_->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -113,25 +78,17 @@ void Tform_main::save_advice_linkClick() {
 
 void Tform_main::Remove1Click() {
     run_command(dialogs_, this, [&] {
-        if (!selected_line()) return;
-        if (const std::vector<int> lines = selected_line_indices(); lines.size() > 1) {
-            const QString count = QString::number(lines.size());
-            if (!dialogs_.confirm(this, "Are you sure you want to remove these " + count + " lines", confirm_title))
-                return;
-            {
-                // From the last, so that every index still names its line.
-                statement_session::compound_edit edit(*session_, std::string(texts::remove_edit));
-                for (auto at = lines.rbegin(); at != lines.rend(); ++at) session_->remove_line(*at);
-            }
-            update_views();
-            dialogs_.information(this, count + " lines were removed");
+        const std::vector<int> lines = selected_line_indices();
+        if (lines.empty()) return;
+        const QString count = QString::number(lines.size());
+        const bool several = lines.size() > 1;
+        if (!dialogs_.confirm(this,
+                              several ? "Are you sure you want to remove these " + count + " lines"
+                                      : to_qt(texts::remove_line_question),
+                              confirm_title))
             return;
-        }
-        if (!dialogs_.confirm(this, to_qt(texts::remove_line_question), confirm_title)) return;
-        const std::optional<int> line = selected_line_index();
-        if (!line) return;
-        show_change(session_->remove_line(*line));
-        dialogs_.information(this, to_qt(std::string(texts::line_removed)));
+        show_change(session_->remove_lines(lines));
+        dialogs_.information(this, several ? count + " lines were removed" : to_qt(std::string(texts::line_removed)));
     });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/learned_suggestions.h"
 #include "analysis/statement_session.h"
 #include "analysis_support.h"
 #include "platform/errors.h"
@@ -161,7 +162,7 @@ TEST_F(statement_session_test, undo_to_the_saved_state_leaves_nothing_unsaved) {
     EXPECT_FALSE(session.has_unsaved_changes());
     session.set_category(0, "Food");
     session.set_category(2, "Salary");
-    EXPECT_EQ(session.save_categorised(), "Binary statement was saved");
+    EXPECT_EQ(session.save_categorised().message, "Binary statement was saved");
     EXPECT_FALSE(session.has_unsaved_changes());
     session.undo();
     EXPECT_TRUE(session.has_unsaved_changes());
@@ -253,7 +254,7 @@ TEST_F(statement_session_test, a_failed_edit_changes_nothing) {
 
 TEST_F(statement_session_test, without_a_statement_edits_fail_and_saving_says_so) {
     EXPECT_FALSE(session.loaded());
-    EXPECT_EQ(session.save_categorised(), "No statement has been loaded");
+    EXPECT_EQ(session.save_categorised().message, "No statement has been loaded");
     EXPECT_THROW(session.clear(), error);
     EXPECT_TRUE(session.tree_text().empty());
     EXPECT_FALSE(session.has_unsaved_changes());
@@ -288,7 +289,8 @@ TEST_F(statement_session_test, the_tree_text_and_the_advice_file) {
     EXPECT_EQ(session.tree_text(), (std::vector<std::string>{"2007/02/11", "  undefined", "    USD -150.50 :woolworths",
                                                              "  Food", "    USD -20.00 :pnp", "2007/02/12",
                                                              "  undefined", "    USD 1000.00 :salary"}));
-    const auto undefined = statement_session::first_undefined(session.tree());
+    session.workspace().rebuild_tree();
+    const auto undefined = statement_session::first_undefined(session.workspace().tree());
     ASSERT_TRUE(undefined);
     EXPECT_EQ(*undefined, std::make_pair(0, 0));
     session.refresh();
@@ -299,6 +301,238 @@ TEST_F(statement_session_test, the_tree_text_and_the_advice_file) {
     EXPECT_EQ(statement_session::advice_file_name(), "2007211_advice.txt");
     EXPECT_EQ(session.save_advice(dir.file("a.txt")), "Your advice has been saved to " + dir.file("a.txt"));
     EXPECT_EQ(read_file(dir.file("a.txt")), expected);
+}
+
+// An edit of a set of lines, as the selection gives them.
+struct lines_edit_case {
+    std::string name;
+    std::vector<int> lines;
+    std::function<statement_change(statement_session&, const std::vector<int>&)> edit;
+    std::string undo_text;
+    std::vector<std::string> categories;  // after the edit
+    std::vector<std::string> comments;
+};
+
+void PrintTo(const lines_edit_case& c, std::ostream* out) { *out << c.name; }
+
+class lines_edit : public statement_session_test, public ::testing::WithParamInterface<lines_edit_case> {
+protected:
+    std::vector<std::string> comments() {
+        std::vector<std::string> out;
+        for (const statement_line& line : statement().lines()) out.push_back(line.comment());
+        return out;
+    }
+};
+
+TEST_P(lines_edit, is_one_step_that_undo_takes_back_whole) {
+    const lines_edit_case& c = GetParam();
+    load({{2007, 2, 11, -150.5, "undefined", "woolworths", "a"},
+          {2007, 2, 11, -20, "Food", "pnp", "b"},
+          {2007, 2, 12, 1000, "undefined", "salary", "a"}});
+    const std::vector<std::string> tree_before = session.tree_text();
+    const std::vector<std::string> categories_before = categories();
+    const std::vector<std::string> comments_before = comments();
+    const statement_change change = c.edit(session, c.lines);
+    EXPECT_EQ(categories(), c.categories);
+    EXPECT_EQ(comments(), c.comments);
+    if (c.lines.empty()) {
+        EXPECT_FALSE(session.can_undo());
+        EXPECT_FALSE(session.has_unsaved_changes());
+        return;
+    }
+    EXPECT_TRUE(change.whole_statement || !change.lines.empty() || !change.removed.empty());
+    EXPECT_EQ(session.undo_text(), c.undo_text);
+    session.undo();
+    EXPECT_FALSE(session.can_undo());
+    EXPECT_EQ(categories(), categories_before);
+    EXPECT_EQ(comments(), comments_before);
+    EXPECT_EQ(session.tree_text(), tree_before);
+    session.redo();
+    EXPECT_EQ(categories(), c.categories);
+    EXPECT_EQ(comments(), c.comments);
+}
+
+const auto categorise_as_rent = [](statement_session& s, const std::vector<int>& lines) {
+    return s.set_category(lines, "Rent");
+};
+const auto comment_paid = [](statement_session& s, const std::vector<int>& lines) {
+    return s.set_comment(lines, "paid");
+};
+const auto remove = [](statement_session& s, const std::vector<int>& lines) { return s.remove_lines(lines); };
+
+INSTANTIATE_TEST_SUITE_P(
+    statement_session, lines_edit,
+    ::testing::Values(
+        lines_edit_case{"categorise_one",
+                        {1},
+                        categorise_as_rent,
+                        "Categorise",
+                        {"undefined", "Rent", "undefined"},
+                        {"a", "b", "a"}},
+        lines_edit_case{"categorise_out_of_order_and_twice",
+                        {2, 0, 2},
+                        categorise_as_rent,
+                        "Categorise",
+                        {"Rent", "Food", "Rent"},
+                        {"a", "b", "a"}},
+        lines_edit_case{
+            "categorise_none", {}, categorise_as_rent, "", {"undefined", "Food", "undefined"}, {"a", "b", "a"}},
+        lines_edit_case{"comment_all",
+                        {0, 1, 2},
+                        comment_paid,
+                        "Comment",
+                        {"undefined", "Food", "undefined"},
+                        {"paid", "paid", "paid"}},
+        lines_edit_case{"remove_one", {0}, remove, "Remove", {"Food", "undefined"}, {"b", "a"}},
+        lines_edit_case{"remove_the_first_and_the_last", {2, 0}, remove, "Remove", {"Food"}, {"b"}},
+        lines_edit_case{"remove_all", {0, 1, 2}, remove, "Remove", {}, {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(statement_session_test, an_edit_of_lines_with_one_beyond_them_changes_nothing) {
+    load(three_lines);
+    for (const std::vector<int>& lines : {std::vector<int>{0, 3}, std::vector<int>{-1, 2}}) {
+        EXPECT_THROW(session.set_category(lines, "Rent"), error);
+        EXPECT_THROW(session.set_comment(lines, "x"), error);
+        EXPECT_THROW(session.remove_lines(lines), error);
+    }
+    EXPECT_EQ(categories(), (std::vector<std::string>{"undefined", "Food", "undefined"}));
+    EXPECT_EQ(statement().line_at(0).comment(), "");
+    EXPECT_FALSE(session.can_undo());
+}
+
+TEST_F(statement_session_test, an_edit_of_lines_inside_a_compound_edit_joins_it_and_tells_its_change) {
+    load(three_lines);
+    {
+        statement_session::compound_edit outer(session, "Both");
+        session.set_comment(1, "x");
+        const statement_change change = session.set_category({0, 2}, "Rent");
+        EXPECT_EQ(change.lines, (std::vector<int>{0, 2}));
+        EXPECT_EQ(outer.change().lines, (std::vector<int>{0, 1, 2}));
+    }
+    EXPECT_EQ(session.undo_text(), "Both");
+    session.undo();
+    EXPECT_FALSE(session.can_undo());
+    EXPECT_EQ(categories(), (std::vector<std::string>{"undefined", "Food", "undefined"}));
+}
+
+TEST_F(statement_session_test, the_shared_comment_of_lines) {
+    load({{2007, 2, 11, -1, "undefined", "a", "cash"},
+          {2007, 2, 11, -2, "undefined", "b", "cash"},
+          {2007, 2, 12, -3, "undefined", "c", "card"}});
+    EXPECT_EQ(session.shared_comment({0, 1}), "cash");
+    EXPECT_EQ(session.shared_comment({2}), "card");
+    EXPECT_EQ(session.shared_comment({0, 2}), "");
+    EXPECT_EQ(session.shared_comment({}), "");
+}
+
+TEST_F(statement_session_test, first_undefined_of_a_tree) {
+    struct tree_case {
+        std::vector<line_entry> lines;
+        std::optional<std::pair<int, int>> found;
+    };
+    for (const tree_case& c : std::vector<tree_case>{
+             {three_lines, std::pair{0, 0}},
+             {{{2007, 2, 11, -1, "Food", "a"}, {2007, 2, 12, -2, "Rent", "b"}, {2007, 2, 12, -3, "undefined", "c"}},
+              std::pair{1, 1}},
+             // The name as lines carry it: "Undefined" is a category of its own.
+             {{{2007, 2, 11, -1, "Undefined", "a"}}, std::nullopt},
+             {{}, std::nullopt}}) {
+        load(c.lines);
+        session.workspace().rebuild_tree();
+        EXPECT_EQ(statement_session::first_undefined(session.workspace().tree()), c.found) << c.lines.size();
+    }
+}
+
+// The saved position on the undo stack: a state is saved only while the edits that lead back to
+// the save are still there.
+class clean_state : public statement_session_test, public ::testing::WithParamInterface<lines_edit_case> {};
+
+TEST_P(clean_state, save_undo_and_another_edit_leaves_unsaved_changes) {
+    load(three_lines);
+    session.set_category(0, "Food");
+    ASSERT_EQ(session.save_categorised().message, "Binary statement was saved");
+    ASSERT_FALSE(session.has_unsaved_changes());
+    session.undo();
+    ASSERT_TRUE(session.has_unsaved_changes());
+    // The stack is back at the depth of the save, but not at the save.
+    GetParam().edit(session, GetParam().lines);
+    EXPECT_TRUE(session.has_unsaved_changes());
+    EXPECT_EQ(categories(), GetParam().categories);
+    session.undo();
+    EXPECT_TRUE(session.has_unsaved_changes());
+    session.redo();
+    EXPECT_TRUE(session.has_unsaved_changes());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    statement_session, clean_state,
+    ::testing::Values(
+        lines_edit_case{"categorise", {2}, categorise_as_rent, "Categorise", {"undefined", "Food", "Rent"}, {}},
+        lines_edit_case{"comment_two", {0, 2}, comment_paid, "Comment", {"undefined", "Food", "undefined"}, {}},
+        lines_edit_case{"remove_two", {0, 2}, remove, "Remove", {"Food"}, {}},
+        lines_edit_case{"add",
+                        {},
+                        [](statement_session& s, const std::vector<int>&) {
+                            return s.add_line(make_line({2007, 2, 13, -5, "Transport", "taxi"}));
+                        },
+                        "Add",
+                        {"undefined", "Food", "undefined", "Transport"},
+                        {}},
+        lines_edit_case{
+            "clear", {}, [](statement_session& s, const std::vector<int>&) { return s.clear(); }, "Clear", {}, {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(statement_session_test, undo_of_a_saved_compound_removal_puts_the_lines_back_and_leaves_them_unsaved) {
+    load(three_lines);
+    session.remove_lines({2, 0});
+    session.save_categorised();
+    ASSERT_EQ(descriptions(), std::vector<std::string>{"pnp"});
+    session.undo();
+    EXPECT_EQ(descriptions(), (std::vector<std::string>{"woolworths", "pnp", "salary"}));
+    EXPECT_TRUE(session.has_unsaved_changes());
+    session.redo();
+    EXPECT_FALSE(session.has_unsaved_changes());
+    // Back below the save, a second removal of several lines is not the saved one.
+    session.undo();
+    session.remove_lines({0, 1});
+    EXPECT_EQ(descriptions(), std::vector<std::string>{"salary"});
+    EXPECT_TRUE(session.has_unsaved_changes());
+    session.undo();
+    EXPECT_EQ(descriptions(), (std::vector<std::string>{"woolworths", "pnp", "salary"}));
+    EXPECT_TRUE(session.has_unsaved_changes());
+}
+
+TEST_F(statement_session_test, a_save_learns_the_categorised_lines_and_a_second_save_replaces_them) {
+    load({{2007, 2, 11, -150.5, "Groceries", "pos purchase woolworths 1234"},
+          {2007, 2, 11, -20, "undefined", "pnp"},
+          {2007, 2, 12, 1000, "Salary", "salary acme"}});
+    const std::string learned = learned_file_path(dir.file("config.ini"));
+    EXPECT_TRUE(session.save_categorised().warnings.empty());
+    const auto categories_learned = [&] {
+        std::vector<std::string> out;
+        for (const learned_line& line : load_learned(learned).memory.lines()) out.push_back(line.category);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(categories_learned(), (std::vector<std::string>{"Groceries", "Salary"}));
+    session.set_category(1, "Groceries");
+    session.save_categorised();
+    EXPECT_EQ(categories_learned(), (std::vector<std::string>{"Groceries", "Groceries", "Salary"}));
+}
+
+TEST_F(statement_session_test, a_save_that_cannot_learn_stands_and_says_why) {
+    load(three_lines);
+    session.set_category(0, "Food");
+    // A folder in the learning file's place cannot be replaced.
+    ASSERT_EQ(::mkdir(learned_file_path(dir.file("config.ini")).c_str(), 0700), 0);
+    const statement_session::save_result saved = session.save_categorised();
+    EXPECT_EQ(saved.message, "Binary statement was saved");
+    ASSERT_EQ(saved.warnings.size(), 1u);
+    EXPECT_FALSE(saved.warnings.front().empty());
+    EXPECT_FALSE(session.has_unsaved_changes());
+    test_statement back;
+    decode_categorised(read_file(dir.file("may.csv.tvln")), dir.file("may.csv.tvln"), back);
+    EXPECT_EQ(back.lines()[0].line_category().name(), "Food");
 }
 
 }  // namespace

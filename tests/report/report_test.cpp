@@ -17,6 +17,7 @@
 #include "statement/bank_statement.h"
 #include "statement/categorised_file.h"
 #include "support/bank_fixtures.h"
+#include "support/statement_support.h"
 #include "support/test_support.h"
 
 namespace lumvex::testing {
@@ -359,6 +360,28 @@ TEST_F(report_test, save_categorised_writes_the_file_beside_the_statement) {
     const run_result reread = run({file + ".tvln"});
     ASSERT_EQ(reread.status, 0) << reread.err;
     EXPECT_EQ(reread.out, saved.out);
+}
+
+// The save teaches the suggestions, as the window's does: a later --categorise of another month
+// takes what was chosen for lines like these.
+TEST_F(report_test, save_categorised_learns_for_the_next_month) {
+    std::vector<statement_line> chosen;
+    for (int day = 1; day <= 3; ++day)
+        chosen.push_back(make_line(2007, 1, day, -10, "pos purchase woolworths 123" + std::to_string(day) + " sandton",
+                                   "Groceries"));
+    const std::string january = dir.file("january.csv.tvln");
+    write_file(january, encode_categorised(chosen));
+    const run_result saved = run({"--save-categorised", january});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(saved.err, "");
+    ASSERT_TRUE(exists(dir.file("learned_categories.txt")));
+    const std::string february = csv("february.csv",
+                                     "Statement\nAccount,123\nDate,Amount\n"
+                                     "HIST,20070203,0,-12.00,POS PURCHASE WOOLWORTHS 9876,SANDTON\n"
+                                     "Closing,1\n");
+    const run_result next = run({"--categorise", "--show", "tree", february});
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_NE(next.out.find("  Groceries\n"), std::string::npos) << next.out;
 }
 
 // A statement whose read fails part-way (/proc/self/mem fails its first read with EIO, as a failing
