@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 # the icon's pictures; the desktop-file, AppStream and MIME tools check what an install puts in place.
 # Each name is a real package, not a virtual one, so that dpkg-query finds it once installed.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev
-          libre2-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick clang libclang-rt-14-dev
+          libre2-dev libexpat1-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick clang libclang-rt-14-dev
           desktop-file-utils appstream shared-mime-info libicu-dev locales)
 
 missing=()

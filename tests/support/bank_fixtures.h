@@ -148,6 +148,41 @@ inline const std::vector<bank_fixture>& bank_fixtures() {
     return fixtures;
 }
 
+// Statements in the banks' exchange formats (OFX/QFX, QIF, CAMT.053), read as they come: no
+// profile; account names the account chosen in a file of several. Descriptions are given in
+// their own letters and compared after the readers' filter.
+inline const std::vector<bank_fixture>& exchange_fixtures() {
+    static const std::vector<bank_fixture> fixtures = {
+        // American checking account, OFX 1.0.2 SGML: no end tags on values, CR LF, Windows-1252,
+        // an empty memo, a memo that repeats the name, an entity, a time zone after the date.
+        {"us_checking_sgml.ofx",
+         "",
+         {{"2024-03-01", -42.17, "pos whole foods 10234 debit card purchase"},
+          {"2024-03-05", 2150.0, "acme corp payroll"},
+          {"2024-03-11", -1200.0, "check 1042"},
+          {"2024-03-18", -18.5, "barnes  noble"},
+          {"2024-03-25", -7.25, "café du monde new orleans la"}},
+         ""},
+        // British current account, OFX 2.2 XML: a comment, the payee as an aggregate, a decimal
+        // comma, CDATA, lines not in date order.
+        {"uk_current_v2.ofx",
+         "",
+         {{"2024-03-02", -23.45, "tesco stores 2041 card 1234 on 01 mar"},
+          {"2024-03-28", 2500.0, "acme ltd salary march"},
+          {"2024-03-15", -142.0, "council tax  rates ref 991 dd"}},
+         ""},
+        // Credit card, QFX (OFX 1 SGML with every value closed, all on a few long lines).
+        {"card_statement.qfx",
+         "",
+         {{"2024-03-04", -54.2, "supermarket 0042"},
+          {"2024-03-09", -120.0, "airline tickets flight bossfo"},
+          {"2024-03-20", 500.0, "payment  thank you"},
+          {"2024-03-22", 12.99, "refund online store"}},
+         ""},
+    };
+    return fixtures;
+}
+
 // The profile's keys under a section header.
 inline std::string profile_section(const std::string& section, const bank_fixture& fixture) {
     return "[" + section + "]\n" + fixture.profile;

@@ -1,0 +1,175 @@
+// The banks' exchange formats: every fixture of tests/data/banks/ reads to its lines, and a file
+// that fails anywhere loads nothing and names the file and the place.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/dates.h"
+#include "platform/plain_text.h"
+#include "statement/ofx_statement.h"
+#include "support/bank_fixtures.h"
+#include "support/test_support.h"
+
+namespace lumvex {
+namespace {
+
+using testing::bank_fixture;
+
+std::string iso_text(double day) {
+    const civil_date d = decode_date(day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+}
+
+std::string plain_lower(std::string_view text) {
+    std::string out(text.size(), '\0');
+    out.resize(static_cast<std::size_t>(copy_plain_lower(text, out.data()) - out.data()));
+    return out;
+}
+
+std::unique_ptr<exchange_statement> statement_for(const std::string& path) { return create_ofx_statement(path); }
+
+void expect_lines(const bank_statement& statement, const std::vector<testing::expected_line>& lines) {
+    ASSERT_EQ(statement.line_count(), static_cast<int>(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const statement_line& line = statement.line_at(static_cast<int>(i));
+        EXPECT_EQ(iso_text(line.date()), lines[i].date);
+        EXPECT_EQ(line.amount(), lines[i].amount);
+        EXPECT_EQ(line.description(), plain_lower(lines[i].description));
+        EXPECT_EQ(line.line_category().name(), "undefined");
+    }
+}
+
+class exchange_file : public ::testing::TestWithParam<bank_fixture> {};
+
+TEST_P(exchange_file, reads_to_its_lines) {
+    const bank_fixture& fixture = GetParam();
+    auto statement = statement_for(testing::banks_folder() + "/" + fixture.file);
+    if (!fixture.profile.empty()) statement->choose_account(fixture.profile);
+    const std::string message = testing::error_of([&] {
+        statement->read_rows();
+        statement->convert_rows();
+    });
+    EXPECT_EQ(message, fixture.message);
+    expect_lines(*statement, fixture.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(fixtures, exchange_file, ::testing::ValuesIn(testing::exchange_fixtures()),
+                         [](const ::testing::TestParamInfo<bank_fixture>& info) {
+                             std::string name = info.param.file;
+                             for (char& c : name)
+                                 if (c == '.') c = '_';
+                             return name;
+                         });
+
+struct bad_file {
+    std::string name;
+    std::string file;  // its name decides the reader
+    std::string data;
+    std::string message;
+};
+
+void PrintTo(const bad_file& c, std::ostream* out) { *out << c.name; }
+
+const std::string sgml_head = "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n";
+const std::string sgml_open =
+    "<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><BANKACCTFROM><ACCTID>1</BANKACCTFROM>\n<BANKTRANLIST>\n"
+    "<STMTTRN><DTPOSTED>20240301<TRNAMT>-1.00<NAME>GOOD</STMTTRN>\n";
+const std::string sgml_close = "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
+const std::string xml_head = "<?xml version=\"1.0\"?>\n<?OFX OFXHEADER=\"200\" VERSION=\"220\"?>\n";
+const std::string sgml_path = "OFX/BANKMSGSRSV1/STMTTRNRS/STMTRS/BANKTRANLIST/STMTTRN";
+
+class bad_exchange_file : public ::testing::TestWithParam<bad_file> {};
+
+TEST_P(bad_exchange_file, loads_nothing_and_names_the_place) {
+    const bad_file& c = GetParam();
+    auto statement = statement_for(c.file);
+    statement->read_data(c.data);
+    EXPECT_EQ(testing::error_of([&] { statement->convert_rows(); }), c.message);
+    EXPECT_EQ(statement->line_count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, bad_exchange_file,
+    ::testing::Values(
+        bad_file{"ofx_amount_no_number", "a.ofx",
+                 sgml_head + sgml_open + "<STMTTRN><DTPOSTED>20240302<TRNAMT>12.3.4</STMTTRN>" + sgml_close,
+                 "Line 8 of 'a.ofx', at " + sgml_path + "/TRNAMT: '12.3.4' is not an OFX amount"},
+        bad_file{"ofx_date_of_no_day", "a.ofx",
+                 sgml_head + sgml_open + "<STMTTRN>\n<DTPOSTED>20240230<TRNAMT>1</STMTTRN>" + sgml_close,
+                 "Line 9 of 'a.ofx', at " + sgml_path + "/DTPOSTED: '20240230' is not an OFX date (YYYYMMDD)"},
+        bad_file{"ofx_without_amount", "a.ofx",
+                 sgml_head + sgml_open + "<STMTTRN><DTPOSTED>20240302\n</STMTTRN>" + sgml_close,
+                 "Line 9 of 'a.ofx', at " + sgml_path + ": the transaction has no amount (TRNAMT)"},
+        bad_file{"ofx_cut_short", "cut.qfx", sgml_head + sgml_open + "<STMTTRN><DTPOSTED>20240302<TRNAMT>-5",
+                 "Line 8 of 'cut.qfx', at " + sgml_path + ": the file ends inside <STMTTRN>"},
+        bad_file{"ofx_end_tag_of_nothing", "a.ofx", sgml_head + sgml_open + "</STMTRN>" + sgml_close,
+                 "Line 8 of 'a.ofx', at OFX/BANKMSGSRSV1/STMTTRNRS/STMTRS/BANKTRANLIST: </STMTRN> closes no open "
+                 "element"},
+        bad_file{"ofx_tag_not_closed", "a.ofx", sgml_head + sgml_open + "<STMTTRN\n",
+                 "Line 8 of 'a.ofx', at OFX/BANKMSGSRSV1/STMTTRNRS/STMTRS/BANKTRANLIST: the tag is not closed with "
+                 "'>'"},
+        bad_file{"ofx_not_ofx", "a.ofx", "Date,Amount\n2024-03-01,1.00\n",
+                 "Line 1 of 'a.ofx': this is not an OFX file"},
+        bad_file{"ofx_xml_mismatched", "b.ofx",
+                 xml_head + "<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><BANKTRANLIST>\n<STMTTRN><TRNAMT>1</STMTTRN>\n",
+                 "Line 4 of 'b.ofx', at OFX/BANKMSGSRSV1/STMTTRNRS/STMTRS/BANKTRANLIST/STMTTRN/TRNAMT: the XML is "
+                 "not well-formed: mismatched tag"},
+        bad_file{"ofx_xml_entity_expansion", "b.ofx",
+                 "<?xml version=\"1.0\"?>\n<!DOCTYPE OFX [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+                 "\"&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n<OFX>&b;</OFX>\n",
+                 "Line 2 of 'b.ofx': a document type declaration is not accepted"},
+        bad_file{"ofx_xml_external_entity", "b.ofx",
+                 "<?xml version=\"1.0\"?>\n<?OFX OFXHEADER=\"200\"?>\n<!DOCTYPE OFX SYSTEM "
+                 "\"file:///etc/passwd\">\n<OFX/>\n",
+                 "Line 3 of 'b.ofx': a document type declaration is not accepted"},
+        bad_file{"ofx_xml_bad_amount", "b.ofx",
+                 xml_head +
+                     "<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><BANKTRANLIST>\n<STMTTRN><DTPOSTED>20240301</"
+                     "DTPOSTED>\n<TRNAMT>1 000</TRNAMT></STMTTRN></BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></"
+                     "OFX>",
+                 "Line 5 of 'b.ofx', at OFX/BANKMSGSRSV1/STMTTRNRS/STMTRS/BANKTRANLIST/STMTTRN/TRNAMT: '1 000' is "
+                 "not an OFX amount"}),
+    [](const ::testing::TestParamInfo<bad_file>& info) { return info.param.name; });
+
+// Two accounts in one file: the choice is asked for, and a chosen one reads alone.
+TEST(exchange_accounts, several_accounts_ask_which_and_read_the_chosen_one) {
+    const auto account = [](const std::string& id, const std::string& amount) {
+        return "<STMTTRNRS><STMTRS><BANKACCTFROM><ACCTID>" + id +
+               "</BANKACCTFROM><BANKTRANLIST><STMTTRN><DTPOSTED>"
+               "20240301<TRNAMT>" +
+               amount + "<NAME>N" + id + "</STMTTRN></BANKTRANLIST></STMTRS></STMTTRNRS>";
+    };
+    const std::string data = sgml_head + "<OFX><BANKMSGSRSV1>" + account("111", "-1") + account("222", "2") +
+                             account("111", "-3") +
+                             "</BANKMSGSRSV1><CREDITCARDMSGSRSV1><CCSTMTTRNRS><CCSTMTRS>"
+                             "<CCACCTFROM><ACCTID>333</CCACCTFROM><BANKTRANLIST><STMTTRN><DTPOSTED>20240302<TRNAMT>-4"
+                             "</STMTTRN></BANKTRANLIST></CCSTMTRS></CCSTMTTRNRS></CREDITCARDMSGSRSV1></OFX>";
+    ofx_statement statement("two.ofx");
+    statement.read_data(data);
+    try {
+        statement.convert_rows();
+        FAIL() << "no choice asked";
+    } catch (const several_accounts_error& e) {
+        EXPECT_EQ(e.accounts(), (std::vector<std::string>{"111", "222", "333"}));
+        EXPECT_STREQ(e.what(), "'two.ofx' holds the statements of several accounts (111, 222, 333): choose one");
+    }
+    EXPECT_EQ(statement.line_count(), 0);
+    statement.choose_account("111");
+    statement.convert_rows();
+    expect_lines(statement, {{"2024-03-01", -1.0, "n111"}, {"2024-03-01", -3.0, "n111"}});
+    statement.choose_account("333");
+    statement.convert_rows();
+    expect_lines(statement, {{"2024-03-02", -4.0, ""}});
+    statement.choose_account("999");
+    EXPECT_EQ(testing::error_of([&] { statement.convert_rows(); }),
+              "'two.ofx' holds no account '999'; it holds 111, 222, 333");
+    EXPECT_EQ(statement.line_count(), 0);
+}
+
+}  // namespace
+}  // namespace lumvex
