@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "analysis/month_history.h"
 #include "analysis/projector.h"
 #include "analysis/statement_sums.h"
 #include "platform/convert.h"
@@ -197,6 +198,17 @@ void advisor::render() {
             budget_sum += amount;
         }
         write("The total amount spent on this budget will be " + format_money(budget_sum));
+
+        if (history_) {
+            const auto& lines = the_statement.lines();
+            if (const auto month = majority_month(std::span(lines.data(), lines.size()))) {
+                std::vector<std::pair<std::string, double>> totals;
+                sums.for_each_category(
+                    [&](std::string_view name, double total, bool) { totals.emplace_back(std::string(name), total); });
+                const month_comparison comparison = compare_month(*history_, *month, totals, sums.net());
+                for (const std::string& line : history_advice(comparison, currency_text_, exclusions)) write(line);
+            }
+        }
     }
     advice_box_.end_update();
 }

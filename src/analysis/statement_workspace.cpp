@@ -22,7 +22,9 @@ void statement_workspace::replace_statement(std::unique_ptr<bank_statement> stat
     auto the_projector = std::make_unique<projector>(projector_chart, *statement_);
     projector& projector_ref = *the_projector;
     utilities_.push_back(std::move(the_projector));
-    utilities_.push_back(std::make_unique<advisor>(advice_box, *statement_, projector_ref));
+    auto the_advisor = std::make_unique<advisor>(advice_box, *statement_, projector_ref);
+    the_advisor->set_history(history_);
+    utilities_.push_back(std::move(the_advisor));
     for (auto& utility : utilities_) utility->set_sums(&sums_);
     sums_.rebuild(*statement_);
 }
@@ -49,6 +51,11 @@ void statement_workspace::render() {
         utility->prepare_output();
         utility->render();
     }
+}
+
+void statement_workspace::set_history(std::shared_ptr<const month_history> history) {
+    history_ = std::move(history);
+    if (utility_count() >= 3) the_advisor().set_history(history_);
 }
 
 void statement_workspace::rebuild_tree() {

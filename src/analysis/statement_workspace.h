@@ -35,6 +35,7 @@ private:
 class charter;
 class projector;
 class advisor;
+class month_history;
 
 class statement_workspace {
 public:
@@ -75,12 +76,16 @@ public:
     bool follow(const statement_change& change);
     // Prepares and renders every utility from the kept sums, with no walk over the lines.
     void render();
+    // The saved months the advice compares the statement with, for this and every later
+    // statement; none: no comparison.
+    void set_history(std::shared_ptr<const month_history> history);
 
 private:
     std::unique_ptr<bank_statement> statement_;
     statement_sums sums_;
     statement_tree tree_;
     std::vector<std::unique_ptr<statement_utility>> utilities_;
+    std::shared_ptr<const month_history> history_;
 };
 
 }  // namespace lumvex

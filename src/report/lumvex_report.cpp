@@ -13,6 +13,7 @@
 
 #include "analysis/categorise_rules.h"
 #include "analysis/learned_suggestions.h"
+#include "analysis/month_history.h"
 #include "analysis/proposals.h"
 #include "analysis/output_ports.h"
 #include "analysis/statement_session.h"
@@ -54,7 +55,12 @@ constexpr const char* help_text =
     "                       of that name instead of the active calibration\n"
     "  --exclude NAME       exclude a category, as a click on its \"Exclude\" item does;\n"
     "                       repeatable, in order\n"
-    "  --show WHAT          advice (default), tree, budget, projection, or all\n"
+    "  --show WHAT          advice (default), tree, budget, projection, months (with --months),\n"
+    "                       or all\n"
+    "  --months FOLDER      compare the month with the categorised files (.tvln) of FOLDER, the\n"
+    "                       saved months: the advice ends with a paragraph on how the month\n"
+    "                       differs from them, and --show months prints the last 12 months as a\n"
+    "                       table\n"
     "  --today YYYY-MM-DD   the date taken as today for returns on investment (default: today)\n"
     "  --decimal-separator C\n"
     "                       the decimal separator of amounts in FILE and the settings\n"
@@ -72,8 +78,12 @@ constexpr const char* help_text =
     "\n"
     "Output: advice prints the advice lines; tree prints one root per date at the left, its\n"
     "categories indented by two blanks and their lines by four; budget and projection print one\n"
-    "line per point: label, tab, value with two decimals, tab, colour as #RRGGBB. With all, each\n"
-    "part follows a line == advice ==, == tree ==, == budget ==, == projection ==.\n"
+    "line per point: label, tab, value with two decimals, tab, colour as #RRGGBB. months prints a\n"
+    "tab-separated table: a heading line (category, the months as YYYY-MM, median, difference,\n"
+    "percent), a line per category, then (income), (expense) and (profit); the median runs over\n"
+    "the months before the statement's own, the difference and percent are its own month's. With\n"
+    "all, each part follows a line == advice ==, == tree ==, == budget ==, == projection ==\n"
+    "(and == months == with --months).\n"
     "\n"
     "Exit status: 0 on success; 1 when FILE or a settings file cannot be read or the statement\n"
     "holds a row that cannot be converted (the message goes to standard error and nothing is\n"
@@ -84,6 +94,7 @@ enum class file_kind { standard, custom, categorised };
 struct shown {
     bool advice = false, tree = false, budget = false, projection = false;
     bool headers = false;
+    bool months = false;
 };
 
 struct options {
@@ -91,6 +102,7 @@ struct options {
     std::optional<std::string> settings;
     std::optional<std::string> calibration;
     std::optional<std::string> profile;
+    std::optional<std::string> months;
     std::vector<std::string> exclusions;
     shown show{true, false, false, false, false};
     std::optional<double> today;
@@ -183,6 +195,8 @@ options parse_options(int argc, char** argv) {
             result.calibration = value();
         } else if (name == "--profile") {
             result.profile = value();
+        } else if (name == "--months") {
+            result.months = value();
         } else if (name == "--exclude") {
             result.exclusions.push_back(value());
         } else if (name == "--show") {
@@ -195,8 +209,10 @@ options parse_options(int argc, char** argv) {
                 result.show = {false, false, true, false, false};
             else if (what == "projection")
                 result.show = {false, false, false, true, false};
+            else if (what == "months")
+                result.show = {false, false, false, false, false, true};
             else if (what == "all")
-                result.show = {true, true, true, true, true};
+                result.show = {true, true, true, true, true, true};
             else
                 throw usage_error{"unknown part to show '" + what + "'"};
         } else if (name == "--today") {
@@ -218,6 +234,9 @@ options parse_options(int argc, char** argv) {
     if (result.help) return result;
     if (result.profile && result.kind && *result.kind != file_kind::custom)
         throw usage_error{"--profile reads a custom statement; it does not go with another --kind"};
+    if (result.show.months && !result.show.headers && !result.months)
+        throw usage_error{"--show months needs --months FOLDER"};
+    if (!result.months) result.show.months = false;
     if (files.empty()) throw usage_error{"no statement file given"};
     if (files.size() > 1) throw usage_error{"only one statement file may be given"};
     result.file = files.front();
@@ -333,6 +352,18 @@ std::string report(const options& opts) {
     if (opts.save_categorised)
         for (const std::string& warning : session.save_categorised().warnings) print_error(warning);
 
+    // The saved months beside this one: the loaded statement stands for its own file.
+    std::shared_ptr<month_history> history;
+    if (opts.months) {
+        const bank_statement& statement = *session.statement();
+        history = std::make_shared<month_history>(
+            read_month_folder(*opts.months, {categorised_path_of(statement.file_name()), {}, nullptr}));
+        history->set_live(std::span(statement.lines().data(), statement.lines().size()));
+        for (const std::string& problem : history->problems()) print_error(problem);
+        for (const auto& [file, count] : history->live_overlap()) print_error(overlap_message(count, file));
+        session.workspace().set_history(history);
+    }
+
     std::string out;
     std::string tree_text;
     // The tree and the utilities read the settings file once between them.
@@ -362,6 +393,17 @@ std::string report(const options& opts) {
     if (opts.show.projection) {
         if (opts.show.headers) out += "== projection ==\n";
         append_points(out, projection);
+    }
+    if (opts.show.months && history) {
+        if (opts.show.headers) out += "== months ==\n";
+        const std::optional<month_number> last =
+            history->live_month() ? history->live_month()
+            : history->months().empty() ? std::nullopt : std::optional(history->months().back().month);
+        if (last)
+            for (const std::string& line : month_table_lines(make_month_table(*history, *last - 11, *last), '\t')) {
+                out += line;
+                out += '\n';
+            }
     }
     return out;
 }
