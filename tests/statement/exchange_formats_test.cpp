@@ -9,6 +9,7 @@
 #include "platform/dates.h"
 #include "platform/plain_text.h"
 #include "statement/ofx_statement.h"
+#include "statement/qif_statement.h"
 #include "support/bank_fixtures.h"
 #include "support/test_support.h"
 
@@ -30,7 +31,10 @@ std::string plain_lower(std::string_view text) {
     return out;
 }
 
-std::unique_ptr<exchange_statement> statement_for(const std::string& path) { return create_ofx_statement(path); }
+std::unique_ptr<exchange_statement> statement_for(const std::string& path) {
+    if (path.ends_with(".qif")) return create_qif_statement(path);
+    return create_ofx_statement(path);
+}
 
 void expect_lines(const bank_statement& statement, const std::vector<testing::expected_line>& lines) {
     ASSERT_EQ(statement.line_count(), static_cast<int>(lines.size()));
@@ -133,7 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "DTPOSTED>\n<TRNAMT>1 000</TRNAMT></STMTTRN></BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></"
                      "OFX>",
                  "Line 5 of 'b.ofx', at OFX/BANKMSGSRSV1/STMTTRNRS/STMTRS/BANKTRANLIST/STMTTRN/TRNAMT: '1 000' is "
-                 "not an OFX amount"}),
+                 "not an OFX amount"},
+        bad_file{"qif_bad_amount", "a.qif", "!Type:Bank\nD01/15/2024\nT-1.00\n^\nD01/16/2024\nT12a\n^\n",
+                 "Line 6 of 'a.qif': '12a' is not an amount"},
+        bad_file{"qif_bad_date", "a.qif", "!Type:Bank\nD01/15/2024\nT-1.00\n^\nD2024\nT1\n^\n",
+                 "Line 5 of 'a.qif': '2024' is not a QIF date"},
+        bad_file{"qif_orders_mixed", "a.qif",
+                 "!Type:Bank\nD01/15/2024\nT-1\n^\nD02/15/2024\nT-1\n^\nD15/03/2024\nT-1\n^\n",
+                 "Line 8 of 'a.qif': '15/03/2024' is not a date"},
+        bad_file{"qif_without_date", "a.qif", "!Type:CCard\nD01/15/2024\nT-1.00\n^\nPSHOP\nT-2.00\n^\n",
+                 "Line 5 of 'a.qif': the transaction has no date (D)"},
+        bad_file{"qif_without_amount", "a.qif", "!Type:Bank\r\nD01/15/2024\r\nPSHOP\r\n^\r\n",
+                 "Line 2 of 'a.qif': the transaction has no amount (T)"},
+        bad_file{"qif_not_qif", "a.qif", "D01/15/2024\nT-1.00\n^\n",
+                 "Line 1 of 'a.qif': this is not a QIF file (it starts with no !Type line)"}),
     [](const ::testing::TestParamInfo<bad_file>& info) { return info.param.name; });
 
 // Two accounts in one file: the choice is asked for, and a chosen one reads alone.
@@ -169,6 +186,80 @@ TEST(exchange_accounts, several_accounts_ask_which_and_read_the_chosen_one) {
     EXPECT_EQ(testing::error_of([&] { statement.convert_rows(); }),
               "'two.ofx' holds no account '999'; it holds 111, 222, 333");
     EXPECT_EQ(statement.line_count(), 0);
+}
+
+struct qif_dates {
+    std::string name;
+    std::string dates;  // D lines, one a line
+    std::optional<day_month_order> given;
+    std::vector<std::string> expected;  // yyyy-mm-dd; empty: the order is asked
+};
+
+void PrintTo(const qif_dates& c, std::ostream* out) { *out << c.name; }
+
+class qif_date_order : public ::testing::TestWithParam<qif_dates> {};
+
+// The order of day and month comes from the whole file; where it cannot tell, it is asked.
+TEST_P(qif_date_order, is_found_from_the_whole_file_or_asked) {
+    const qif_dates& c = GetParam();
+    std::string data = "!Type:Bank\n";
+    std::string_view rest = c.dates;
+    while (!rest.empty()) {
+        const std::size_t nl = rest.find('\n');
+        data += "D" + std::string(rest.substr(0, nl)) + "\nT-1\n^\n";
+        rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
+    }
+    qif_statement statement("dates.qif");
+    statement.set_date_order(c.given);
+    statement.read_data(data);
+    if (c.expected.empty()) {
+        EXPECT_THROW(statement.convert_rows(), date_order_error);
+        EXPECT_EQ(testing::error_of([&] { statement.convert_rows(); }),
+                  "'dates.qif' does not tell whether its dates are day/month or month/day");
+        EXPECT_EQ(statement.line_count(), 0);
+        return;
+    }
+    statement.convert_rows();
+    ASSERT_EQ(statement.line_count(), static_cast<int>(c.expected.size()));
+    for (std::size_t i = 0; i < c.expected.size(); ++i)
+        EXPECT_EQ(iso_text(statement.line_at(static_cast<int>(i)).date()), c.expected[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, qif_date_order,
+    ::testing::Values(
+        qif_dates{
+            "a_late_day_first", "01/02/2024\n03/02/2024\n25/02/2024", {}, {"2024-02-01", "2024-02-03", "2024-02-25"}},
+        qif_dates{
+            "a_late_day_second", "02/01/2024\n02/03/2024\n02/25/2024", {}, {"2024-02-01", "2024-02-03", "2024-02-25"}},
+        qif_dates{"apostrophe_years", "1/ 5'24\n1/31' 4\n12/31/99", {}, {"2024-01-05", "2004-01-31", "1999-12-31"}},
+        qif_dates{"two_digit_years_1950_to_2049", "31/12/49\n01/01/50", {}, {"2049-12-31", "1950-01-01"}},
+        qif_dates{"year_first_needs_no_order", "2024-03-05\n2024-03-07", {}, {"2024-03-05", "2024-03-07"}},
+        qif_dates{"same_either_way", "03/03/2024\n05/05/2024", {}, {"2024-03-03", "2024-05-05"}},
+        qif_dates{"weeks_apart_not_months",
+                  "03/01/2024\n03/04/2024\n03/09/2024",
+                  {},
+                  {"2024-03-01", "2024-03-04", "2024-03-09"}},
+        qif_dates{"cannot_tell", "01/02/2024\n03/04/2024", {}, {}},
+        qif_dates{"cannot_tell_then_given",
+                  "01/02/2024\n03/04/2024",
+                  day_month_order::day_first,
+                  {"2024-02-01", "2024-04-03"}},
+        qif_dates{
+            "given_month_first", "01/02/2024\n03/04/2024", day_month_order::month_first, {"2024-01-02", "2024-03-04"}}),
+    [](const ::testing::TestParamInfo<qif_dates>& info) { return info.param.name; });
+
+TEST(exchange_accounts, qif_accounts_come_from_the_account_list) {
+    const std::string data =
+        "!Account\nNCheque\nTBank\n^\n!Type:Bank\nD15/03/2024\nT-1\nPA\n^\n!Account\nNCard\nTCCard\n^\n"
+        "!Type:CCard\nD16/03/2024\nT-2\nPB\n^\n";
+    qif_statement statement("two.qif");
+    statement.read_data(data);
+    EXPECT_EQ(testing::error_of([&] { statement.convert_rows(); }),
+              "'two.qif' holds the statements of several accounts (Cheque, Card): choose one");
+    statement.choose_account("Card");
+    statement.convert_rows();
+    expect_lines(statement, {{"2024-03-16", -2.0, "b"}});
 }
 
 }  // namespace

@@ -179,6 +179,31 @@ inline const std::vector<bank_fixture>& exchange_fixtures() {
           {"2024-03-20", 500.0, "payment  thank you"},
           {"2024-03-22", 12.99, "refund online store"}},
          ""},
+        // Quicken's bank account: an account list, years after an apostrophe ('24, and a blank
+        // before a one-digit day), U beside T, addresses, splits, a four-digit year too, and an
+        // investment section that is left out. Days above 12 tell month/day.
+        {"us_quicken.qif",
+         "",
+         {{"2024-03-01", -1234.56, "lakeside apartments rent march"},
+          {"2024-03-15", 2150.0, "acme corp payroll"},
+          {"2024-03-16", -86.4, "costco wholesale 412"},
+          {"2024-03-29", -15.0, "netflixcom"}},
+         ""},
+        // A British credit card: day/month, Windows-1252, CR LF.
+        {"uk_credit_card.qif",
+         "",
+         {{"2024-03-01", -23.45, "tesco stores 2041 card 1234"},
+          {"2024-03-04", -4.8, "café olé"},
+          {"2024-03-21", 250.0, "payment received thank you"},
+          {"2024-03-28", -142.0, "council tax"}},
+         ""},
+        // A German bank: dd.MM.yyyy and decimal commas with thousands points, UTF-8.
+        {"de_girokonto.qif",
+         "",
+         {{"2024-02-28", -1234.56, "müller gmbh miete märz"},
+          {"2024-03-01", 3100.0, "arbeitgeber ag gehalt"},
+          {"2024-03-05", -45.3, "rewe"}},
+         ""},
     };
     return fixtures;
 }
