@@ -40,7 +40,7 @@ statement_change whole_change() {
 class categorise_edit final : public statement_edit {
 public:
     categorise_edit(int line, std::string_view name) : line_(line), name_(name) {}
-    [[nodiscard]] std::string text() const override { return std::string(texts::categorise_edit); }
+    [[nodiscard]] std::string text() const override { return texts::categorise_edit(); }
     statement_change apply(bank_statement& statement) override {
         category& c = statement.line_at(line_).line_category();
         old_name_ = std::string(c.name());
@@ -66,7 +66,7 @@ private:
 class comment_edit final : public statement_edit {
 public:
     comment_edit(int line, std::string_view comment) : line_(line), comment_(comment) {}
-    [[nodiscard]] std::string text() const override { return std::string(texts::comment_edit); }
+    [[nodiscard]] std::string text() const override { return texts::comment_edit(); }
     statement_change apply(bank_statement& statement) override {
         statement_line& line = statement.line_at(line_);
         old_comment_ = line.comment();
@@ -92,7 +92,7 @@ private:
 class add_edit final : public statement_edit {
 public:
     explicit add_edit(const statement_line& line) : line_(line) {}
-    [[nodiscard]] std::string text() const override { return std::string(texts::add_edit); }
+    [[nodiscard]] std::string text() const override { return texts::add_edit(); }
     statement_change apply(bank_statement& statement) override {
         index_ = statement.line_count();
         statement.add_line(line_);
@@ -111,7 +111,7 @@ private:
 class replace_edit final : public statement_edit {
 public:
     replace_edit(int line, const statement_line& with) : line_(line), new_(with) {}
-    [[nodiscard]] std::string text() const override { return std::string(texts::line_edit); }
+    [[nodiscard]] std::string text() const override { return texts::line_edit(); }
     statement_change apply(bank_statement& statement) override {
         statement_line& line = statement.line_at(line_);
         old_ = line;
@@ -140,7 +140,7 @@ private:
 class remove_edit final : public statement_edit {
 public:
     explicit remove_edit(int line) : line_(line) {}
-    [[nodiscard]] std::string text() const override { return std::string(texts::remove_edit); }
+    [[nodiscard]] std::string text() const override { return texts::remove_edit(); }
     statement_change apply(bank_statement& statement) override {
         removed_ = statement.line_at(line_);
         statement.remove_line_at(line_);
@@ -159,7 +159,7 @@ private:
 class clear_edit final : public statement_edit {
 public:
     explicit clear_edit(std::string file_name) : file_name_(std::move(file_name)) {}
-    [[nodiscard]] std::string text() const override { return std::string(texts::clear_edit); }
+    [[nodiscard]] std::string text() const override { return texts::clear_edit(); }
     statement_change apply(bank_statement& statement) override {
         old_name_ = statement.file_name();
         contents_ = statement.take_lines();

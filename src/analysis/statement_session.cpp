@@ -31,7 +31,7 @@ void statement_session::replacing() {
 
 bank_statement& statement_session::loaded_statement() const {
     bank_statement* statement = workspace_.statement();
-    if (!statement) throw error(std::string(texts::no_statement));
+    if (!statement) throw error(texts::no_statement());
     return *statement;
 }
 
@@ -57,7 +57,7 @@ std::string statement_session::load(statement_kind kind, const std::string& path
         if (kind == statement_kind::categorised) {
             statement.set_file_name(path);
             statement.load_categorised();
-            return std::string(texts::categorised_loaded);
+            return texts::categorised_loaded();
         }
         statement.read_rows();
     } catch (const read_failure&) {
@@ -69,7 +69,7 @@ std::string statement_session::load(statement_kind kind, const std::string& path
         throw;
     }
     statement.convert_rows();
-    return std::string(texts::uncategorised_loaded);
+    return texts::uncategorised_loaded();
 }
 
 std::string statement_session::load_custom(const std::string& path, const calibration& profile) {
@@ -79,16 +79,16 @@ std::string statement_session::load_custom(const std::string& path, const calibr
     bank_statement& statement = replace(std::move(created));
     statement.read_rows();
     statement.convert_rows();
-    return std::string(texts::uncategorised_loaded);
+    return texts::uncategorised_loaded();
 }
 
 statement_session::save_result statement_session::save_categorised() {
     const bank_statement* statement = workspace_.statement();
-    if (!statement) return {std::string(texts::no_statement), {}};
+    if (!statement) return {texts::no_statement(), {}};
     if (unread_) throw unread_statement_error(statement->file_name());
     statement->save_categorised();
     edits_.set_clean();
-    save_result result{std::string(texts::categorised_saved), {}};
+    save_result result{texts::categorised_saved(), {}};
     learn_from_saved(result);
     return result;
 }
@@ -142,18 +142,20 @@ statement_change statement_session::edit_lines(std::vector<int> lines, std::stri
 }
 
 statement_change statement_session::set_category(const std::vector<int>& lines, std::string_view name) {
-    return edit_lines(checked_lines(lines), texts::categorise_edit, [&](int line) { return set_category(line, name); });
+    return edit_lines(checked_lines(lines), texts::categorise_edit(),
+                      [&](int line) { return set_category(line, name); });
 }
 
 statement_change statement_session::set_comment(const std::vector<int>& lines, std::string_view comment) {
-    return edit_lines(checked_lines(lines), texts::comment_edit, [&](int line) { return set_comment(line, comment); });
+    return edit_lines(checked_lines(lines), texts::comment_edit(),
+                      [&](int line) { return set_comment(line, comment); });
 }
 
 statement_change statement_session::remove_lines(const std::vector<int>& lines) {
     // From the last, so that every index still names its line.
     std::vector<int> chosen = checked_lines(lines);
     std::reverse(chosen.begin(), chosen.end());
-    return edit_lines(std::move(chosen), texts::remove_edit, [&](int line) { return remove_line(line); });
+    return edit_lines(std::move(chosen), texts::remove_edit(), [&](int line) { return remove_line(line); });
 }
 
 std::string statement_session::shared_comment(const std::vector<int>& lines) const {

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include "platform/texts.h"
 #include "platform/version.h"
 #include "ui/qt_text.h"
 
@@ -41,9 +42,8 @@ QIcon application_icon() {
 
 QString settings_file_description() {
     const settings_locations& at = current_settings_locations();
-    const QString file = to_qt(at.settings_file);
-    if (at.beside_program()) return QStringLiteral("Settings: %1 (beside the program)").arg(file);
-    return QStringLiteral("Settings: %1 (in your configuration folder)").arg(file);
+    if (at.beside_program()) return to_qt(texts::settings_beside_program(at.settings_file));
+    return to_qt(texts::settings_in_configuration_folder(at.settings_file));
 }
 
 }  // namespace lumvex::ui

@@ -42,7 +42,7 @@ void load_progress::step(int reached, int steps, const QString& doing) {
         if (busy_before_ + timer_.elapsed() < delay_before_box.count()) return;
         box_ = new QProgressDialog(window_);
         box_->setObjectName("load_progress");
-        box_->setWindowTitle(QStringLiteral("Lumvex++"));
+        box_->setWindowTitle(to_qt(texts::program_caption()));
         box_->setCancelButton(nullptr);
         box_->setAutoClose(false);
         box_->setAutoReset(false);

@@ -49,7 +49,7 @@ std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& te
 
 std::unique_ptr<QMessageBox> make_error_box(QWidget* parent, const QString& message) {
     const std::string text = error_box_text(from_qt(message));
-    return make_message_box(parent, to_qt(text), QStringLiteral("Lumvex++"), message_icon::error);
+    return make_message_box(parent, to_qt(text), to_qt(texts::program_caption()), message_icon::error);
 }
 
 void qt_user_dialogs::message(QWidget* parent, const QString& text, const QString& title, message_icon icon) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <optional>
+#include "platform/texts.h"
+#include "ui/qt_text.h"
 
 class QDialog;
 class QWidget;
@@ -45,10 +47,10 @@ public:
     virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
 
     void information(QWidget* parent, const QString& text) {
-        message(parent, text, QStringLiteral("Information"), message_icon::information);
+        message(parent, text, to_qt(texts::information_title()), message_icon::information);
     }
     void warning(QWidget* parent, const QString& text) {
-        message(parent, text, QStringLiteral("Warning"), message_icon::warning);
+        message(parent, text, to_qt(texts::warning_title()), message_icon::warning);
     }
 };
 

@@ -45,7 +45,7 @@ private:
 Tform_categorise_review::Tform_categorise_review(user_dialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
     setObjectName("form_categorise_review");
-    setWindowTitle("Categorise Undefined Lines");
+    setWindowTitle(to_qt(texts::categorise_review_caption()));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     setAutoFillBackground(true);
     QPalette pal = palette();

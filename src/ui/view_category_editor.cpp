@@ -45,7 +45,7 @@ bool Tform_category_editor::eventFilter(QObject* watched, QEvent* event) {
 Tform_category_editor::Tform_category_editor(user_dialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
     setObjectName("form_category_editor");
-    setWindowTitle("Category Editor");
+    setWindowTitle(to_qt(texts::category_editor_caption()));
     auto* layout = make_editor_frame(*this);
 
     header_ = new header_strip(

@@ -17,7 +17,7 @@ namespace lumvex::ui {
 Tform_currency_selector::Tform_currency_selector(user_dialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
     setObjectName("form_currency_selector");
-    setWindowTitle("Currency Selector");
+    setWindowTitle(to_qt(texts::currency_selector_caption()));
     auto* layout = make_editor_frame(*this);
 
     header_ = new header_strip(QStringLiteral("Currency Selector"),

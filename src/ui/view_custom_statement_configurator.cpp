@@ -101,7 +101,7 @@ std::optional<int> option_number(const QLineEdit* box, int fall_back) {
 Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_dialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
     setObjectName("form_custom_statement_configurator");
-    setWindowTitle("Custom Statement Configurator");
+    setWindowTitle(to_qt(texts::configurator_caption()));
     auto* layout = make_editor_frame(*this);
 
     header_ = new header_strip(
@@ -515,7 +515,7 @@ std::string Tform_custom_statement_configurator::option_refusal() const {
     for (const auto& [box, caption] : numbers)
         if (!option_number(box, 0)) return not_whole_number_message(from_qt(box->text()), caption);
     if (field_separator_->currentIndex() == separator_names.size() - 1 && separator_other_->text().size() != 1)
-        return std::string(texts::one_character_separator);
+        return texts::one_character_separator();
     return {};
 }
 
@@ -547,7 +547,7 @@ void Tform_custom_statement_configurator::fill_profile_list() {
     const bool was = profile_list_->blockSignals(true);
     profile_list_->clear();
     for (const auto& entry : entries_)
-        profile_list_->addItem(entry.name.empty() ? to_qt(texts::unnamed_calibration) : to_qt(entry.name));
+        profile_list_->addItem(entry.name.empty() ? to_qt(texts::unnamed_calibration()) : to_qt(entry.name));
     profile_list_->setCurrentRow(current_);
     profile_list_->blockSignals(was);
     btn_delete_profile_->setEnabled(!entries_[static_cast<std::size_t>(current_)].name.empty());
@@ -570,7 +570,7 @@ void Tform_custom_statement_configurator::profile_listChange() {
 std::optional<std::string> Tform_custom_statement_configurator::ask_profile_name(const QString& caption,
                                                                                  const QString& initial,
                                                                                  long long except) {
-    const std::optional<QString> typed = dialogs_.input(this, caption, to_qt(texts::profile_name_prompt), initial);
+    const std::optional<QString> typed = dialogs_.input(this, caption, to_qt(texts::profile_name_prompt()), initial);
     if (!typed) return std::nullopt;
     const std::string name = from_qt(*typed);
     if (const auto problem = profile_name_problem(name, entries_, except)) {
@@ -581,7 +581,7 @@ std::optional<std::string> Tform_custom_statement_configurator::ask_profile_name
 }
 
 void Tform_custom_statement_configurator::btn_new_profileClick() {
-    const auto name = ask_profile_name(to_qt(texts::new_profile_caption), QString(), -1);
+    const auto name = ask_profile_name(to_qt(texts::new_profile_caption()), QString(), -1);
     if (!name) return;
     entries_[static_cast<std::size_t>(current_)].value = shown_calibration();
     entries_.push_back({*name, calibration::new_profile()});
@@ -589,7 +589,7 @@ void Tform_custom_statement_configurator::btn_new_profileClick() {
 }
 
 void Tform_custom_statement_configurator::btn_save_as_profileClick() {
-    const auto name = ask_profile_name(to_qt(texts::save_profile_as_caption), QString(), -1);
+    const auto name = ask_profile_name(to_qt(texts::save_profile_as_caption()), QString(), -1);
     if (!name) return;
     entries_[static_cast<std::size_t>(current_)].value = shown_calibration();
     entries_.push_back({*name, shown_calibration()});
@@ -598,7 +598,7 @@ void Tform_custom_statement_configurator::btn_save_as_profileClick() {
 
 void Tform_custom_statement_configurator::btn_rename_profileClick() {
     auto& entry = entries_[static_cast<std::size_t>(current_)];
-    const auto name = ask_profile_name(to_qt(texts::rename_profile_caption), to_qt(entry.name), current_);
+    const auto name = ask_profile_name(to_qt(texts::rename_profile_caption()), to_qt(entry.name), current_);
     if (!name) return;
     entry.value = shown_calibration();
     entry.name = *name;
@@ -608,7 +608,8 @@ void Tform_custom_statement_configurator::btn_rename_profileClick() {
 void Tform_custom_statement_configurator::btn_delete_profileClick() {
     const auto& entry = entries_[static_cast<std::size_t>(current_)];
     if (entry.name.empty()) return;
-    if (!dialogs_.confirm(this, to_qt(texts::delete_profile_question(entry.name)), QStringLiteral("Confirm"))) return;
+    if (!dialogs_.confirm(this, to_qt(texts::delete_profile_question(entry.name)), to_qt(texts::confirm_title())))
+        return;
     entries_.erase(entries_.begin() + current_);
     if (entries_.empty()) entries_.push_back({std::string(), calibration()});
     select_entry(std::min(current_, static_cast<int>(entries_.size()) - 1));
@@ -618,7 +619,7 @@ void Tform_custom_statement_configurator::btn_delete_profileClick() {
 
 void Tform_custom_statement_configurator::btn_browseClick() {
     const auto path =
-        dialogs_.open_file(this, {QStringLiteral("Configure a custom statement"),
+        dialogs_.open_file(this, {to_qt(texts::configure_custom_caption()),
                                   QStringLiteral("Comma Seperated Values (*.csv)"), QStringLiteral("csv"), QString()});
     if (!path) return;
     filename_->setText(*path);
@@ -801,7 +802,7 @@ void Tform_custom_statement_configurator::btn_okClick() {
     if (table_.viewed) {
         const calibration_preview out = preview_calibration(file_data_, chosen, file_path_);
         if (out.failing_row && !dialogs_.confirm(this, to_qt(texts::store_failing_calibration_question(out.message)),
-                                                 QStringLiteral("Confirm")))
+                                                 to_qt(texts::confirm_title())))
             return;
         // A profile keeps the heading of the file it was made on, to be found by it again.
         if (!entries_[static_cast<std::size_t>(current_)].name.empty())

@@ -41,7 +41,7 @@ QLineEdit* Tform_financial_vehicles::add_box(const char* name) {
 Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
     setObjectName("form_financial_vehicles");
-    setWindowTitle("Financial Vehicles");
+    setWindowTitle(to_qt(texts::vehicles_caption()));
     auto* layout = make_editor_frame(*this);
 
     header_ = new header_strip(QStringLiteral("Financial Investments"),

@@ -19,7 +19,7 @@ namespace lumvex::ui {
 
 Tform_item_editor::Tform_item_editor(user_dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
     setObjectName("form_item_editor");
-    setWindowTitle("Statement Item Editor");
+    setWindowTitle(to_qt(texts::item_editor_caption()));
     auto* layout = make_editor_frame(*this);
 
     header_ = new header_strip(

@@ -27,7 +27,7 @@ namespace lumvex::ui {
 
 Tform_main::Tform_main(user_dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     setObjectName("form_main");
-    setWindowTitle("Tivolan");
+    setWindowTitle(to_qt(texts::main_window_caption()));
     build_layout();
     build_menus();
     budget_port_ = std::make_unique<qt_chart_port>(budget_chart_);
@@ -68,9 +68,9 @@ void Tform_main::flush_outputs() {
 void Tform_main::update_views(load_progress* progress) {
     // The tree and the utilities read the settings file once between them.
     const ini_file::read_scope settings_read;
-    if (progress) progress->step(1, 3, to_qt(std::string(texts::grouping_lines)));
+    if (progress) progress->step(1, 3, to_qt(texts::grouping_lines()));
     rebuild_statement_tree();
-    if (progress) progress->step(2, 3, to_qt(std::string(texts::working_out_advice)));
+    if (progress) progress->step(2, 3, to_qt(texts::working_out_advice()));
     session_->refresh();
     flush_outputs();
     update_edit_menu();
@@ -219,11 +219,11 @@ void Tform_main::showEvent(QShowEvent* event) {
     }
 }
 
-bool Tform_main::may_close() { return may_discard("Save the categorised statement before closing?"); }
+bool Tform_main::may_close() { return may_discard(to_qt(texts::save_before_closing_question())); }
 
 bool Tform_main::may_discard(const QString& question) {
     if (!session_->has_unsaved_changes()) return true;
-    switch (dialogs_.ask_yes_no_cancel(this, question, main_commands::confirm_title)) {
+    switch (dialogs_.ask_yes_no_cancel(this, question, main_commands::confirm_title())) {
     case answer::yes: {
         // A save that fails keeps the window open, so that nothing is lost.
         std::vector<std::string> warnings;

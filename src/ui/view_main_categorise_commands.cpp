@@ -68,14 +68,14 @@ const learned_index& Tform_main::learned() {
 void Tform_main::Categoriseundefined1Click() {
     run_command(dialogs_, this, [&] {
         if (!session_->loaded()) {
-            dialogs_.information(this, no_statement_message);
+            dialogs_.information(this, no_statement_message());
             return;
         }
         const rule_set rules = current_rules(dialogs_, this, true);
         const bank_statement& statement = *session_->statement();
         const std::vector<proposal> proposals = propose_undefined(statement.lines(), rules, learned());
         if (proposals.empty()) {
-            dialogs_.information(this, to_qt(std::string(texts::no_more_undefined)));
+            dialogs_.information(this, to_qt(texts::no_more_undefined()));
             return;
         }
         Tform_categorise_review& review = categorise_review();
@@ -85,7 +85,7 @@ void Tform_main::Categoriseundefined1Click() {
         if (chosen.empty()) return;
         {
             // One step for Undo, however many lines.
-            statement_session::compound_edit edit(*session_, "Categorise undefined lines");
+            statement_session::compound_edit edit(*session_, texts::categorise_undefined_edit());
             for (const auto& c : chosen) session_->set_category(c.line, c.category);
         }
         update_views();
@@ -102,9 +102,9 @@ void Tform_main::Rules1Click() {
         const int result = dialogs_.show_modal(editor);
         editor.set_lines({});
         if (result == QDialog::Accepted)
-            dialogs_.information(this, "Rules were saved");
+            dialogs_.information(this, to_qt(texts::rules_saved()));
         else
-            dialogs_.warning(this, "Rule editing was cancelled by the user");
+            dialogs_.warning(this, to_qt(texts::rule_editing_cancelled()));
     });
 }
 

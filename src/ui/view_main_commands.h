@@ -9,7 +9,7 @@
 
 namespace lumvex::ui::main_commands {
 
-inline const QString confirm_title = to_qt(texts::confirm_title);
-inline const QString no_statement_message = to_qt(texts::no_statement);
+inline QString confirm_title() { return to_qt(texts::confirm_title()); }
+inline QString no_statement_message() { return to_qt(texts::no_statement()); }
 
 }  // namespace lumvex::ui::main_commands

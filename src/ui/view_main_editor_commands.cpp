@@ -18,9 +18,9 @@ void Tform_main::Customstatementconfigurator1Click() {
     run_command(dialogs_, this, [&] {
         if (!editors_.configurator) return;
         if (dialogs_.show_modal(*editors_.configurator) == QDialog::Accepted)
-            dialogs_.information(this, to_qt(texts::calibration_set));
+            dialogs_.information(this, to_qt(texts::calibration_set()));
         else
-            dialogs_.information(this, to_qt(texts::calibration_cancelled));
+            dialogs_.information(this, to_qt(texts::calibration_cancelled()));
     });
 }
 
@@ -33,9 +33,9 @@ void Tform_main::Categoryeditor1Click() {
             follow_renames(editors_.category_editor->renames());
             session_->refresh();
             flush_outputs();
-            dialogs_.information(this, to_qt(texts::categories_saved));
+            dialogs_.information(this, to_qt(texts::categories_saved()));
         } else {
-            dialogs_.warning(this, to_qt(texts::category_editing_cancelled));
+            dialogs_.warning(this, to_qt(texts::category_editing_cancelled()));
         }
     });
 }
@@ -54,14 +54,11 @@ void Tform_main::follow_renames(const std::vector<category_rename>& renames) {
     QString names;
     for (const category_rename& rename : used) {
         if (!names.isEmpty()) names += QStringLiteral(", ");
-        names += "'" + to_qt(rename.from) + "' to '" + to_qt(rename.to) + "'";
+        names += to_qt(texts::category_rename_pair(rename.from, rename.to));
     }
-    if (!dialogs_.confirm(this,
-                          "You renamed " + names + ". Should the lines of the loaded statement follow the rename?",
-                          confirm_title))
-        return;
+    if (!dialogs_.confirm(this, to_qt(texts::follow_rename_question(from_qt(names))), confirm_title())) return;
     {
-        statement_session::compound_edit rename_all(*session_, std::string(texts::rename_edit));
+        statement_session::compound_edit rename_all(*session_, texts::rename_edit());
         for (int i = 0; i < statement.line_count(); ++i)
             for (const category_rename& rename : used)
                 if (statement.lines()[static_cast<std::size_t>(i)].line_category().name() == rename.from) {
@@ -77,11 +74,11 @@ void Tform_main::Financialvehicles1Click() {
     run_command(dialogs_, this, [&] {
         if (!editors_.financial_vehicles) return;
         if (dialogs_.show_modal(*editors_.financial_vehicles) == QDialog::Accepted) {
-            dialogs_.information(this, to_qt(texts::vehicles_saved));
+            dialogs_.information(this, to_qt(texts::vehicles_saved()));
             session_->refresh();
             flush_outputs();
         } else {
-            dialogs_.warning(this, to_qt(texts::vehicle_editing_cancelled));
+            dialogs_.warning(this, to_qt(texts::vehicle_editing_cancelled()));
         }
     });
 }
@@ -92,16 +89,16 @@ void Tform_main::Currencyselector1Click() {
         if (dialogs_.show_modal(*editors_.currency_selector) == QDialog::Accepted) {
             // The tree's labels and the advice show the new currency at once.
             if (session_->loaded()) update_views();
-            dialogs_.information(this, to_qt(texts::currency_updated));
+            dialogs_.information(this, to_qt(texts::currency_updated()));
         } else
-            dialogs_.information(this, to_qt(texts::currency_unchanged));
+            dialogs_.information(this, to_qt(texts::currency_unchanged()));
     });
 }
 
 void Tform_main::Add1Click() {
     run_command(dialogs_, this, [&] {
         if (!session_->loaded()) {
-            dialogs_.information(this, no_statement_message);
+            dialogs_.information(this, no_statement_message());
             return;
         }
         if (!editors_.item_editor) return;
@@ -113,7 +110,7 @@ void Tform_main::Add1Click() {
         if (dialogs_.show_modal(editor) == QDialog::Accepted) {
             show_change(session_->add_line(editor.edited_line));
         } else {
-            dialogs_.information(this, to_qt(texts::adding_cancelled));
+            dialogs_.information(this, to_qt(texts::adding_cancelled()));
         }
     });
 }
@@ -128,7 +125,7 @@ void Tform_main::Edit1Click() {
             // The line keeps its place; it is found by its index, which the modal window left alone.
             show_change(session_->replace_line(*line, editor.edited_line));
         } else {
-            dialogs_.information(this, to_qt(texts::editing_cancelled));
+            dialogs_.information(this, to_qt(texts::editing_cancelled()));
         }
     });
 }

@@ -17,11 +17,7 @@
 
 namespace lumvex::ui {
 using namespace main_commands;
-namespace {
-
-const QString csv_filter = QStringLiteral("Comma Seperated File (*.csv)");
-
-}  // namespace
+namespace {}  // namespace
 
 void Tform_main::load_statement(statement_kind kind, const file_request& request) {
     const std::optional<QString> chosen = dialogs_.open_file(this, request);
@@ -31,7 +27,7 @@ void Tform_main::load_statement(statement_kind kind, const file_request& request
 
 void Tform_main::load_path(statement_kind kind, const std::string& path) {
     // Work not yet saved is not replaced without a question, even by a load that then fails.
-    if (!may_discard("Save the categorised statement before loading another?")) return;
+    if (!may_discard(to_qt(texts::save_before_loading_question()))) return;
     // A custom statement whose heading line is another saved profile's is read with that one if
     // the user says so.
     std::optional<calibration> profile;
@@ -41,7 +37,7 @@ void Tform_main::load_path(statement_kind kind, const std::string& path) {
     const bank_statement* before = session_->statement();
     std::string success;
     load_progress progress(this, QFileInfo(to_qt(path)).fileName());
-    progress.step(0, 3, to_qt(std::string(texts::reading_statement)));
+    progress.step(0, 3, to_qt(texts::reading_statement()));
     const bool filled = run_command(dialogs_, this, [&] {
         success = profile ? session_->load_custom(path, *profile) : session_->load(kind, path);
     });
@@ -65,27 +61,30 @@ std::optional<calibration> Tform_main::offered_profile(const std::string& path) 
     const named_calibration* other =
         profile_offered_for(path, active.calibration(), active_profile_name(ini), profiles);
     if (!other) return std::nullopt;
-    if (!dialogs_.confirm(this, to_qt(texts::use_matching_profile_question(other->name)), QStringLiteral("Confirm")))
+    if (!dialogs_.confirm(this, to_qt(texts::use_matching_profile_question(other->name)),
+                          main_commands::confirm_title()))
         return std::nullopt;
     return other->value;
 }
 
 void Tform_main::Loadoriginalstatement1Click() {
     run_command(dialogs_, this, [&] {
-        load_statement(statement_kind::standard, {"Load bank statement", csv_filter, "csv", QString()});
+        load_statement(statement_kind::standard,
+                       {to_qt(texts::load_standard_caption()), to_qt(texts::csv_filter()), "csv", QString()});
     });
 }
 
 void Tform_main::Loadcustomstatement1Click() {
     run_command(dialogs_, this, [&] {
-        load_statement(statement_kind::custom, {"Load custom bank statement", csv_filter, "csv", QString()});
+        load_statement(statement_kind::custom,
+                       {to_qt(texts::load_custom_caption()), to_qt(texts::csv_filter()), "csv", QString()});
     });
 }
 
 void Tform_main::Loadbinarystatement1Click() {
     run_command(dialogs_, this, [&] {
-        load_statement(statement_kind::categorised,
-                       {"Load cash flow file", "Cash Flow File (*.tvln)", "tvln", QString()});
+        load_statement(statement_kind::categorised, {to_qt(texts::load_categorised_caption()),
+                                                     to_qt(texts::categorised_filter()), "tvln", QString()});
     });
 }
 
@@ -102,11 +101,10 @@ void Tform_main::Saveasbinary1Click() {
 
 void Tform_main::About1Click() {
     run_command(dialogs_, this, [&] {
-        const QString text = QStringLiteral("Lumvex++\n") + "Version " + QStringLiteral(LUMVEX_VERSION) + "\n\n" +
-                             "Reads your bank statements, sorts your income and spending into categories, and "
-                             "advises you on your budget, your savings and your investments.\n\n" +
-                             "Qt version " + QString::fromLatin1(qVersion()) + "\n\n" + settings_file_description();
-        dialogs_.about(this, "About Lumvex++", text);
+        const QString text = to_qt(texts::program_caption()) + "\n" + to_qt(texts::about_version(LUMVEX_VERSION)) +
+                             "\n\n" + to_qt(texts::about_purpose()) + "\n\n" +
+                             to_qt(texts::about_qt_version(qVersion())) + "\n\n" + settings_file_description();
+        dialogs_.about(this, to_qt(texts::about_caption()), text);
     });
 }
 

@@ -38,7 +38,7 @@ void Tform_main::make_commentClick() {
         if (selected_line_indices().empty()) return;
         // The box opens with the comment the selected lines share, so that Ok on it erases nothing.
         const std::optional<QString> text =
-            dialogs_.input(this, to_qt(texts::comment_caption), to_qt(texts::comment_prompt),
+            dialogs_.input(this, to_qt(texts::comment_caption()), to_qt(texts::comment_prompt()),
                            to_qt(session_->shared_comment(selected_line_indices())));
         if (!text) return;
         // The input box is modal, but the selection is looked up again all the same.
@@ -54,7 +54,7 @@ void Tform_main::select_next_undefined_linkClick() {
         const std::optional<std::pair<int, int>> undefined = statement_session::first_undefined(shown);
         const QModelIndex category = undefined ? model_->node(undefined->first, undefined->second) : QModelIndex();
         if (!category.isValid()) {
-            dialogs_.information(this, to_qt(std::string(texts::no_more_undefined)));
+            dialogs_.information(this, to_qt(texts::no_more_undefined()));
             return;
         }
         // Its first line comes into view too, and the keys go to the tree, so that the line can be
@@ -69,8 +69,9 @@ void Tform_main::select_next_undefined_linkClick() {
 
 void Tform_main::save_advice_linkClick() {
     run_command(dialogs_, this, [&] {
-        const std::optional<QString> chosen = dialogs_.save_file(
-            this, {"Save Advice", "Text File (*.txt)", "txt", to_qt(statement_session::advice_file_name())});
+        const std::optional<QString> chosen =
+            dialogs_.save_file(this, {to_qt(texts::save_advice_caption()), to_qt(texts::text_filter()), "txt",
+                                      to_qt(statement_session::advice_file_name())});
         if (!chosen) return;
         dialogs_.information(this, to_qt(session_->save_advice(from_qt(*chosen))));
     });
@@ -80,29 +81,28 @@ void Tform_main::Remove1Click() {
     run_command(dialogs_, this, [&] {
         const std::vector<int> lines = selected_line_indices();
         if (lines.empty()) return;
-        const QString count = QString::number(lines.size());
+        const auto count = static_cast<long long>(lines.size());
         const bool several = lines.size() > 1;
-        if (!dialogs_.confirm(this,
-                              several ? "Are you sure you want to remove these " + count + " lines"
-                                      : to_qt(texts::remove_line_question),
-                              confirm_title))
+        if (!dialogs_.confirm(
+                this, several ? to_qt(texts::remove_lines_question(count)) : to_qt(texts::remove_line_question()),
+                confirm_title()))
             return;
         show_change(session_->remove_lines(lines));
-        dialogs_.information(this, several ? count + " lines were removed" : to_qt(std::string(texts::line_removed)));
+        dialogs_.information(this, several ? to_qt(texts::lines_removed(count)) : to_qt(texts::line_removed()));
     });
 }
 
 void Tform_main::Clear1Click() {
     run_command(dialogs_, this, [&] {
         if (!session_->loaded()) {
-            dialogs_.information(this, no_statement_message);
+            dialogs_.information(this, no_statement_message());
             return;
         }
-        if (!may_discard("Save the categorised statement before clearing it?")) return;
-        if (!dialogs_.confirm(this, to_qt(texts::clear_statement_question), confirm_title)) return;
+        if (!may_discard(to_qt(texts::save_before_clearing_question()))) return;
+        if (!dialogs_.confirm(this, to_qt(texts::clear_statement_question()), confirm_title())) return;
         session_->clear();
         update_views();
-        dialogs_.information(this, to_qt(std::string(texts::statement_cleared)));
+        dialogs_.information(this, to_qt(texts::statement_cleared()));
     });
 }
 

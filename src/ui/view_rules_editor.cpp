@@ -43,7 +43,7 @@ QString line_caption(const statement_line& line) {
 
 Tform_rules_editor::Tform_rules_editor(user_dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
     setObjectName("form_rules_editor");
-    setWindowTitle("Categorising Rules");
+    setWindowTitle(to_qt(texts::rules_editor_caption()));
     auto* layout = make_editor_frame(*this);
     layout->addWidget(new header_strip(
         QStringLiteral("Categorising Rules"),

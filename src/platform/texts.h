@@ -1,0 +1,238 @@
+#pragma once
+// Every text the program shows the user, in one catalogue: messages, questions, window captions
+// and the names of the edits. Each one passes through translated() on its way out, where the
+// window layer hangs a translator; without one the English text stands, byte for byte.
+// A text with values holds %1, %2, ... where they go, so that a translation may move them.
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace lumvex {
+
+class error;
+class read_failure;
+
+// The groups of texts. What the report prints as its output (the advice, the charts' labels)
+// stays English there unless a language is asked for, while its messages follow the user's.
+inline constexpr const char* messages_context = "Messages";
+inline constexpr const char* output_context = "Output";
+
+// The translator receives the group and the English text and returns the text to show.
+using text_translator = std::string (*)(const char* context, const char* source);
+// Installs the translator every text passes through; nullptr restores the English texts.
+void install_translator(text_translator translator);
+// The one function every text passes through: source is a text of this catalogue.
+[[nodiscard]] std::string translated(const char* context, const char* source);
+// pattern with %1 to %9 replaced by values in order, in one pass (a value holding "%2" stays).
+[[nodiscard]] std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// "List index out of bounds (%d)": an index beyond a row's fields or any other list.
+[[nodiscard]] error list_index_error(long long index);
+// "'%s' is not a valid integer value"
+[[nodiscard]] error invalid_integer_error(std::string_view text);
+// "'%s' is not a valid floating point value"
+[[nodiscard]] error invalid_float_error(std::string_view text);
+// "Invalid argument to date encode"
+[[nodiscard]] error invalid_date_error();
+// "Unable to write to %s"
+[[nodiscard]] error write_error(std::string_view path);
+// "Unable to open %s"
+[[nodiscard]] error open_error(std::string_view path);
+// "'%s' is not a valid categorised statement file"
+[[nodiscard]] error invalid_categorised_file_error(std::string_view path);
+// "A setting may not hold a line break"
+[[nodiscard]] error setting_line_break_error();
+// "'%s' is not a valid settings section name"
+[[nodiscard]] error invalid_section_name_error(std::string_view section);
+// "'%s' is not a valid settings key"
+[[nodiscard]] error invalid_settings_key_error(std::string_view key);
+// "'%s' is too large to be read as a statement"
+[[nodiscard]] error too_large_statement_error(std::string_view path);
+// "A text of a statement line may not pass 4 GiB"
+[[nodiscard]] error text_too_long_error();
+// "Unable to read %s": the file opened, but reading it failed part-way.
+[[nodiscard]] read_failure read_error(std::string_view path);
+// "'%s' could not be read whole, so it is not saved: its categorised file stays as it was"
+[[nodiscard]] error unread_statement_error(std::string_view path);
+// "There is not enough memory to complete the command; nothing has been changed": what the user
+// sees instead of an allocation failure.
+[[nodiscard]] std::string out_of_memory_message();
+// "The currency may be at most %d bytes long"
+[[nodiscard]] error currency_too_long_error(std::size_t limit);
+// "A category name may be at most %d bytes long"
+[[nodiscard]] error category_name_too_long_error(std::size_t limit);
+// "A description may be at most %d bytes long"
+[[nodiscard]] error description_too_long_error(std::size_t limit);
+
+// The vehicles editor's note beside a purchase date the settings file holds in a form that
+// cannot be read: "Unreadable date '%s': kept unless you change it".
+[[nodiscard]] std::string unreadable_date_note(std::string_view text);
+
+// What the program tells the user in its boxes, and the captions of its windows.
+namespace texts {
+[[nodiscard]] std::string no_statement();
+[[nodiscard]] std::string uncategorised_loaded();
+[[nodiscard]] std::string categorised_loaded();
+[[nodiscard]] std::string categorised_saved();
+[[nodiscard]] std::string statement_cleared();
+[[nodiscard]] std::string line_removed();
+// "%d lines were removed"
+[[nodiscard]] std::string lines_removed(long long count);
+[[nodiscard]] std::string no_more_undefined();
+[[nodiscard]] std::string remove_line_question();
+// "Are you sure you want to remove these %d lines"
+[[nodiscard]] std::string remove_lines_question(long long count);
+[[nodiscard]] std::string clear_statement_question();
+[[nodiscard]] std::string comment_caption();
+[[nodiscard]] std::string comment_prompt();
+// Asked before unsaved changes would go.
+[[nodiscard]] std::string save_before_closing_question();
+[[nodiscard]] std::string save_before_loading_question();
+[[nodiscard]] std::string save_before_clearing_question();
+// "You renamed %s. Should the lines of the loaded statement follow the rename?" with the renames
+// joined, each made by category_rename_pair.
+[[nodiscard]] std::string follow_rename_question(std::string_view renames);
+// "'%s' to '%s'"
+[[nodiscard]] std::string category_rename_pair(std::string_view from, std::string_view to);
+// What the editor windows' commands tell on closing.
+[[nodiscard]] std::string calibration_set();
+[[nodiscard]] std::string calibration_cancelled();
+[[nodiscard]] std::string categories_saved();
+[[nodiscard]] std::string category_editing_cancelled();
+[[nodiscard]] std::string vehicles_saved();
+[[nodiscard]] std::string vehicle_editing_cancelled();
+[[nodiscard]] std::string currency_updated();
+[[nodiscard]] std::string currency_unchanged();
+[[nodiscard]] std::string adding_cancelled();
+[[nodiscard]] std::string editing_cancelled();
+[[nodiscard]] std::string rules_saved();
+[[nodiscard]] std::string rule_editing_cancelled();
+// The edits as Undo and Redo name them ("Undo Categorise").
+[[nodiscard]] std::string categorise_edit();
+[[nodiscard]] std::string comment_edit();
+[[nodiscard]] std::string add_edit();
+[[nodiscard]] std::string line_edit();
+[[nodiscard]] std::string remove_edit();
+[[nodiscard]] std::string clear_edit();
+[[nodiscard]] std::string rename_edit();
+[[nodiscard]] std::string categorise_undefined_edit();
+// What a long load shows: "Loading %s" with the file's name, then what it does.
+[[nodiscard]] std::string loading(std::string_view file_name);
+[[nodiscard]] std::string reading_statement();
+[[nodiscard]] std::string grouping_lines();
+[[nodiscard]] std::string working_out_advice();
+// "Your advice has been saved to %s"
+[[nodiscard]] std::string advice_saved(std::string_view path);
+// The about box: "Version %s", what the program does, "Qt version %s", and where the settings
+// are: "Settings: %s (beside the program)" or "Settings: %s (in your configuration folder)".
+[[nodiscard]] std::string about_caption();
+[[nodiscard]] std::string about_version(std::string_view version);
+[[nodiscard]] std::string about_purpose();
+[[nodiscard]] std::string about_qt_version(std::string_view version);
+[[nodiscard]] std::string settings_beside_program(std::string_view file);
+[[nodiscard]] std::string settings_in_configuration_folder(std::string_view file);
+
+// The captions of the boxes and windows.
+[[nodiscard]] std::string program_caption();
+[[nodiscard]] std::string confirm_title();
+[[nodiscard]] std::string information_title();
+[[nodiscard]] std::string warning_title();
+[[nodiscard]] std::string main_window_caption();
+[[nodiscard]] std::string category_editor_caption();
+[[nodiscard]] std::string currency_selector_caption();
+[[nodiscard]] std::string vehicles_caption();
+[[nodiscard]] std::string item_editor_caption();
+[[nodiscard]] std::string configurator_caption();
+[[nodiscard]] std::string rules_editor_caption();
+[[nodiscard]] std::string categorise_review_caption();
+// The file dialogs: their captions and the filters of the kinds of file.
+[[nodiscard]] std::string load_standard_caption();
+[[nodiscard]] std::string load_custom_caption();
+[[nodiscard]] std::string load_categorised_caption();
+[[nodiscard]] std::string configure_custom_caption();
+[[nodiscard]] std::string save_advice_caption();
+[[nodiscard]] std::string csv_filter();
+[[nodiscard]] std::string categorised_filter();
+[[nodiscard]] std::string text_filter();
+
+// The custom statement configurator's profiles and preview.
+[[nodiscard]] std::string unnamed_calibration();
+[[nodiscard]] std::string new_profile_caption();
+[[nodiscard]] std::string rename_profile_caption();
+[[nodiscard]] std::string save_profile_as_caption();
+[[nodiscard]] std::string profile_name_prompt();
+[[nodiscard]] std::string one_character_separator();
+// "Delete the profile '%s'?"
+[[nodiscard]] std::string delete_profile_question(std::string_view name);
+// "%s. Store the calibration all the same?" with the first failing row's message
+[[nodiscard]] std::string store_failing_calibration_question(std::string_view message);
+// "Proposed: %s" with the separator's name
+[[nodiscard]] std::string separator_proposal(std::string_view name);
+// "%d lines" from the whole file
+[[nodiscard]] std::string preview_line_count(long long lines);
+// "The heading of this file matches the calibration profile '%s'. Read it with that profile?"
+[[nodiscard]] std::string use_matching_profile_question(std::string_view name);
+}  // namespace texts
+
+// The custom statement's reading options and its configurator.
+// "'%s' holds two decimal separators"
+[[nodiscard]] error two_decimal_separators_error(std::string_view text);
+// "Both the debit '%s' and the credit '%s' are filled"
+[[nodiscard]] error debit_and_credit_error(std::string_view debit, std::string_view credit);
+// "The row has no column %d"
+[[nodiscard]] error missing_column_error(long long column);
+// "'%s' does not fit the date pattern '%s'"
+[[nodiscard]] error date_pattern_error(std::string_view text, std::string_view pattern);
+// "The bytes of this row are not valid %s" (the encoding's name)
+[[nodiscard]] error encoding_error(std::string_view encoding_name);
+// "There is no calibration profile named '%s'"
+[[nodiscard]] error no_profile_error(std::string_view name);
+// "A profile needs a name", "'%s' cannot name a profile: a line break or ']' is not allowed",
+// "There is already a profile named '%s'"
+[[nodiscard]] std::string empty_profile_name_message();
+[[nodiscard]] std::string bad_profile_name_message(std::string_view name);
+[[nodiscard]] std::string duplicate_profile_name_message(std::string_view name);
+// "'%s' in %s is not a whole number" (the text, the box's label)
+[[nodiscard]] std::string not_whole_number_message(std::string_view text, std::string_view box);
+
+// What an editor refuses to store, since nothing could use it.
+// "A category needs a name"
+[[nodiscard]] error empty_category_error();
+// "'%s' is already in the category list"
+[[nodiscard]] error duplicate_category_error(std::string_view name);
+// "A financial vehicle needs a name"
+[[nodiscard]] error empty_vehicle_name_error();
+// "The currency cannot be empty"
+[[nodiscard]] error empty_currency_error();
+
+// A load error named by where it happened: "Row %d of '%s': %s" or "Record %d of '%s': %s", with
+// the number counted from 1, the file's name without its folder and the error's own text whole.
+[[nodiscard]] error row_error(long long row, std::string_view path, std::string_view message);
+[[nodiscard]] error record_error(long long record, std::string_view path, std::string_view message);
+
+// The text of the standard error box: the message, with a full stop appended when its last
+// character's code is above that of the full stop.
+[[nodiscard]] std::string error_box_text(std::string_view message);
+
+// Categorising rules and learned suggestions.
+// "A rule needs a text to match"
+[[nodiscard]] std::string rule_without_pattern_text();
+// "A rule needs a category"
+[[nodiscard]] std::string rule_without_category_text();
+// "The lowest amount of a rule is above its highest"
+[[nodiscard]] std::string rule_bounds_text();
+// "Invalid regular expression: %s" with the library's message
+[[nodiscard]] std::string rule_regex_text(std::string_view library_message);
+// "Rule %d was not loaded: %s"
+[[nodiscard]] std::string rule_not_loaded_text(int number, std::string_view why);
+// "The entry '%s' of the rules is not a field of a rule"
+[[nodiscard]] std::string rule_entry_unknown_text(std::string_view key);
+// "The learned categories in %s could not be read; the file was set aside as %s and learning
+// starts afresh"
+[[nodiscard]] std::string learned_file_set_aside_text(std::string_view path, std::string_view aside);
+// "The statement was saved, but the learned categories could not be written to %s"
+[[nodiscard]] std::string learned_file_unwritten_text(std::string_view path);
+
+}  // namespace lumvex
