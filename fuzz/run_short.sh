@@ -9,7 +9,7 @@ seconds=${2:-30}
 parallel=${3:-$(nproc)}
 here=$(cd "$(dirname "$0")" && pwd)
 targets=(split_fields standard_statement custom_statement categorised ini_file calibration_samples learned_file
-         ofx_statement qif_statement)
+         ofx_statement qif_statement camt_statement)
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumvex-fuzz-short-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 findings=$build/fuzz-findings

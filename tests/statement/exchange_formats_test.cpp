@@ -8,6 +8,7 @@
 
 #include "platform/dates.h"
 #include "platform/plain_text.h"
+#include "statement/camt_statement.h"
 #include "statement/ofx_statement.h"
 #include "statement/qif_statement.h"
 #include "support/bank_fixtures.h"
@@ -33,6 +34,7 @@ std::string plain_lower(std::string_view text) {
 
 std::unique_ptr<exchange_statement> statement_for(const std::string& path) {
     if (path.ends_with(".qif")) return create_qif_statement(path);
+    if (path.ends_with(".xml")) return create_camt_statement(path);
     return create_ofx_statement(path);
 }
 
@@ -85,6 +87,13 @@ const std::string sgml_open =
     "<STMTTRN><DTPOSTED>20240301<TRNAMT>-1.00<NAME>GOOD</STMTTRN>\n";
 const std::string sgml_close = "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
 const std::string xml_head = "<?xml version=\"1.0\"?>\n<?OFX OFXHEADER=\"200\" VERSION=\"220\"?>\n";
+std::string camt(const std::string& version, const std::string& entries) {
+    return "<?xml version=\"1.0\"?>\n<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt." + version +
+           "\">\n<BkToCstmrStmt><Stmt><Acct><Id><IBAN>DE1</IBAN></Id></Acct>\n<Ntry><Amt>1.00</Amt><CdtDbtInd>"
+           "DBIT</CdtDbtInd><BookgDt><Dt>2024-03-01</Dt></BookgDt></Ntry>\n" +
+           entries + "</Stmt></BkToCstmrStmt></Document>\n";
+}
+const std::string camt_entry = "Document/BkToCstmrStmt/Stmt/Ntry";
 const std::string sgml_path = "OFX/BANKMSGSRSV1/STMTTRNRS/STMTRS/BANKTRANLIST/STMTTRN";
 
 class bad_exchange_file : public ::testing::TestWithParam<bad_file> {};
@@ -149,6 +158,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "Line 5 of 'a.qif': the transaction has no date (D)"},
         bad_file{"qif_without_amount", "a.qif", "!Type:Bank\r\nD01/15/2024\r\nPSHOP\r\n^\r\n",
                  "Line 2 of 'a.qif': the transaction has no amount (T)"},
+        bad_file{"camt_decimal_comma", "c.xml", camt("053.001.02", "<Ntry><Amt>1.234,56</Amt>\n</Ntry>"),
+                 "Line 5 of 'c.xml', at " + camt_entry + "/Amt: '1.234,56' is not an amount"},
+        bad_file{"camt_negative_amount", "c.xml", camt("053.001.02", "<Ntry><Amt>-5.00</Amt>\n</Ntry>"),
+                 "Line 5 of 'c.xml', at " + camt_entry + "/Amt: '-5.00' is not an amount"},
+        bad_file{"camt_no_indicator", "c.xml",
+                 camt("053.001.08", "<Ntry>\n<Amt>5.00</Amt><BookgDt><Dt>2024-03-02</Dt></BookgDt></Ntry>"),
+                 "Line 6 of 'c.xml', at " + camt_entry + ": the entry has no credit or debit indicator (CdtDbtInd)"},
+        bad_file{"camt_bad_indicator", "c.xml", camt("053.001.08", "<Ntry><CdtDbtInd>DEBIT</CdtDbtInd></Ntry>"),
+                 "Line 5 of 'c.xml', at " + camt_entry + "/CdtDbtInd: 'DEBIT' is neither CRDT nor DBIT"},
+        bad_file{"camt_no_date", "c.xml", camt("053.001.04", "<Ntry><Amt>5.00</Amt><CdtDbtInd>CRDT</CdtDbtInd></Ntry>"),
+                 "Line 5 of 'c.xml', at " + camt_entry + ": the entry has no booking date (BookgDt)"},
+        bad_file{"camt_bad_date", "c.xml", camt("053.001.04", "<Ntry><BookgDt><Dt>2024-02-30</Dt></BookgDt></Ntry>"),
+                 "Line 5 of 'c.xml', at " + camt_entry + "/BookgDt/Dt: '2024-02-30' is not a date (YYYY-MM-DD)"},
+        bad_file{"camt_batch_without_amounts", "c.xml",
+                 camt("053.001.05",
+                      "<Ntry><Amt>5.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><BookgDt><Dt>2024-03-02</Dt></BookgDt>"
+                      "<NtryDtls><TxDtls/><TxDtls/></NtryDtls></Ntry>"),
+                 "Line 5 of 'c.xml', at " + camt_entry + ": a transaction of the batch has no amount"},
+        bad_file{"camt_other_message", "c.xml", camt("052.001.02", ""),
+                 "Line 2 of 'c.xml', at Document: camt.052.001.02 is not a statement this program reads (camt.053, "
+                 "versions 02 to 08)"},
+        bad_file{"camt_version_09", "c.xml", camt("053.001.09", ""),
+                 "Line 2 of 'c.xml', at Document: camt.053.001.09 is not a statement this program reads (camt.053, "
+                 "versions 02 to 08)"},
+        bad_file{"camt_cut_short", "c.xml", camt("053.001.02", "").substr(0, 200),
+                 "Line 4 of 'c.xml', at " + camt_entry + ": the XML is not well-formed: unclosed token"},
+        bad_file{"camt_entity_expansion", "c.xml",
+                 "<?xml version=\"1.0\"?>\n<!DOCTYPE Document [<!ENTITY a \"x\">]>\n<Document>&a;</Document>",
+                 "Line 2 of 'c.xml': a document type declaration is not accepted"},
         bad_file{"qif_not_qif", "a.qif", "D01/15/2024\nT-1.00\n^\n",
                  "Line 1 of 'a.qif': this is not a QIF file (it starts with no !Type line)"}),
     [](const ::testing::TestParamInfo<bad_file>& info) { return info.param.name; });
@@ -248,6 +286,28 @@ INSTANTIATE_TEST_SUITE_P(
         qif_dates{
             "given_month_first", "01/02/2024\n03/04/2024", day_month_order::month_first, {"2024-01-02", "2024-03-04"}}),
     [](const ::testing::TestParamInfo<qif_dates>& info) { return info.param.name; });
+
+TEST(exchange_accounts, camt_accounts_are_the_statements_accounts) {
+    const std::string entry =
+        "<Ntry><Amt>1.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><BookgDt><Dt>2024-03-01</Dt></BookgDt>"
+        "<AddtlNtryInf>X</AddtlNtryInf></Ntry>";
+    const std::string data =
+        "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt>"
+        "<Stmt><Acct><Id><IBAN>DE1</IBAN></Id></Acct>" +
+        entry +
+        "</Stmt>"
+        "<Stmt><Acct><Id><Othr><Id>0042</Id></Othr></Id></Acct>" +
+        entry + entry +
+        "</Stmt>"
+        "</BkToCstmrStmt></Document>";
+    camt_statement statement("two.xml");
+    statement.read_data(data);
+    EXPECT_EQ(testing::error_of([&] { statement.convert_rows(); }),
+              "'two.xml' holds the statements of several accounts (DE1, 0042): choose one");
+    statement.choose_account("0042");
+    statement.convert_rows();
+    expect_lines(statement, {{"2024-03-01", 1.0, "x"}, {"2024-03-01", 1.0, "x"}});
+}
 
 TEST(exchange_accounts, qif_accounts_come_from_the_account_list) {
     const std::string data =

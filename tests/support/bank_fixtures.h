@@ -204,6 +204,32 @@ inline const std::vector<bank_fixture>& exchange_fixtures() {
           {"2024-03-01", 3100.0, "arbeitgeber ag gehalt"},
           {"2024-03-05", -45.3, "rewe"}},
          ""},
+        // A German savings bank, CAMT.053 version 02: the counterparty and two lines of remittance
+        // information, an entry with only its additional information, and a pending entry that is
+        // no booking yet.
+        {"de_sparkasse_camt053_v02.xml",
+         "",
+         {{"2024-03-01", -1234.56, "müller hausverwaltung gmbh miete märz 2024 whg 3 links"},
+          {"2024-03-04", 3100.0, "arbeitgeber ag gehalt 032024"},
+          {"2024-03-15", -45.3, "kartenzahlung rewe sagt danke 4711"}},
+         ""},
+        // A Dutch bank, version 08: a batch of three payments in one entry (one line each), parties
+        // under Pty, a booking date and time, a structured reference.
+        {"nl_batch_camt053_v08.xml",
+         "",
+         {{"2024-03-05", -120.0, "vattenfall klantenservice termijnbedrag maart"},
+          {"2024-03-05", -95.5, "zilveren kruis premie 032024"},
+          {"2024-03-05", -34.5, "gemeente utrecht 1234567890123456"},
+          {"2024-03-25", 2800.0, "werkgever bv salaris maart 2024"}},
+         ""},
+        // A Swiss bank, version 04 with a namespace prefix: two statements of one account, the
+        // amount in AmtDtls, a QR reference, entities.
+        {"ch_postfinance_camt053_v04.xml",
+         "",
+         {{"2024-03-07", -87.45, "migros genossenschaftsbund 210000000003139471430009017"},
+          {"2024-03-08", 6250.0, "muster  partner ag lohn märz"},
+          {"2024-03-08", -5.0, "kontofuehrungsgebuehr"}},
+         ""},
     };
     return fixtures;
 }
