@@ -16,18 +16,20 @@ struct parser_options {
     parser_options()
         : help(parser.addHelpOption()), version(parser.addVersionOption()),
           custom(QStringList{QStringLiteral("custom")},
-                 QStringLiteral("Start with FILE loaded as a custom statement, under the stored calibration."),
+                 QCoreApplication::translate(
+                     "Command line", "Start with FILE loaded as a custom statement, under the stored calibration."),
                  QStringLiteral("FILE")) {
         // Qt's own options are words after one dash (-platform, -style), so no option is a bundle
         // of letters.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(
-            QStringLiteral("Lumvex++: personal cash-flow analysis of a month's bank statement."));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "Command line", "Lumvex++: personal cash-flow analysis of a month's bank statement."));
         parser.addOption(custom);
         parser.addPositionalArgument(
             QStringLiteral("file"),
-            QStringLiteral("Start with this statement loaded: a .tvln file as a categorised statement, "
-                           "any other file as a Standard Bank statement."),
+            QCoreApplication::translate("Command line",
+                                        "Start with this statement loaded: a .tvln file as a categorised statement, "
+                                        "any other file as a Standard Bank statement."),
             QStringLiteral("[file]"));
     }
 };
@@ -85,7 +87,7 @@ command_line parse_command_line(const QStringList& arguments, bool before_qt) {
     const QStringList files = o.parser.positionalArguments();
     const bool custom = o.parser.isSet(o.custom);
     if (files.size() + (custom ? 1 : 0) > 1) {
-        result.error = QStringLiteral("Give one statement file, or --custom FILE.");
+        result.error = QCoreApplication::translate("Command line", "Give one statement file, or --custom FILE.");
         return result;
     }
     if (custom)

@@ -186,8 +186,8 @@ void set_up_date_picker(QDateEdit* picker, const QString& display_format) {
 ok_cancel_bar add_ok_cancel_bar(QDialog& dialog, QVBoxLayout* layout) {
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
-    ok_cancel_bar buttons{make_button(&dialog, "btn_cancel", QStringLiteral("Cancel")),
-                          make_button(&dialog, "btn_ok", QStringLiteral("Ok"), true)};
+    ok_cancel_bar buttons{make_button(&dialog, "btn_cancel", QCoreApplication::translate("Editor", "Cancel")),
+                          make_button(&dialog, "btn_ok", QCoreApplication::translate("Editor", "Ok"), true)};
     bar->addWidget(buttons.cancel);
     bar->addWidget(buttons.ok);
     layout->addLayout(bar);

@@ -65,7 +65,9 @@ bool bad_or_done(const lumvex::ui::command_line& line) {
     } else if (line.version) {
         print(stdout, lumvex::ui::version_text());
     } else if (!line.error.isEmpty()) {
-        print(stderr, QStringLiteral("lumvex: %1\nTry 'lumvex --help' for more information.\n").arg(line.error));
+        print(stderr, QStringLiteral("lumvex: %1\n").arg(line.error) +
+                          QCoreApplication::translate("Command line", "Try 'lumvex --help' for more information.") +
+                          QLatin1Char('\n'));
         exit_code = 2;
     } else {
         return false;

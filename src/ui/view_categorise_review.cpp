@@ -55,13 +55,14 @@ Tform_categorise_review::Tform_categorise_review(user_dialogs& dialogs, QWidget*
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(8);
     layout->addWidget(new header_strip(
-        QStringLiteral("Categorise Undefined Lines"),
-        QStringLiteral("Check the proposals you accept and change any category; nothing changes until you click Apply"),
+        tr("Categorise Undefined Lines"),
+        tr("Check the proposals you accept and change any category; nothing changes until you click Apply"),
         QColor(0x98, 0xF0, 0x88), header_picture::statement, this));
 
     table_ = new QTableWidget(0, 6, this);
     table_->setObjectName("proposals");
-    table_->setHorizontalHeaderLabels({"Apply", "Date", "Amount", "Description", "Category", "Reason"});
+    table_->setHorizontalHeaderLabels(
+        {tr("Apply"), tr("Date"), tr("Amount"), tr("Description"), tr("Category"), tr("Reason")});
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -73,10 +74,10 @@ Tform_categorise_review::Tform_categorise_review(user_dialogs& dialogs, QWidget*
     auto* bar = new QHBoxLayout;
     summary_ = new QLabel(this);
     summary_->setObjectName("review_summary");
-    auto* check_all = make_button(this, "btn_check_all", QStringLiteral("Check all"));
-    auto* uncheck_all = make_button(this, "btn_uncheck_all", QStringLiteral("Uncheck all"));
-    auto* cancel = make_button(this, "btn_cancel", QStringLiteral("Cancel"));
-    auto* apply = make_button(this, "btn_apply", QStringLiteral("Apply"), true);
+    auto* check_all = make_button(this, "btn_check_all", tr("Check all"));
+    auto* uncheck_all = make_button(this, "btn_uncheck_all", tr("Uncheck all"));
+    auto* cancel = make_button(this, "btn_cancel", tr("Cancel"));
+    auto* apply = make_button(this, "btn_apply", tr("Apply"), true);
     bar->addWidget(summary_, 1);
     bar->addWidget(check_all);
     bar->addWidget(uncheck_all);
@@ -178,8 +179,8 @@ void Tform_categorise_review::update_summary() {
         proposed += !category(row).trimmed().isEmpty();
         checked += is_checked(row) && !category(row).trimmed().isEmpty();
     }
-    summary_->setText(QString::number(row_count()) + (row_count() == 1 ? " undefined line, " : " undefined lines, ") +
-                      QString::number(proposed) + " with a category, " + QString::number(checked) + " to apply");
+    const QString lines = row_count() == 1 ? tr("1 undefined line") : tr("%1 undefined lines").arg(row_count());
+    summary_->setText(tr("%1, %2 with a category, %3 to apply").arg(lines).arg(proposed).arg(checked));
 }
 
 void Tform_categorise_review::btn_check_allClick() {

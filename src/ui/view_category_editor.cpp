@@ -49,15 +49,14 @@ Tform_category_editor::Tform_category_editor(user_dialogs& dialogs, QWidget* par
     auto* layout = make_editor_frame(*this);
 
     header_ = new header_strip(
-        QStringLiteral("Category Editor"),
-        QStringLiteral(
-            "Use this utility to define your categories relevant to your budget. Click the ok button to save "),
+        tr("Category Editor"),
+        tr("Use this utility to define your categories relevant to your budget. Click the ok button to save "),
         QColor(0x82, 0xA5, 0xF7), header_picture::settings, this);
     layout->addWidget(header_);
 
     auto* body = new QGridLayout;
     body->setHorizontalSpacing(8);
-    auto* label = new QLabel(QStringLiteral("Category"), this);
+    auto* label = new QLabel(tr("Category"), this);
     category_ = new QLineEdit(this);
     category_->setObjectName("category");
     category_->installEventFilter(this);
@@ -69,9 +68,9 @@ Tform_category_editor::Tform_category_editor(user_dialogs& dialogs, QWidget* par
     categories_->setMinimumSize(320, 220);
 
     auto* buttons = new QVBoxLayout;
-    auto* btn_add = make_button(this, "btn_add", QStringLiteral("Add"));
-    auto* btn_update = make_button(this, "btn_update", QStringLiteral("Update"));
-    auto* btn_remove = make_button(this, "btn_remove", QStringLiteral("Remove"));
+    auto* btn_add = make_button(this, "btn_add", tr("Add"));
+    auto* btn_update = make_button(this, "btn_update", tr("Update"));
+    auto* btn_remove = make_button(this, "btn_remove", tr("Remove"));
     buttons->addWidget(btn_add);
     buttons->addWidget(btn_update);
     buttons->addWidget(btn_remove);

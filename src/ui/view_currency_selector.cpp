@@ -20,14 +20,13 @@ Tform_currency_selector::Tform_currency_selector(user_dialogs& dialogs, QWidget*
     setWindowTitle(to_qt(texts::currency_selector_caption()));
     auto* layout = make_editor_frame(*this);
 
-    header_ = new header_strip(QStringLiteral("Currency Selector"),
-                               QStringLiteral("Use this screen to personalise your currency"), QColor(0x82, 0xA5, 0xF7),
-                               header_picture::settings, this);
+    header_ = new header_strip(tr("Currency Selector"), tr("Use this screen to personalise your currency"),
+                               QColor(0x82, 0xA5, 0xF7), header_picture::settings, this);
     header_->setMinimumWidth(380);
     layout->addWidget(header_);
 
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Currency"), this);
+    auto* label = new QLabel(tr("Currency"), this);
     currency_ = new QLineEdit(this);
     currency_->setObjectName("currency");
     label->setBuddy(currency_);

@@ -56,27 +56,49 @@ QCheckBox* make_check(QWidget* parent, const char* name, const QString& caption)
 
 // The separators of the list, in its order; the last item is "Other".
 constexpr char listed_separators[] = {',', ';', '\t', '|'};
-const QStringList separator_names = {"Comma", "Semicolon", "Tab", "Bar |", "Other"};
+QStringList separator_names() {
+    return {Tform_custom_statement_configurator::tr("Comma"), Tform_custom_statement_configurator::tr("Semicolon"),
+            Tform_custom_statement_configurator::tr("Tab"), Tform_custom_statement_configurator::tr("Bar |"),
+            Tform_custom_statement_configurator::tr("Other")};
+}
 
 QString separator_name(char c) {
     for (std::size_t i = 0; i < sizeof listed_separators; ++i)
-        if (listed_separators[i] == c) return separator_names[static_cast<int>(i)];
+        if (listed_separators[i] == c) return separator_names()[static_cast<int>(i)];
     return QStringLiteral("'%1'").arg(QChar::fromLatin1(c));
 }
 
 constexpr text_encoding listed_encodings[] = {text_encoding::as_read,      text_encoding::automatic,
                                               text_encoding::utf8,         text_encoding::utf16,
                                               text_encoding::windows_1252, text_encoding::iso_8859_1};
-const QStringList encoding_names = {"Bytes as they are", "Automatic", "UTF-8", "UTF-16", "Windows-1252", "ISO-8859-1"};
+QStringList encoding_names() {
+    return {Tform_custom_statement_configurator::tr("Bytes as they are"),
+            Tform_custom_statement_configurator::tr("Automatic"),
+            "UTF-8",
+            "UTF-16",
+            "Windows-1252",
+            "ISO-8859-1"};
+}
 
 constexpr amount_layout listed_layouts[] = {amount_layout::signed_column, amount_layout::debit_credit,
                                             amount_layout::indicator};
-const QStringList layout_names = {"One signed column", "Debit and credit columns", "Amount and indicator"};
+QStringList layout_names() {
+    return {Tform_custom_statement_configurator::tr("One signed column"),
+            Tform_custom_statement_configurator::tr("Debit and credit columns"),
+            Tform_custom_statement_configurator::tr("Amount and indicator")};
+}
 
 // The decimal separators: the regional one, or the profile's own.
-const QStringList decimal_names = {"Regional", "Point .", "Comma ,"};
+QStringList decimal_names() {
+    return {Tform_custom_statement_configurator::tr("Regional"), Tform_custom_statement_configurator::tr("Point ."),
+            Tform_custom_statement_configurator::tr("Comma ,")};
+}
 constexpr char listed_decimals[] = {0, '.', ','};
-const QStringList thousands_names = {"None", "Comma ,", "Point .", "Space", "Apostrophe '"};
+QStringList thousands_names() {
+    return {Tform_custom_statement_configurator::tr("None"), Tform_custom_statement_configurator::tr("Comma ,"),
+            Tform_custom_statement_configurator::tr("Point ."), Tform_custom_statement_configurator::tr("Space"),
+            Tform_custom_statement_configurator::tr("Apostrophe '")};
+}
 constexpr char listed_thousands[] = {0, ',', '.', ' ', '\''};
 
 const QStringList pattern_examples = {"",         "dd/MM/yyyy", "d.M.yyyy", "yyyy-MM-dd",
@@ -104,19 +126,19 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     setWindowTitle(to_qt(texts::configurator_caption()));
     auto* layout = make_editor_frame(*this);
 
-    header_ = new header_strip(
-        QStringLiteral("Custom Statement Calibration"),
-        QStringLiteral("Use this utility to calibrate the reading and interpretation of your bank statement"),
-        QColor(0xF5, 0xEE, 0xB8), header_picture::calibration, this);
+    header_ =
+        new header_strip(tr("Custom Statement Calibration"),
+                         tr("Use this utility to calibrate the reading and interpretation of your bank statement"),
+                         QColor(0xF5, 0xEE, 0xB8), header_picture::calibration, this);
     layout->addWidget(header_);
 
     // The file row.
     auto* file_row = new QHBoxLayout;
-    auto* file_label = new QLabel(QStringLiteral("File Name"), this);
+    auto* file_label = new QLabel(tr("File Name"), this);
     filename_ = make_box(this, "filename", 785);
     file_label->setBuddy(filename_);
-    auto* btn_browse = make_button(this, "btn_browse", QStringLiteral("Browse..."));
-    auto* btn_view = make_button(this, "btn_view", QStringLiteral("View"));
+    auto* btn_browse = make_button(this, "btn_browse", tr("Browse..."));
+    auto* btn_view = make_button(this, "btn_view", tr("View"));
     file_row->addWidget(file_label);
     file_row->addWidget(filename_);
     file_row->addWidget(btn_browse);
@@ -127,16 +149,16 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     // The profiles at the left, the sample table, and the preview at the right.
     auto* middle = new QHBoxLayout;
     middle->setSpacing(8);
-    auto* profiles = new QGroupBox(QStringLiteral(" Profiles "), this);
+    auto* profiles = new QGroupBox(tr(" Profiles "), this);
     auto* profile_column = new QVBoxLayout(profiles);
     profile_list_ = new QListWidget(profiles);
     profile_list_->setObjectName("profile_list");
     profile_column->addWidget(profile_list_, 1);
     auto* profile_buttons = new QGridLayout;
-    auto* btn_new_profile = make_button(profiles, "btn_new_profile", QStringLiteral("New..."));
-    btn_rename_profile_ = make_button(profiles, "btn_rename_profile", QStringLiteral("Rename..."));
-    btn_delete_profile_ = make_button(profiles, "btn_delete_profile", QStringLiteral("Delete"));
-    auto* btn_save_as_profile = make_button(profiles, "btn_save_as_profile", QStringLiteral("Save as..."));
+    auto* btn_new_profile = make_button(profiles, "btn_new_profile", tr("New..."));
+    btn_rename_profile_ = make_button(profiles, "btn_rename_profile", tr("Rename..."));
+    btn_delete_profile_ = make_button(profiles, "btn_delete_profile", tr("Delete"));
+    auto* btn_save_as_profile = make_button(profiles, "btn_save_as_profile", tr("Save as..."));
     profile_buttons->addWidget(btn_new_profile, 0, 0);
     profile_buttons->addWidget(btn_rename_profile_, 0, 1);
     profile_buttons->addWidget(btn_delete_profile_, 1, 0);
@@ -161,11 +183,11 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     statement_sample_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     middle->addWidget(statement_sample_, 3);
 
-    auto* preview_group = new QGroupBox(QStringLiteral(" Preview "), this);
+    auto* preview_group = new QGroupBox(tr(" Preview "), this);
     auto* preview_column = new QVBoxLayout(preview_group);
     preview_ = new QTableWidget(0, 4, preview_group);
     preview_->setObjectName("preview");
-    preview_->setHorizontalHeaderLabels({"Line", "Date", "Amount", "Description"});
+    preview_->setHorizontalHeaderLabels({tr("Line"), tr("Date"), tr("Amount"), tr("Description")});
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
     preview_->verticalHeader()->setVisible(false);
@@ -198,23 +220,23 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     boxes->setHorizontalSpacing(6);
     boxes->setVerticalSpacing(6);
     const std::pair<const char*, QLineEdit*> pairs[][2] = {
-        {{"Line Start", line_start_}, {"Line End", line_end_}},
-        {{"Date Column", date_column_}, {"Amount Column", amount_column_}},
-        {{"Year Start Index", year_start_}, {"Year End Index", year_end_}},
-        {{"Month Start Index", month_start_}, {"Month End Index", month_end_}},
-        {{"Day Start Index", day_start_}, {"Day End Index", day_end_}},
+        {{QT_TR_NOOP("Line Start"), line_start_}, {QT_TR_NOOP("Line End"), line_end_}},
+        {{QT_TR_NOOP("Date Column"), date_column_}, {QT_TR_NOOP("Amount Column"), amount_column_}},
+        {{QT_TR_NOOP("Year Start Index"), year_start_}, {QT_TR_NOOP("Year End Index"), year_end_}},
+        {{QT_TR_NOOP("Month Start Index"), month_start_}, {QT_TR_NOOP("Month End Index"), month_end_}},
+        {{QT_TR_NOOP("Day Start Index"), day_start_}, {QT_TR_NOOP("Day End Index"), day_end_}},
     };
     int r = 0;
     for (const auto& pair : pairs) {
         for (int side = 0; side < 2; ++side) {
-            auto* label = new QLabel(QString::fromLatin1(pair[side].first), this);
+            auto* label = new QLabel(tr(pair[side].first), this);
             label->setBuddy(pair[side].second);
             boxes->addWidget(label, r, side * 2);
             boxes->addWidget(pair[side].second, r, side * 2 + 1);
         }
         ++r;
     }
-    auto* description_label = new QLabel(QStringLiteral("Description Columns"), this);
+    auto* description_label = new QLabel(tr("Description Columns"), this);
     auto* description_row = new QHBoxLayout;
     for (int k = 0; k < 5; ++k) {
         description_[k] = make_box(this, QStringLiteral("description_%1").arg(k + 1), 34);
@@ -228,7 +250,7 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     boxes->setRowStretch(r + 1, 1);
 
     // How the file is read.
-    auto* reading = new QGroupBox(QStringLiteral(" Reading "), this);
+    auto* reading = new QGroupBox(tr(" Reading "), this);
     auto* reading_grid = new QGridLayout(reading);
     reading_grid->setVerticalSpacing(4);
     const auto add_row = [](QGridLayout* grid, int row, const QString& caption, QWidget* a, QWidget* b = nullptr) {
@@ -245,71 +267,71 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
             grid->addWidget(a, row, 1);
         }
     };
-    field_separator_ = make_choice(reading, "field_separator", separator_names, 110);
+    field_separator_ = make_choice(reading, "field_separator", separator_names(), 110);
     separator_other_ = make_box(reading, "separator_other", 28);
     separator_other_->setMaxLength(1);
-    add_row(reading_grid, 0, QStringLiteral("Separator"), field_separator_, separator_other_);
+    add_row(reading_grid, 0, tr("Separator"), field_separator_, separator_other_);
     separator_proposal_ = new QLabel(reading);
     separator_proposal_->setObjectName("separator_proposal");
-    btn_use_proposal_ = make_button(reading, "btn_use_proposal", QStringLiteral("Use"));
+    btn_use_proposal_ = make_button(reading, "btn_use_proposal", tr("Use"));
     btn_use_proposal_->setMinimumWidth(50);
     auto* proposal_row = new QHBoxLayout;
     proposal_row->addWidget(separator_proposal_);
     proposal_row->addWidget(btn_use_proposal_);
     proposal_row->addStretch(1);
     reading_grid->addLayout(proposal_row, 1, 1);
-    encoding_ = make_choice(reading, "encoding", encoding_names, 140);
-    add_row(reading_grid, 2, QStringLiteral("Encoding"), encoding_);
-    spreadsheet_fields_ = make_check(reading, "spreadsheet_fields", QStringLiteral("Spreadsheet fields"));
-    spreadsheet_fields_->setToolTip(QStringLiteral("An empty field keeps its place and the quotes around a field go"));
+    encoding_ = make_choice(reading, "encoding", encoding_names(), 140);
+    add_row(reading_grid, 2, tr("Encoding"), encoding_);
+    spreadsheet_fields_ = make_check(reading, "spreadsheet_fields", tr("Spreadsheet fields"));
+    spreadsheet_fields_->setToolTip(tr("An empty field keeps its place and the quotes around a field go"));
     reading_grid->addWidget(spreadsheet_fields_, 3, 1);
     date_pattern_ = make_choice(reading, "date_pattern", pattern_examples, 140);
     date_pattern_->setEditable(true);
-    date_pattern_->setToolTip(QStringLiteral("Empty: the digit positions of the boxes"));
-    add_row(reading_grid, 4, QStringLiteral("Date Pattern"), date_pattern_);
-    read_to_end_ = make_check(reading, "read_to_end", QStringLiteral("To the end, less"));
+    date_pattern_->setToolTip(tr("Empty: the digit positions of the boxes"));
+    add_row(reading_grid, 4, tr("Date Pattern"), date_pattern_);
+    read_to_end_ = make_check(reading, "read_to_end", tr("To the end, less"));
     closing_rows_ = make_box(reading, "closing_rows", 36);
     auto* end_row = new QHBoxLayout;
     end_row->addWidget(read_to_end_);
     end_row->addWidget(closing_rows_);
-    end_row->addWidget(new QLabel(QStringLiteral("rows"), reading));
+    end_row->addWidget(new QLabel(tr("rows"), reading));
     end_row->addStretch(1);
-    reading_grid->addWidget(new QLabel(QStringLiteral("Rows"), reading), 5, 0);
+    reading_grid->addWidget(new QLabel(tr("Rows"), reading), 5, 0);
     reading_grid->addLayout(end_row, 5, 1);
     reading_grid->setRowStretch(6, 1);
 
     // Where the amount comes from and how it is written.
-    auto* amounts = new QGroupBox(QStringLiteral(" Amounts "), this);
+    auto* amounts = new QGroupBox(tr(" Amounts "), this);
     auto* amount_grid = new QGridLayout(amounts);
     amount_grid->setVerticalSpacing(4);
-    amount_layout_ = make_choice(amounts, "amount_layout", layout_names, 180);
-    add_row(amount_grid, 0, QStringLiteral("Layout"), amount_layout_);
+    amount_layout_ = make_choice(amounts, "amount_layout", layout_names(), 180);
+    add_row(amount_grid, 0, tr("Layout"), amount_layout_);
     debit_column_ = make_box(amounts, "debit_column", 40);
     credit_column_ = make_box(amounts, "credit_column", 40);
     auto* debit_credit = new QHBoxLayout;
     debit_credit->addWidget(debit_column_);
-    debit_credit->addWidget(new QLabel(QStringLiteral("Credit Column"), amounts));
+    debit_credit->addWidget(new QLabel(tr("Credit Column"), amounts));
     debit_credit->addWidget(credit_column_);
     debit_credit->addStretch(1);
-    amount_grid->addWidget(new QLabel(QStringLiteral("Debit Column"), amounts), 1, 0);
+    amount_grid->addWidget(new QLabel(tr("Debit Column"), amounts), 1, 0);
     amount_grid->setHorizontalSpacing(6);
     amount_grid->addLayout(debit_credit, 1, 1);
     indicator_column_ = make_box(amounts, "indicator_column", 40);
     debit_text_ = make_box(amounts, "debit_text", 50);
     auto* indicator = new QHBoxLayout;
     indicator->addWidget(indicator_column_);
-    indicator->addWidget(new QLabel(QStringLiteral("Debit Text"), amounts));
+    indicator->addWidget(new QLabel(tr("Debit Text"), amounts));
     indicator->addWidget(debit_text_);
     indicator->addStretch(1);
-    amount_grid->addWidget(new QLabel(QStringLiteral("Indicator Column"), amounts), 2, 0);
+    amount_grid->addWidget(new QLabel(tr("Indicator Column"), amounts), 2, 0);
     amount_grid->addLayout(indicator, 2, 1);
-    decimal_separator_ = make_choice(amounts, "decimal_separator", decimal_names, 110);
-    add_row(amount_grid, 3, QStringLiteral("Decimal"), decimal_separator_);
-    thousands_separator_ = make_choice(amounts, "thousands_separator", thousands_names, 110);
-    add_row(amount_grid, 4, QStringLiteral("Thousands"), thousands_separator_);
-    amount_forms_ = make_check(amounts, "amount_forms", QStringLiteral("Currency and sign forms"));
-    amount_forms_->setToolTip(QStringLiteral("A currency symbol or code, (45.30) and 45.30- as negatives, CR and DR"));
-    sign_flip_ = make_check(amounts, "sign_flip", QStringLiteral("Flip the sign"));
+    decimal_separator_ = make_choice(amounts, "decimal_separator", decimal_names(), 110);
+    add_row(amount_grid, 3, tr("Decimal"), decimal_separator_);
+    thousands_separator_ = make_choice(amounts, "thousands_separator", thousands_names(), 110);
+    add_row(amount_grid, 4, tr("Thousands"), thousands_separator_);
+    amount_forms_ = make_check(amounts, "amount_forms", tr("Currency and sign forms"));
+    amount_forms_->setToolTip(tr("A currency symbol or code, (45.30) and 45.30- as negatives, CR and DR"));
+    sign_flip_ = make_check(amounts, "sign_flip", tr("Flip the sign"));
     auto* amount_checks = new QHBoxLayout;
     amount_checks->addWidget(amount_forms_);
     amount_checks->addWidget(sign_flip_);
@@ -317,25 +339,25 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     amount_grid->setRowStretch(6, 1);
 
     // The samples.
-    auto* samples = new QGroupBox(QStringLiteral(" Samples "), this);
+    auto* samples = new QGroupBox(tr(" Samples "), this);
     auto* sample_grid = new QGridLayout(samples);
     sample_grid->setHorizontalSpacing(8);
     sample_grid->setVerticalSpacing(4);
     const auto make_sample = [&](const char* name, const char* caption, int row) {
         auto* box = make_box(samples, QString::fromLatin1(name), 96);
         box->setReadOnly(true);
-        auto* label = new QLabel(QString::fromLatin1(caption), samples);
+        auto* label = new QLabel(tr(caption), samples);
         label->setBuddy(box);
         sample_grid->addWidget(label, row, 0);
         sample_grid->addWidget(box, row, 1);
         return box;
     };
-    amount_sample_ = make_sample("amount_sample", "Amount Sample", 0);
-    date_sample_ = make_sample("date_sample", "Date Sample", 1);
-    year_sample_ = make_sample("year_sample", "Year Sample", 2);
-    month_sample_ = make_sample("month_sample", "Month Sample", 3);
-    day_sample_ = make_sample("day_sample", "Day Sample", 4);
-    description_sample_ = make_sample("description_sample", "Description Sample", 5);
+    amount_sample_ = make_sample("amount_sample", QT_TR_NOOP("Amount Sample"), 0);
+    date_sample_ = make_sample("date_sample", QT_TR_NOOP("Date Sample"), 1);
+    year_sample_ = make_sample("year_sample", QT_TR_NOOP("Year Sample"), 2);
+    month_sample_ = make_sample("month_sample", QT_TR_NOOP("Month Sample"), 3);
+    day_sample_ = make_sample("day_sample", QT_TR_NOOP("Day Sample"), 4);
+    description_sample_ = make_sample("description_sample", QT_TR_NOOP("Description Sample"), 5);
     description_sample_->setMinimumWidth(96);
     description_sample_->setMaximumWidth(QWIDGETSIZE_MAX);
     sample_grid->setRowStretch(6, 1);
@@ -445,7 +467,7 @@ void Tform_custom_statement_configurator::show_values(const calibration& c) {
     filling_ = true;
     const int separator = index_in(listed_separators, c.field_separator);
     const bool listed = listed_separators[separator] == c.field_separator;
-    field_separator_->setCurrentIndex(listed ? separator : separator_names.size() - 1);
+    field_separator_->setCurrentIndex(listed ? separator : separator_names().size() - 1);
     separator_other_->setText(listed ? QString() : QString(QChar::fromLatin1(c.field_separator)));
     separator_other_->setEnabled(!listed);
     encoding_->setCurrentIndex(index_in(listed_encodings, c.encoding));
@@ -508,13 +530,13 @@ calibration Tform_custom_statement_configurator::with_options(calibration c) con
 }
 
 std::string Tform_custom_statement_configurator::option_refusal() const {
-    const std::pair<const QLineEdit*, const char*> numbers[] = {{closing_rows_, "Rows"},
-                                                                {debit_column_, "Debit Column"},
-                                                                {credit_column_, "Credit Column"},
-                                                                {indicator_column_, "Indicator Column"}};
+    const std::pair<const QLineEdit*, const char*> numbers[] = {{closing_rows_, QT_TR_NOOP("Rows")},
+                                                                {debit_column_, QT_TR_NOOP("Debit Column")},
+                                                                {credit_column_, QT_TR_NOOP("Credit Column")},
+                                                                {indicator_column_, QT_TR_NOOP("Indicator Column")}};
     for (const auto& [box, caption] : numbers)
-        if (!option_number(box, 0)) return not_whole_number_message(from_qt(box->text()), caption);
-    if (field_separator_->currentIndex() == separator_names.size() - 1 && separator_other_->text().size() != 1)
+        if (!option_number(box, 0)) return not_whole_number_message(from_qt(box->text()), from_qt(tr(caption)));
+    if (field_separator_->currentIndex() == separator_names().size() - 1 && separator_other_->text().size() != 1)
         return texts::one_character_separator();
     return {};
 }
@@ -619,8 +641,8 @@ void Tform_custom_statement_configurator::btn_delete_profileClick() {
 
 void Tform_custom_statement_configurator::btn_browseClick() {
     const auto path =
-        dialogs_.open_file(this, {to_qt(texts::configure_custom_caption()),
-                                  QStringLiteral("Comma Seperated Values (*.csv)"), QStringLiteral("csv"), QString()});
+        dialogs_.open_file(this, {to_qt(texts::configure_custom_caption()), tr("Comma Seperated Values (*.csv)"),
+                                  QStringLiteral("csv"), QString()});
     if (!path) return;
     filename_->setText(*path);
     btn_viewClick();
@@ -670,7 +692,7 @@ void Tform_custom_statement_configurator::split_table() {
 
 void Tform_custom_statement_configurator::table_optionsChange() {
     if (filling_) return;
-    separator_other_->setEnabled(field_separator_->currentIndex() == separator_names.size() - 1);
+    separator_other_->setEnabled(field_separator_->currentIndex() == separator_names().size() - 1);
     if (table_.viewed) {
         split_table();
         label_rows(-1);

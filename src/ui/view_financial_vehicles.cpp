@@ -44,16 +44,14 @@ Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, QWidge
     setWindowTitle(to_qt(texts::vehicles_caption()));
     auto* layout = make_editor_frame(*this);
 
-    header_ = new header_strip(QStringLiteral("Financial Investments"),
-                               QStringLiteral("Define and keep track of your financial vehicles here"),
+    header_ = new header_strip(tr("Financial Investments"), tr("Define and keep track of your financial vehicles here"),
                                QColor(0x82, 0xA5, 0xF7), header_picture::chart, this);
     layout->addWidget(header_);
 
     name_ = add_box("name");
     type_ = new QComboBox(this);
     type_->setObjectName("type");
-    type_->addItems(
-        {QStringLiteral("Property"), QStringLiteral("Equities"), QStringLiteral("Interest Bearing Account")});
+    type_->addItems({tr("Property"), tr("Equities"), tr("Interest Bearing Account")});
     original_cost_ = add_box("original_cost");
     current_value_ = add_box("current_value");
     purchase_date_ = new QDateEdit(this);
@@ -80,23 +78,23 @@ Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, QWidge
     auto* fields = new QFormLayout;
     fields->setLabelAlignment(Qt::AlignLeft);
     fields->setVerticalSpacing(6);
-    fields->addRow(QStringLiteral("Name"), name_);
-    fields->addRow(QStringLiteral("Type"), type_);
-    fields->addRow(QStringLiteral("Original Cost"), original_cost_);
-    fields->addRow(QStringLiteral("Current Value/Price"), current_value_);
-    fields->addRow(QStringLiteral("Original Purchase Date"), purchase_date_);
+    fields->addRow(tr("Name"), name_);
+    fields->addRow(tr("Type"), type_);
+    fields->addRow(tr("Original Cost"), original_cost_);
+    fields->addRow(tr("Current Value/Price"), current_value_);
+    fields->addRow(tr("Original Purchase Date"), purchase_date_);
     fields->addRow(date_note_);
-    fields->addRow(QStringLiteral("Monthly Contribution (%)"), contribution_);
+    fields->addRow(tr("Monthly Contribution (%)"), contribution_);
 
-    auto* shares = new QGroupBox(QStringLiteral(" Specific To Share Vehicles "), this);
+    auto* shares = new QGroupBox(tr(" Specific To Share Vehicles "), this);
     auto* share_fields = new QFormLayout(shares);
-    share_fields->addRow(QStringLiteral("Dividends p/a"), dividends_);
-    share_fields->addRow(QStringLiteral("No. Units"), units_);
-    share_fields->addRow(QStringLiteral("Dividend Yield"), dividend_yield_);
+    share_fields->addRow(tr("Dividends p/a"), dividends_);
+    share_fields->addRow(tr("No. Units"), units_);
+    share_fields->addRow(tr("Dividend Yield"), dividend_yield_);
 
-    auto* accounts = new QGroupBox(QStringLiteral(" Specific To Interest Bearing Accounts"), this);
+    auto* accounts = new QGroupBox(tr(" Specific To Interest Bearing Accounts"), this);
     auto* account_fields = new QFormLayout(accounts);
-    account_fields->addRow(QStringLiteral("Monthly Interest"), interest_);
+    account_fields->addRow(tr("Monthly Interest"), interest_);
 
     auto* left = new QVBoxLayout;
     left->addLayout(fields);
@@ -104,7 +102,7 @@ Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, QWidge
     left->addWidget(accounts);
     left->addStretch(1);
 
-    auto* list_title = new QLabel(QStringLiteral("Defined Financial Vehicles"), this);
+    auto* list_title = new QLabel(tr("Defined Financial Vehicles"), this);
     vehicles_ = new QListWidget(this);
     vehicles_->setObjectName("vehicles");
     vehicles_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -112,9 +110,9 @@ Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, QWidge
     vehicles_->setMinimumWidth(240);
     list_title->setBuddy(vehicles_);
     auto* list_buttons = new QHBoxLayout;
-    auto* btn_add = make_button(this, "btn_add", QStringLiteral("Add"));
-    auto* btn_update = make_button(this, "btn_update", QStringLiteral("Update"));
-    auto* btn_remove = make_button(this, "btn_remove", QStringLiteral("Remove"));
+    auto* btn_add = make_button(this, "btn_add", tr("Add"));
+    auto* btn_update = make_button(this, "btn_update", tr("Update"));
+    auto* btn_remove = make_button(this, "btn_remove", tr("Remove"));
     list_buttons->addWidget(btn_add);
     list_buttons->addWidget(btn_update);
     list_buttons->addWidget(btn_remove);

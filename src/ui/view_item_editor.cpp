@@ -23,9 +23,8 @@ Tform_item_editor::Tform_item_editor(user_dialogs& dialogs, QWidget* parent) : Q
     auto* layout = make_editor_frame(*this);
 
     header_ = new header_strip(
-        QStringLiteral("Item Editor"),
-        QStringLiteral(
-            "Edit your statement directly or create a new statement line to create a custom expenditure list"),
+        tr("Item Editor"),
+        tr("Edit your statement directly or create a new statement line to create a custom expenditure list"),
         QColor(0xF3, 0xEA, 0xA9), header_picture::editor, this);
     layout->addWidget(header_);
 
@@ -47,11 +46,13 @@ Tform_item_editor::Tform_item_editor(user_dialogs& dialogs, QWidget* parent) : Q
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    const std::pair<const char*, QWidget*> rows[] = {
-        {"Date", date_}, {"Description", description_}, {"Category", category_}, {"Amount", amount_}};
+    const std::pair<const char*, QWidget*> rows[] = {{QT_TR_NOOP("Date"), date_},
+                                                     {QT_TR_NOOP("Description"), description_},
+                                                     {QT_TR_NOOP("Category"), category_},
+                                                     {QT_TR_NOOP("Amount"), amount_}};
     int r = 0;
     for (const auto& [caption, control] : rows) {
-        auto* label = new QLabel(QString::fromLatin1(caption), this);
+        auto* label = new QLabel(tr(caption), this);
         label->setBuddy(control);
         grid->addWidget(label, r, 0);
         grid->addWidget(control, r, 1, Qt::AlignLeft);

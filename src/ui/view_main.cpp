@@ -107,8 +107,8 @@ void Tform_main::show_change(const statement_change& change) {
 void Tform_main::update_edit_menu() {
     const QString undo = to_qt(session_->undo_text());
     const QString redo = to_qt(session_->redo_text());
-    undo_item_->setText(undo.isEmpty() ? QStringLiteral("&Undo") : "&Undo " + undo);
-    redo_item_->setText(redo.isEmpty() ? QStringLiteral("&Redo") : "&Redo " + redo);
+    undo_item_->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
+    redo_item_->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
     undo_item_->setEnabled(session_->can_undo());
     redo_item_->setEnabled(session_->can_redo());
     update_status();
@@ -117,7 +117,7 @@ void Tform_main::update_edit_menu() {
 void Tform_main::update_status() {
     const bank_statement* statement = session_->statement();
     if (!statement) {
-        status_file_->setText(QStringLiteral("No statement loaded"));
+        status_file_->setText(tr("No statement loaded"));
         status_file_->setToolTip(QString());
         status_lines_->clear();
         status_selection_->clear();
@@ -128,7 +128,7 @@ void Tform_main::update_status() {
     status_file_->setText(QFileInfo(path).fileName());
     status_file_->setToolTip(path);
     const int count = statement->line_count();
-    status_lines_->setText(count == 1 ? QStringLiteral("1 line") : QString::number(count) + " lines");
+    status_lines_->setText(count == 1 ? tr("1 line") : tr("%1 lines").arg(count));
     // Every line under a selected node, once, however it was selected.
     QSet<int> chosen;
     std::vector<QModelIndex> open = {};
@@ -149,13 +149,12 @@ void Tform_main::update_status() {
         QList<int> ordered(chosen.begin(), chosen.end());
         std::sort(ordered.begin(), ordered.end());  // the statement's order, so the sum is the same every time
         for (const int line : ordered) total += statement->lines()[static_cast<std::size_t>(line)].amount();
-        const QString lines =
-            ordered.size() == 1 ? QStringLiteral("1 line") : QString::number(ordered.size()) + " lines";
+        const QString lines = ordered.size() == 1 ? tr("1 line") : tr("%1 lines").arg(ordered.size());
         // In the currency the tree shows, without reading the settings file at every click.
-        status_selection_->setText("Selected: " + to_qt(model_->currency()) + " " + to_qt(format_fixed2(total)) +
-                                   " in " + lines);
+        status_selection_->setText(
+            tr("Selected: %1 %2 in %3").arg(to_qt(model_->currency()), to_qt(format_fixed2(total)), lines));
     }
-    status_unsaved_->setText(session_->has_unsaved_changes() ? QStringLiteral("Unsaved changes") : QString());
+    status_unsaved_->setText(session_->has_unsaved_changes() ? tr("Unsaved changes") : QString());
 }
 
 QString Tform_main::status_text() const {

@@ -141,7 +141,7 @@ void Tform_main::mark_suggestion() {
         const proposal p = propose_line(line, current_rules(dialogs_, this, false), learned());
         if (p.kind == proposal_kind::none) return;
         QAction* first = categories_menu_->actions().isEmpty() ? nullptr : categories_menu_->actions().first();
-        auto* item = new QAction(to_qt(p.category) + " (suggested)", categories_menu_);
+        auto* item = new QAction(tr("%1 (suggested)").arg(to_qt(p.category)), categories_menu_);
         item->setObjectName("suggested_category");
         item->setToolTip(to_qt(p.reason));
         item->setStatusTip(to_qt(p.reason));

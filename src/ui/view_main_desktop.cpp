@@ -28,7 +28,7 @@ QString recent_caption(int position, const statement_request& request) {
         path = QLatin1Char('~') + path.mid(home.size());
     path.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QString caption = QStringLiteral("&%1 %2").arg(position).arg(path);
-    if (request.kind == statement_kind::custom) caption += QStringLiteral(" (custom)");
+    if (request.kind == statement_kind::custom) caption += Tform_main::tr(" (custom)");
     return caption;
 }
 
@@ -43,7 +43,7 @@ std::optional<QString> dropped_file(const QMimeData* data) {
 }  // namespace
 
 void Tform_main::build_desktop_habits(QMenu* file) {
-    recent_menu_ = file->addMenu("Recent statements");
+    recent_menu_ = file->addMenu(tr("Recent statements"));
     recent_menu_->setObjectName("Recentstatements1");
     recent_menu_->menuAction()->setObjectName("Recentstatements1");
     // Files removed since the list was last shown leave it before it opens.
@@ -81,7 +81,7 @@ void Tform_main::fill_recent_menu() {
         connect(item, &QAction::triggered, this, [this, i] { recent_itemClick(static_cast<int>(i)); });
     }
     recent_menu_->addSeparator();
-    QAction* clear = recent_menu_->addAction("Clear list");
+    QAction* clear = recent_menu_->addAction(tr("Clear list"));
     clear->setObjectName("Clearrecent1");
     clear->setEnabled(!recent.isEmpty());
     connect(clear, &QAction::triggered, this, [this] { Clearrecent1Click(); });

@@ -80,14 +80,14 @@ void Tform_main::build_layout() {
     margin->setContentsMargins(client_margin, client_margin, client_margin, client_margin);
 
     // My Statement
-    auto* statement_header =
-        new header_strip("My Statement", "Right click on a statement line to categorise that item or attach a comment",
-                         QColor(0x98, 0xF0, 0x88), header_picture::statement);
-    select_next_undefined_link_ = new link_label("Select next undefined");
+    auto* statement_header = new header_strip(
+        tr("My Statement"), tr("Right click on a statement line to categorise that item or attach a comment"),
+        QColor(0x98, 0xF0, 0x88), header_picture::statement);
+    select_next_undefined_link_ = new link_label(tr("Select next undefined"));
     select_next_undefined_link_->setObjectName("select_next_undefined_link");
     statement_header->add_corner_widget(select_next_undefined_link_);
     connect(select_next_undefined_link_, &link_label::clicked, this, [this] { select_next_undefined_linkClick(); });
-    categorise_link_ = new link_label("Categorise undefined lines...");
+    categorise_link_ = new link_label(tr("Categorise undefined lines..."));
     categorise_link_->setObjectName("categorise_undefined_link");
     statement_header->add_corner_widget(categorise_link_);
     connect(categorise_link_, &link_label::clicked, this, [this] { Categoriseundefined1Click(); });
@@ -120,10 +120,10 @@ void Tform_main::build_layout() {
     QFrame* statement_panel = make_panel(statement_header, build_search(tree_), nullptr);
 
     // Advisor
-    auto* advisor_header =
-        new header_strip("Advisor", "This window provides you with advice regarding the improvement of your cash flow",
-                         QColor(0xF5, 0xEE, 0xB8), header_picture::advisor);
-    save_advice_link_ = new link_label("Save...");
+    auto* advisor_header = new header_strip(
+        tr("Advisor"), tr("This window provides you with advice regarding the improvement of your cash flow"),
+        QColor(0xF5, 0xEE, 0xB8), header_picture::advisor);
+    save_advice_link_ = new link_label(tr("Save..."));
     save_advice_link_->setObjectName("save_advice_link");
     advisor_header->add_corner_widget(save_advice_link_);
     connect(save_advice_link_, &link_label::clicked, this, [this] { save_advice_linkClick(); });
@@ -137,22 +137,22 @@ void Tform_main::build_layout() {
 
     // Visualiser
     auto* visualiser_header =
-        new header_strip("Visualiser", "Right click on the projection chart to exclude certain expenses",
+        new header_strip(tr("Visualiser"), tr("Right click on the projection chart to exclude certain expenses"),
                          QColor(0xEF, 0xA4, 0x76), header_picture::chart);
-    projector_chart_ = make_chart("Projections");
+    projector_chart_ = make_chart(tr("Projections"));
     {
         auto* months = new QCategoryAxis;
         months->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         projector_chart_->addAxis(months, Qt::AlignBottom);
         projector_chart_->addAxis(new QValueAxis, Qt::AlignLeft);
     }
-    budget_chart_ = make_chart("My Budget");
+    budget_chart_ = make_chart(tr("My Budget"));
     {
         auto* categories = new QBarCategoryAxis;
-        categories->setTitleText("Categories");
+        categories->setTitleText(tr("Categories"));
         budget_chart_->addAxis(categories, Qt::AlignBottom);
         auto* values = new QValueAxis;
-        values->setTitleText("Income/Expense");
+        values->setTitleText(tr("Income/Expense"));
         budget_chart_->addAxis(values, Qt::AlignLeft);
     }
     // The charts are small: small fonts, and the bottom labels slanted so that each shows whole.
@@ -255,71 +255,72 @@ QAction* Tform_main::add_command(QMenu* menu, const char* name, const QString& c
 void Tform_main::build_menus() {
     QMenuBar* main_menu = menuBar();
     main_menu->setObjectName("main_menu");
-    QMenu* file = main_menu->addMenu("&File");
+    QMenu* file = main_menu->addMenu(tr("&File"));
     file->setObjectName("File1");
     file->menuAction()->setObjectName("File1");
 
-    QMenu* csv = file->addMenu("Comma Seperated Statements");
+    QMenu* csv = file->addMenu(tr("Comma Seperated Statements"));
     csv->setObjectName("CommaSeperatedStatements1");
     csv->menuAction()->setObjectName("CommaSeperatedStatements1");
-    add_command(csv, "Loadoriginalstatement1", "Load Standard Bank statement...", QKeySequence("Ctrl+L"),
+    add_command(csv, "Loadoriginalstatement1", tr("Load Standard Bank statement..."), QKeySequence("Ctrl+L"),
                 &Tform_main::Loadoriginalstatement1Click);
-    add_command(csv, "Loadcustomstatement1", "Load custom statement...", QKeySequence("F10"),
+    add_command(csv, "Loadcustomstatement1", tr("Load custom statement..."), QKeySequence("F10"),
                 &Tform_main::Loadcustomstatement1Click);
     csv->addSeparator()->setObjectName("N3");
-    add_command(csv, "Customstatementconfigurator1", "Custom statement configurator...", QKeySequence("F9"),
+    add_command(csv, "Customstatementconfigurator1", tr("Custom statement configurator..."), QKeySequence("F9"),
                 &Tform_main::Customstatementconfigurator1Click);
     file->addSeparator()->setObjectName("N1");
 
-    QMenu* preferences = file->addMenu("Preferences");
+    QMenu* preferences = file->addMenu(tr("Preferences"));
     preferences->setObjectName("Customisation1");
     preferences->menuAction()->setObjectName("Customisation1");
-    add_command(preferences, "Categoryeditor1", "Category editor...", QKeySequence("Ctrl+E"),
+    add_command(preferences, "Categoryeditor1", tr("Category editor..."), QKeySequence("Ctrl+E"),
                 &Tform_main::Categoryeditor1Click);
-    add_command(preferences, "Currencyselector1", "Currency selector....", QKeySequence("Ctrl+U"),
+    add_command(preferences, "Currencyselector1", tr("Currency selector...."), QKeySequence("Ctrl+U"),
                 &Tform_main::Currencyselector1Click);
-    add_command(preferences, "Financialvehicles1", "Financial vehicles...", QKeySequence("Ctrl+F"),
+    add_command(preferences, "Financialvehicles1", tr("Financial vehicles..."), QKeySequence("Ctrl+F"),
                 &Tform_main::Financialvehicles1Click);
-    add_command(preferences, "Rules1", "Categorising rules...", QKeySequence("Ctrl+R"), &Tform_main::Rules1Click);
+    add_command(preferences, "Rules1", tr("Categorising rules..."), QKeySequence("Ctrl+R"), &Tform_main::Rules1Click);
 
-    add_command(file, "Saveasbinary1", "Save as categorised...", QKeySequence("F2"), &Tform_main::Saveasbinary1Click);
-    add_command(file, "Loadbinarystatement1", "Load categorised statement...", QKeySequence("F3"),
+    add_command(file, "Saveasbinary1", tr("Save as categorised..."), QKeySequence("F2"),
+                &Tform_main::Saveasbinary1Click);
+    add_command(file, "Loadbinarystatement1", tr("Load categorised statement..."), QKeySequence("F3"),
                 &Tform_main::Loadbinarystatement1Click);
-    add_command(file, "Categoriseundefined1", "Categorise undefined lines...", QKeySequence("F4"),
+    add_command(file, "Categoriseundefined1", tr("Categorise undefined lines..."), QKeySequence("F4"),
                 &Tform_main::Categoriseundefined1Click);
     build_desktop_habits(file);
     file->addSeparator()->setObjectName("N2");
-    add_command(file, "About1", "About...", QKeySequence("F1"), &Tform_main::About1Click);
-    add_command(file, "Exit1", "E&xit", QKeySequence("Ctrl+X"), &Tform_main::Exit1Click);
+    add_command(file, "About1", tr("About..."), QKeySequence("F1"), &Tform_main::About1Click);
+    add_command(file, "Exit1", tr("E&xit"), QKeySequence("Ctrl+X"), &Tform_main::Exit1Click);
 
-    edit_menu_ = main_menu->addMenu("&Edit");
+    edit_menu_ = main_menu->addMenu(tr("&Edit"));
     edit_menu_->setObjectName("Edit2");
     edit_menu_->menuAction()->setObjectName("Edit2");
-    undo_item_ = add_command(edit_menu_, "Undo1", "&Undo", QKeySequence("Ctrl+Z"), &Tform_main::Undo1Click);
-    redo_item_ = add_command(edit_menu_, "Redo1", "&Redo", QKeySequence("Ctrl+Shift+Z"), &Tform_main::Redo1Click);
+    undo_item_ = add_command(edit_menu_, "Undo1", tr("&Undo"), QKeySequence("Ctrl+Z"), &Tform_main::Undo1Click);
+    redo_item_ = add_command(edit_menu_, "Redo1", tr("&Redo"), QKeySequence("Ctrl+Shift+Z"), &Tform_main::Redo1Click);
     redo_item_->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
 
     statement_editor_ = new QMenu(this);
     statement_editor_->setObjectName("statement_editor");
-    categories_menu_ = statement_editor_->addMenu("Categories");
+    categories_menu_ = statement_editor_->addMenu(tr("Categories"));
     categories_menu_->setObjectName("categories_menu");
     categories_menu_->menuAction()->setObjectName("categories_menu");
     categories_menu_->addAction(QString());  // the placeholder until the list is read
-    add_command(statement_editor_, "make_comment", "Comment...", {}, &Tform_main::make_commentClick);
-    add_command(statement_editor_, "make_rule", "Make a rule from this line...", {}, &Tform_main::make_ruleClick);
+    add_command(statement_editor_, "make_comment", tr("Comment..."), {}, &Tform_main::make_commentClick);
+    add_command(statement_editor_, "make_rule", tr("Make a rule from this line..."), {}, &Tform_main::make_ruleClick);
     connect(statement_editor_, &QMenu::aboutToShow, this, &Tform_main::mark_suggestion);
-    QMenu* manual = statement_editor_->addMenu("Manual mode");
+    QMenu* manual = statement_editor_->addMenu(tr("Manual mode"));
     manual->setObjectName("Manualmode1");
     manual->menuAction()->setObjectName("Manualmode1");
-    add_command(manual, "Add1", "Add...", {}, &Tform_main::Add1Click);
-    add_command(manual, "Edit1", "Edit...", {}, &Tform_main::Edit1Click);
-    add_command(manual, "Remove1", "Remove", {}, &Tform_main::Remove1Click);
+    add_command(manual, "Add1", tr("Add..."), {}, &Tform_main::Add1Click);
+    add_command(manual, "Edit1", tr("Edit..."), {}, &Tform_main::Edit1Click);
+    add_command(manual, "Remove1", tr("Remove"), {}, &Tform_main::Remove1Click);
     manual->addSeparator()->setObjectName("N4");
-    add_command(manual, "Clear1", "Clear", {}, &Tform_main::Clear1Click);
+    add_command(manual, "Clear1", tr("Clear"), {}, &Tform_main::Clear1Click);
 
     projection_menu_ = new QMenu(this);
     projection_menu_->setObjectName("projection_menu");
-    projection_inclusions_ = projection_menu_->addMenu("Exclude");
+    projection_inclusions_ = projection_menu_->addMenu(tr("Exclude"));
     projection_inclusions_->setObjectName("projection_inclusions");
     projection_inclusions_->menuAction()->setObjectName("projection_inclusions");
     projection_inclusions_->addAction(QString());

@@ -48,7 +48,7 @@ QWidget* Tform_main::build_search(QAbstractItemView* tree) {
     column->setSpacing(4);
     search_box_ = new QLineEdit(body);
     search_box_->setObjectName("search_box");
-    search_box_->setPlaceholderText("Find lines by description, comment or category (/ or Ctrl+K)");
+    search_box_->setPlaceholderText(tr("Find lines by description, comment or category (/ or Ctrl+K)"));
     search_box_->setClearButtonEnabled(true);
     column->addWidget(search_box_);
     tree->setParent(body);
@@ -107,8 +107,9 @@ bool Tform_main::show_search_results(const bank_statement& statement) {
         return found;
     });
     model_->rebuild(&search_tree_, &statement, load_default_currency());
-    const QString lines = count == 1 ? QStringLiteral("1 line") : QString::number(count) + " lines";
-    search_status_->setText(lines + " found, total " + to_qt(model_->currency()) + " " + to_qt(format_fixed2(total)));
+    const QString lines = count == 1 ? tr("1 line") : tr("%1 lines").arg(count);
+    search_status_->setText(
+        tr("%1 found, total %2 %3").arg(lines, to_qt(model_->currency()), to_qt(format_fixed2(total))));
     return true;
 }
 

@@ -21,8 +21,14 @@
 namespace lumvex::ui {
 namespace {
 
-const QStringList kind_captions = {"contains", "starts with", "whole word", "regular expression"};
-const QStringList line_captions = {"income and expense", "income only", "expense only"};
+QStringList kind_captions() {
+    return {Tform_rules_editor::tr("contains"), Tform_rules_editor::tr("starts with"),
+            Tform_rules_editor::tr("whole word"), Tform_rules_editor::tr("regular expression")};
+}
+QStringList line_captions() {
+    return {Tform_rules_editor::tr("income and expense"), Tform_rules_editor::tr("income only"),
+            Tform_rules_editor::tr("expense only")};
+}
 
 QString amount_text(const std::optional<double>& amount) {
     if (!amount) return {};
@@ -45,27 +51,27 @@ Tform_rules_editor::Tform_rules_editor(user_dialogs& dialogs, QWidget* parent) :
     setObjectName("form_rules_editor");
     setWindowTitle(to_qt(texts::rules_editor_caption()));
     auto* layout = make_editor_frame(*this);
-    layout->addWidget(new header_strip(
-        QStringLiteral("Categorising Rules"),
-        QStringLiteral("The first rule that matches a line proposes its category. Click the ok button to save"),
-        QColor(0xA8, 0xD8, 0xE8), header_picture::settings, this));
+    layout->addWidget(
+        new header_strip(tr("Categorising Rules"),
+                         tr("The first rule that matches a line proposes its category. Click the ok button to save"),
+                         QColor(0xA8, 0xD8, 0xE8), header_picture::settings, this));
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(8);
     match_kind_ = new QComboBox(this);
     match_kind_->setObjectName("match_kind");
-    match_kind_->addItems(kind_captions);
+    match_kind_->addItems(kind_captions());
     match_text_ = new QLineEdit(this);
     match_text_->setObjectName("match_text");
     line_kind_ = new QComboBox(this);
     line_kind_->setObjectName("line_kind");
-    line_kind_->addItems(line_captions);
+    line_kind_->addItems(line_captions());
     min_amount_ = new QLineEdit(this);
     min_amount_->setObjectName("min_amount");
-    min_amount_->setPlaceholderText("any");
+    min_amount_->setPlaceholderText(tr("any"));
     max_amount_ = new QLineEdit(this);
     max_amount_->setObjectName("max_amount");
-    max_amount_->setPlaceholderText("any");
+    max_amount_->setPlaceholderText(tr("any"));
     rule_category_ = new QComboBox(this);
     rule_category_->setObjectName("rule_category");
     rule_category_->setEditable(true);
@@ -76,18 +82,18 @@ Tform_rules_editor::Tform_rules_editor(user_dialogs& dialogs, QWidget* parent) :
         l->setBuddy(buddy);
         return l;
     };
-    fields->addWidget(label("&Description", match_kind_), 0, 0);
+    fields->addWidget(label(tr("&Description"), match_kind_), 0, 0);
     fields->addWidget(match_kind_, 0, 1);
     fields->addWidget(match_text_, 0, 2, 1, 3);
-    fields->addWidget(label("&Lines", line_kind_), 1, 0);
+    fields->addWidget(label(tr("&Lines"), line_kind_), 1, 0);
     fields->addWidget(line_kind_, 1, 1);
-    fields->addWidget(label("Amount &from", min_amount_), 1, 2);
+    fields->addWidget(label(tr("Amount &from"), min_amount_), 1, 2);
     auto* range = new QHBoxLayout;
     range->addWidget(min_amount_);
-    range->addWidget(label("&to", max_amount_));
+    range->addWidget(label(tr("&to"), max_amount_));
     range->addWidget(max_amount_);
     fields->addLayout(range, 1, 3, 1, 2);
-    fields->addWidget(label("&Category", rule_category_), 2, 0);
+    fields->addWidget(label(tr("&Category"), rule_category_), 2, 0);
     fields->addWidget(rule_category_, 2, 1, 1, 4);
     fields->setColumnStretch(2, 1);
     layout->addLayout(fields);
@@ -99,11 +105,11 @@ Tform_rules_editor::Tform_rules_editor(user_dialogs& dialogs, QWidget* parent) :
     rules_list_->setMinimumSize(420, 180);
     body->addWidget(rules_list_, 1);
     auto* buttons = new QVBoxLayout;
-    auto* btn_add = make_button(this, "btn_add", QStringLiteral("Add"));
-    auto* btn_update = make_button(this, "btn_update", QStringLiteral("Update"));
-    auto* btn_remove = make_button(this, "btn_remove", QStringLiteral("Remove"));
-    auto* btn_up = make_button(this, "btn_up", QStringLiteral("Up"));
-    auto* btn_down = make_button(this, "btn_down", QStringLiteral("Down"));
+    auto* btn_add = make_button(this, "btn_add", tr("Add"));
+    auto* btn_update = make_button(this, "btn_update", tr("Update"));
+    auto* btn_remove = make_button(this, "btn_remove", tr("Remove"));
+    auto* btn_up = make_button(this, "btn_up", tr("Up"));
+    auto* btn_down = make_button(this, "btn_down", tr("Down"));
     for (auto* b : {btn_add, btn_update, btn_remove}) buttons->addWidget(b);
     buttons->addSpacing(12);
     buttons->addWidget(btn_up);
@@ -223,7 +229,7 @@ std::optional<categorise_rule> Tform_rules_editor::rule_in_boxes(std::string* pr
         if (text.empty()) return true;
         into = try_parse_float(text, regional().decimal_separator);
         if (into && *into >= 0) return true;
-        if (problem) *problem = "'" + text + "' is not an amount of money";
+        if (problem) *problem = from_qt(tr("'%1' is not an amount of money").arg(to_qt(text)));
         return false;
     };
     if (!amount(min_amount_, rule.min_amount) || !amount(max_amount_, rule.max_amount)) return std::nullopt;
@@ -258,17 +264,15 @@ void Tform_rules_editor::refresh_matches() {
         const statement_line& line = lines_[static_cast<std::size_t>(found.lines[static_cast<std::size_t>(i)])];
         const int earlier = set.first_match(line);
         QString text = line_caption(line);
-        if (earlier != at) text += "   (rule " + QString::number(earlier + 1) + ")";
+        if (earlier != at) text += tr("   (rule %1)").arg(earlier + 1);
         matches_->addItem(text);
     }
-    QString summary = found.lines.size() == 1
-                          ? QStringLiteral("Matches 1 line of the statement")
-                          : "Matches " + QString::number(found.lines.size()) + " lines of the statement";
+    QString summary = found.lines.size() == 1 ? tr("Matches 1 line of the statement")
+                                              : tr("Matches %1 lines of the statement").arg(found.lines.size());
     if (found.taken_earlier > 0)
-        summary += "; " + QString::number(found.taken_earlier) +
-                   (found.taken_earlier == 1 ? " is taken by an earlier rule" : " are taken by earlier rules");
-    if (shown < static_cast<int>(found.lines.size()))
-        summary += " (the first " + QString::number(shown) + " are listed)";
+        summary += found.taken_earlier == 1 ? tr("; 1 is taken by an earlier rule")
+                                            : tr("; %1 are taken by earlier rules").arg(found.taken_earlier);
+    if (shown < static_cast<int>(found.lines.size())) summary += tr(" (the first %1 are listed)").arg(shown);
     summary_->setText(summary);
 }
 
