@@ -41,6 +41,8 @@ bank_statement& statement_session::replace(std::unique_ptr<bank_statement> state
     compound_.reset();
     edits_.clear();
     workspace_.replace_statement(std::move(statement), budget_chart_, projector_chart_, advice_box_);
+    if (can_exclude())
+        for (const std::string& category : exclusions_) workspace_.the_projector().add_exclusion(category);
     unread_ = false;
     return loaded_statement();
 }
@@ -213,7 +215,19 @@ statement_change statement_session::redo() {
     return edits_.redo(loaded_statement());
 }
 
+bool statement_session::is_excluded(std::string_view category) const {
+    return std::find(exclusions_.begin(), exclusions_.end(), category) != exclusions_.end();
+}
+
 void statement_session::set_excluded(const std::string& category, bool excluded) {
+    if (excluded) {
+        exclusions_.push_back(category);
+    } else {
+        const auto at = std::find(exclusions_.begin(), exclusions_.end(), category);
+        if (at == exclusions_.end()) return;
+        exclusions_.erase(at);
+    }
+    if (!can_exclude()) return;
     if (excluded)
         workspace_.the_projector().add_exclusion(category);
     else
@@ -221,7 +235,8 @@ void statement_session::set_excluded(const std::string& category, bool excluded)
 }
 
 void statement_session::clear_exclusions() {
-    if (workspace_.utility_count() > 1) workspace_.the_projector().clear_exclusions();
+    exclusions_.clear();
+    if (can_exclude()) workspace_.the_projector().clear_exclusions();
 }
 
 shown_tree statement_session::tree() const {

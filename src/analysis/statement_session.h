@@ -124,6 +124,11 @@ public:
     void refresh() { workspace_.refresh(); }
     // Whether the projection's exclusions can be changed: a statement is loaded.
     [[nodiscard]] bool can_exclude() const { return workspace_.utility_count() >= 2; }
+    // The categories left out of the projection and the advice, in the order they were excluded.
+    // They belong to the session, not to one statement: each statement loaded takes them on.
+    // Excluding appends the name (also when it is there); including removes its first entry.
+    [[nodiscard]] const std::vector<std::string>& exclusions() const { return exclusions_; }
+    [[nodiscard]] bool is_excluded(std::string_view category) const;
     void set_excluded(const std::string& category, bool excluded);
     void clear_exclusions();
 
@@ -169,6 +174,7 @@ private:
     std::unique_ptr<compound_statement_edit> compound_;
     compound_edit* open_compound_ = nullptr;
     std::function<void()> on_replacing_;
+    std::vector<std::string> exclusions_;
     bool unread_ = false;
 };
 

@@ -11,6 +11,8 @@
 
 namespace lumvex {
 
+statement_workspace::statement_workspace() = default;
+
 statement_workspace::~statement_workspace() { clear(); }
 
 void statement_workspace::replace_statement(std::unique_ptr<bank_statement> statement, chart_port& budget_chart,
@@ -18,36 +20,49 @@ void statement_workspace::replace_statement(std::unique_ptr<bank_statement> stat
     clear();
     if (!statement) return;  // utilities always need a statement to refer to
     statement_ = std::move(statement);
-    utilities_.push_back(std::make_unique<charter>(budget_chart, *statement_));
-    auto the_projector = std::make_unique<projector>(projector_chart, *statement_);
-    projector& projector_ref = *the_projector;
-    utilities_.push_back(std::move(the_projector));
-    auto the_advisor = std::make_unique<advisor>(advice_box, *statement_, projector_ref);
-    the_advisor->set_history(history_);
-    utilities_.push_back(std::move(the_advisor));
-    for (auto& utility : utilities_) utility->set_sums(&sums_);
+    charter_ = std::make_unique<charter>(budget_chart, *statement_);
+    projector_ = std::make_unique<projector>(projector_chart, *statement_);
+    advisor_ = std::make_unique<advisor>(advice_box, *statement_, *projector_);
+    advisor_->set_history(history_);
+    for (statement_utility* utility : utilities()) utility->set_sums(&sums_);
     sums_.rebuild(*statement_);
+}
+
+std::array<statement_utility*, 3> statement_workspace::utilities() const {
+    return {charter_.get(), projector_.get(), advisor_.get()};
 }
 
 statement_utility& statement_workspace::utility_at(int index) const {
     if (index < 0 || index >= utility_count()) throw list_index_error(index);
-    return *utilities_[static_cast<std::size_t>(index)];
+    return *utilities()[static_cast<std::size_t>(index)];
 }
 
-projector& statement_workspace::the_projector() const { return static_cast<projector&>(utility_at(1)); }
+charter& statement_workspace::the_charter() const {
+    if (!charter_) throw list_index_error(0);
+    return *charter_;
+}
 
-advisor& statement_workspace::the_advisor() const { return static_cast<advisor&>(utility_at(2)); }
+projector& statement_workspace::the_projector() const {
+    if (!projector_) throw list_index_error(1);
+    return *projector_;
+}
+
+advisor& statement_workspace::the_advisor() const {
+    if (!advisor_) throw list_index_error(2);
+    return *advisor_;
+}
 
 void statement_workspace::refresh() {
-    if (utilities_.empty()) return;
+    if (!advisor_) return;
     sums_.rebuild(*statement_);
     render();
 }
 
 void statement_workspace::render() {
+    if (!advisor_) return;
     // The utilities read the settings file once between them.
     const ini_file::read_scope settings_read;
-    for (auto& utility : utilities_) {
+    for (statement_utility* utility : utilities()) {
         utility->prepare_output();
         utility->render();
     }
@@ -55,7 +70,7 @@ void statement_workspace::render() {
 
 void statement_workspace::set_history(std::shared_ptr<const month_history> history) {
     history_ = std::move(history);
-    if (utility_count() >= 3) the_advisor().set_history(history_);
+    if (advisor_) advisor_->set_history(history_);
 }
 
 void statement_workspace::rebuild_tree() {
@@ -95,8 +110,10 @@ bool statement_workspace::follow(const statement_change& change) {
 }
 
 void statement_workspace::clear() {
-    for (auto& utility : utilities_) utility.reset();
-    utilities_.clear();
+    // The advisor refers to the projector: it goes first.
+    advisor_.reset();
+    projector_.reset();
+    charter_.reset();
     sums_.clear();
     tree_.clear();
     if (statement_) {

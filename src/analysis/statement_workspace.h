@@ -1,6 +1,7 @@
 #pragma once
 // The loaded statement and the three utilities attached to it: charter, projector, advisor.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,7 @@ class month_history;
 
 class statement_workspace {
 public:
-    statement_workspace() = default;
+    statement_workspace();
     ~statement_workspace();
     statement_workspace(const statement_workspace&) = delete;
     statement_workspace& operator=(const statement_workspace&) = delete;
@@ -49,10 +50,12 @@ public:
     void replace_statement(std::unique_ptr<bank_statement> statement, chart_port& budget_chart,
                            chart_port& projector_chart, text_port& advice_box);
     [[nodiscard]] bank_statement* statement() const { return statement_.get(); }
-    [[nodiscard]] int utility_count() const { return static_cast<int>(utilities_.size()); }
-    // Fails with an out-of-range error outside the list.
+    // Three with a statement, none without one.
+    [[nodiscard]] int utility_count() const { return advisor_ ? static_cast<int>(utilities().size()) : 0; }
+    // In the order charter, projector, advisor; fails with an out-of-range error outside the list.
     [[nodiscard]] statement_utility& utility_at(int index) const;
-    // The projector (utility 1) and the advisor (utility 2); fail like utility_at(1) and (2).
+    // Each utility by name; without a statement they fail like utility_at.
+    [[nodiscard]] charter& the_charter() const;
     [[nodiscard]] projector& the_projector() const;
     [[nodiscard]] advisor& the_advisor() const;
     // Sums the lines once, then prepares and renders every utility from those sums.
@@ -81,10 +84,16 @@ public:
     void set_history(std::shared_ptr<const month_history> history);
 
 private:
+    // Every utility, in the order they are prepared and rendered. A new view is a member below,
+    // made in replace_statement and named here.
+    [[nodiscard]] std::array<statement_utility*, 3> utilities() const;
+
     std::unique_ptr<bank_statement> statement_;
     statement_sums sums_;
     statement_tree tree_;
-    std::vector<std::unique_ptr<statement_utility>> utilities_;
+    std::unique_ptr<charter> charter_;
+    std::unique_ptr<projector> projector_;
+    std::unique_ptr<advisor> advisor_;  // refers to the projector
     std::shared_ptr<const month_history> history_;
 };
 

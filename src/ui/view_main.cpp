@@ -182,7 +182,7 @@ void Tform_main::build_category_menus() {
         QAction* exclude_item = exclusions.value(i);
         if (!exclude_item) continue;
         exclude_item->setCheckable(true);
-        exclude_item->setChecked(false);
+        exclude_item->setChecked(session_ && session_->is_excluded(from_qt(menu_item_hint(*exclude_item))));
         connect(exclude_item, &QAction::triggered, this, [this, exclude_item](bool checked) {
             // Qt has already toggled the mark; the handler decides whether it toggles at all.
             exclude_item->setChecked(!checked);
@@ -251,16 +251,8 @@ void Tform_main::closeEvent(QCloseEvent* event) {
 
 bank_statement& Tform_main::replace_statement(std::unique_ptr<bank_statement> statement) {
     bank_statement& replaced = session_->replace(std::move(statement));
-    apply_exclusion_marks();
     update_edit_menu();
     return replaced;
-}
-
-void Tform_main::apply_exclusion_marks() {
-    if (!session_->can_exclude()) return;
-    // What the "Exclude" items show is what the new projector leaves out, in the menu's order.
-    for (const QAction* item : projection_inclusions_->actions())
-        if (item->isCheckable() && item->isChecked()) session_->set_excluded(from_qt(menu_item_hint(*item)), true);
 }
 
 void Tform_main::show_warnings(const std::vector<std::string>& warnings) {

@@ -214,8 +214,6 @@ private:
     // With unsaved changes, asks the question (Yes saves first, No goes on, Cancel stops): true
     // when the statement may be closed, replaced or cleared.
     bool may_discard(const QString& question);
-    // The marked "Exclude" items, applied to the projector of a statement just made the loaded one.
-    void apply_exclusion_marks();
     // After the category editor's Ok: asks whether the loaded lines of renamed categories follow
     // the new names, and renames them in one undoable step if so.
     void follow_renames(const std::vector<category_rename>& renames);

@@ -28,8 +28,9 @@ void Tform_main::Categoryeditor1Click() {
     run_command(dialogs_, this, [&] {
         if (!editors_.category_editor) return;
         if (dialogs_.show_modal(*editors_.category_editor) == QDialog::Accepted) {
-            build_category_menus();
+            // The menus are built again with no item marked.
             session_->clear_exclusions();
+            build_category_menus();
             follow_renames(editors_.category_editor->renames());
             session_->refresh();
             flush_outputs();

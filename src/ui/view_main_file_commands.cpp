@@ -41,7 +41,6 @@ void Tform_main::load_path(statement_kind kind, const std::string& path) {
     const bool filled = run_command(dialogs_, this, [&] {
         success = profile ? session_->load_custom(path, *profile) : session_->load(kind, path);
     });
-    if (session_->statement() != before) apply_exclusion_marks();
     // The message waits for the user with no box or wait cursor in the way.
     progress.pause();
     if (filled) dialogs_.information(this, to_qt(success));

@@ -26,8 +26,9 @@ void Tform_main::category_itemClick(QAction* item) {
 void Tform_main::exclude_itemClick(QAction* item) {
     run_command(dialogs_, this, [&] {
         if (!session_->can_exclude() || !item) return;
-        item->setChecked(!item->isChecked());
-        session_->set_excluded(from_qt(menu_item_hint(*item)), item->isChecked());
+        const std::string category = from_qt(menu_item_hint(*item));
+        session_->set_excluded(category, !session_->is_excluded(category));
+        item->setChecked(session_->is_excluded(category));
         session_->refresh();
         flush_outputs();
     });

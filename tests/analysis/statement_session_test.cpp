@@ -535,5 +535,37 @@ TEST_F(statement_session_test, a_save_that_cannot_learn_stands_and_says_why) {
     EXPECT_EQ(back.lines()[0].line_category().name(), "Food");
 }
 
+TEST_F(statement_session_test, exclusions_belong_to_the_session_and_every_statement_loaded_takes_them_on) {
+    const auto excluded = [&] { return session.workspace().the_projector().exclusions(); };
+    load(three_lines);
+    session.set_excluded("Rent", true);
+    session.set_excluded("Food", true);
+    EXPECT_EQ(excluded(), (std::vector<std::string>{"Rent", "Food"}));
+    EXPECT_TRUE(session.is_excluded("Food"));
+    EXPECT_FALSE(session.is_excluded("food"));
+    // Not part of the statement: nothing to save.
+    EXPECT_FALSE(session.has_unsaved_changes());
+    load(three_lines);
+    EXPECT_EQ(excluded(), (std::vector<std::string>{"Rent", "Food"}));
+    session.refresh();
+    EXPECT_EQ(advice.recorded().front().rfind("After excluding the following types of expenses: rent, food ", 0), 0u)
+        << advice.recorded().front();
+    session.set_excluded("Rent", false);
+    session.set_excluded("Salary", false);  // not excluded: nothing changes
+    EXPECT_EQ(session.exclusions(), std::vector<std::string>{"Food"});
+    EXPECT_EQ(excluded(), std::vector<std::string>{"Food"});
+    // Without a statement they are kept for the next one.
+    session.close();
+    EXPECT_FALSE(session.can_exclude());
+    session.set_excluded("Salary", true);
+    load(three_lines);
+    EXPECT_EQ(excluded(), (std::vector<std::string>{"Food", "Salary"}));
+    session.clear_exclusions();
+    EXPECT_TRUE(session.exclusions().empty());
+    EXPECT_TRUE(excluded().empty());
+    load(three_lines);
+    EXPECT_TRUE(excluded().empty());
+}
+
 }  // namespace
 }  // namespace lumvex::testing

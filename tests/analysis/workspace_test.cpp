@@ -78,7 +78,7 @@ TEST_F(workspace_test, load_attaches_charter_projector_and_advisor_in_order) {
     workspace.replace_statement(std::move(statement), budget, projection, advice);
     EXPECT_EQ(workspace.statement(), raw);
     ASSERT_EQ(workspace.utility_count(), 3);
-    EXPECT_NE(dynamic_cast<charter*>(&workspace.utility_at(0)), nullptr);
+    EXPECT_EQ(&workspace.utility_at(0), &workspace.the_charter());
     EXPECT_EQ(&workspace.utility_at(1), &workspace.the_projector());
     EXPECT_EQ(&workspace.utility_at(2), &workspace.the_advisor());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(&workspace.utility_at(i).statement(), raw);
@@ -94,6 +94,7 @@ TEST_F(workspace_test, utility_outside_the_list_is_an_out_of_range_error) {
         }
     };
     expect_error(0);
+    EXPECT_THROW((void)workspace.the_charter(), lumvex::error);
     EXPECT_THROW((void)workspace.the_projector(), lumvex::error);
     EXPECT_THROW((void)workspace.the_advisor(), lumvex::error);
     load(worked_example());

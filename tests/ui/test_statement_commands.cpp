@@ -149,6 +149,24 @@ private slots:
         QCOMPARE(f.window->workspace().the_projector().exclusions(), std::vector<std::string>({"Income"}));
     }
 
+    void exclusion_marks_show_the_session() {
+        main_fixture f({"Income", "Transport"});
+        f.show_lines(two_dates);
+        item_named(f.window->projection_inclusions(), "Income")->trigger();
+        // The menus built again show what the session excludes, and a click goes on from there.
+        f.window->build_category_menus();
+        QAction* income = item_named(f.window->projection_inclusions(), "Income");
+        QVERIFY(income->isChecked());
+        QVERIFY(!item_named(f.window->projection_inclusions(), "Transport")->isChecked());
+        income->trigger();
+        QVERIFY(!income->isChecked());
+        QVERIFY(f.window->workspace().the_projector().exclusions().empty());
+        f.window->session().set_excluded("Transport", true);
+        f.window->build_category_menus();
+        QVERIFY(item_named(f.window->projection_inclusions(), "Transport")->isChecked());
+        QCOMPARE(f.window->workspace().the_projector().exclusions(), std::vector<std::string>({"Transport"}));
+    }
+
     void comment() {
         main_fixture f;
         f.show_lines(two_dates);

@@ -187,6 +187,44 @@ private slots:
         QVERIFY(f.window->close());
         QVERIFY(f.dialogs.texts("yes_no_cancel").isEmpty());
     }
+
+    // The saved state is a place on the stack: undoing below it and editing again leaves a change
+    // to save, however the new edit is made.
+    void closing_after_save_undo_and_another_edit_asks_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("categorise") << "categorise";
+        QTest::newRow("comment") << "comment";
+        QTest::newRow("remove_two_lines") << "remove";
+    }
+    void closing_after_save_undo_and_another_edit_asks() {
+        QFETCH(QString, edit);
+        main_fixture f({"Food"});
+        f.show_lines(two_dates, "may.csv");
+        f.window->show();
+        QVERIFY(f.window->select_node(0, 0, 0));
+        item_named(f.window->categories_menu(), "Food")->trigger();
+        f.window->Saveasbinary1Click();
+        f.window->Undo1Click();
+        if (edit == "categorise") {
+            QVERIFY(f.window->select_node(0, 0, 0));
+            item_named(f.window->categories_menu(), "Food")->trigger();
+        } else if (edit == "comment") {
+            QVERIFY(f.window->select_node(0, 0, 0));
+            f.dialogs.inputs.push_back(QString("cash"));
+            f.window->make_commentClick();
+        } else {
+            f.window->select_lines({0, 2});
+            f.dialogs.confirms.push_back(true);
+            f.window->Remove1Click();
+            QCOMPARE(f.statement().line_count(), 1);
+        }
+        QVERIFY(f.window->has_unsaved_changes());
+        QCOMPARE(f.window->status_text().contains("Unsaved changes"), true);
+        f.dialogs.reset();
+        f.dialogs.yes_no_cancels.push_back(answer::cancel);
+        QVERIFY(!f.window->close());
+        QCOMPARE(f.dialogs.texts("yes_no_cancel").size(), 1);
+    }
 };
 
 QTEST_MAIN(test_undo_commands)
