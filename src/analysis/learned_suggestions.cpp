@@ -16,7 +16,9 @@
 namespace lumvex {
 namespace {
 
-constexpr std::string_view file_heading = "Lumvex++ learned categories 1";
+// Files of the first kind hold no amounts; they load as they always did.
+constexpr std::string_view file_heading_without_amounts = "Lumvex++ learned categories 1";
+constexpr std::string_view file_heading = "Lumvex++ learned categories 2";
 constexpr std::string_view undefined_name = "undefined";
 
 // Texts in the file sit between tabs on one line: the few bytes that would break that are
@@ -80,15 +82,6 @@ std::optional<T> whole(std::string_view text) {
     return value;
 }
 
-std::string joined(std::span<const std::string_view> words) {
-    std::string out;
-    for (auto word : words) {
-        if (!out.empty()) out += ' ';
-        out += word;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::size_t learned_memory::source_index(std::string_view source) {
@@ -129,7 +122,7 @@ void learned_memory::learn(std::string_view source, std::span<const statement_li
         if (name.empty() || name == undefined_name) continue;
         std::string description = learned_description(line.description());
         if (description.empty()) continue;
-        lines_.push_back({index, {std::floor(line.date()), std::string(name), std::move(description)}});
+        lines_.push_back({index, {std::floor(line.date()), std::string(name), std::move(description), line.amount()}});
     }
     bound();
 }
@@ -151,16 +144,23 @@ std::vector<learned_line> learned_memory::lines() const {
 }
 
 // The heading, then one "source" line per source (its number and name) and one "line" line per
-// learned line (source number, whole day number, category, normalised description).
+// learned line (source number, whole day number, category, normalised description, amount in the
+// shortest form that reads back to the same double).
 std::string learned_memory::text() const {
     std::string out(file_heading);
     out += '\n';
     for (std::size_t i = 0; i < sources_.size(); ++i)
         out.append("source\t").append(std::to_string(i)).append("\t").append(escaped(sources_[i])).append("\n");
+    char number[64];
     for (const auto& e : lines_) {
         out.append("line\t").append(std::to_string(e.source)).append("\t");
         out.append(std::to_string(static_cast<long long>(e.line.date))).append("\t");
-        out.append(escaped(e.line.category)).append("\t").append(escaped(e.line.description)).append("\n");
+        out.append(escaped(e.line.category)).append("\t").append(escaped(e.line.description)).append("\t");
+        if (e.line.amount) {
+            const auto written = std::to_chars(number, number + sizeof number, *e.line.amount);
+            out.append(number, written.ptr);
+        }
+        out.append("\n");
     }
     return out;
 }
@@ -169,13 +169,17 @@ std::optional<learned_memory> learned_memory::parse(std::string_view text) {
     learned_memory memory;
     std::size_t start = 0;
     bool heading = true;
+    bool with_amounts = true;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) return std::nullopt;  // cut short
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (heading) {
-            if (line != file_heading) return std::nullopt;
+            if (line == file_heading_without_amounts)
+                with_amounts = false;
+            else if (line != file_heading)
+                return std::nullopt;
             heading = false;
             continue;
         }
@@ -185,7 +189,7 @@ std::optional<learned_memory> learned_memory::parse(std::string_view text) {
             auto name = unescaped(fields[2]);
             if (!number || *number != memory.sources_.size() || !name) return std::nullopt;
             memory.sources_.push_back(std::move(*name));
-        } else if (fields[0] == "line" && fields.size() == 5) {
+        } else if (fields[0] == "line" && fields.size() == (with_amounts ? 6u : 5u)) {
             const auto source = whole<std::size_t>(fields[1]);
             const auto date = whole<long long>(fields[2]);
             auto category = unescaped(fields[3]);
@@ -193,11 +197,16 @@ std::optional<learned_memory> learned_memory::parse(std::string_view text) {
             if (!source || *source >= memory.sources_.size() || !date || !category || !description ||
                 category->empty() || description->empty())
                 return std::nullopt;
+            std::optional<double> amount;
+            if (with_amounts && !fields[5].empty()) {
+                amount = whole<double>(fields[5]);
+                if (!amount || !std::isfinite(*amount)) return std::nullopt;
+            }
             // A file written by hand or by an older program may hold longer descriptions than
             // learning keeps.
             description->resize(cut_for_learning(*description).size());
             memory.lines_.push_back(
-                {*source, {static_cast<double>(*date), std::move(*category), std::move(*description)}});
+                {*source, {static_cast<double>(*date), std::move(*category), std::move(*description), amount}});
         } else {
             return std::nullopt;
         }
@@ -267,14 +276,43 @@ std::optional<std::string> learn_from_statement(const std::string& path, std::st
     return loaded.message;
 }
 
-void learned_index::counts::add(int category, int lines) {
-    total += lines;
-    for (auto& [c, n] : by_category)
-        if (c == category) {
-            n += lines;
-            return;
-        }
-    by_category.emplace_back(category, lines);
+void learned_index::group::add(int category, double date, std::optional<double> amount, double line_weight) {
+    auto found = std::find_if(by_category.begin(), by_category.end(),
+                              [&](const category_lines& c) { return c.category == category; });
+    const bool had_category = found != by_category.end();
+    if (!had_category) {
+        by_category.push_back({category, 0, 0, {}, date});
+        found = by_category.end() - 1;
+    }
+    if (category == run_category) {
+        ++run_lines;
+    } else {
+        // New only when it came after the older lines, not beside them on their day.
+        run_new = !had_category && total > 0 && date > last_date;
+        run_category = category;
+        run_lines = 1;
+        run_start = date;
+    }
+    ++found->lines;
+    found->weight += line_weight;
+    ++total;
+    weight += line_weight;
+    last_date = date;
+    if (amount) {
+        found->amounts.push_back(std::fabs(*amount));
+        if (recent.size() == recurring_lines_kept) recent.erase(recent.begin());
+        recent.push_back({date, std::fabs(*amount), category});
+    }
+}
+
+void learned_index::group::finish() {
+    for (auto& c : by_category) std::sort(c.amounts.begin(), c.amounts.end());
+}
+
+void learned_index::add_to(sides& to, const learned_line& line, int category, double line_weight) {
+    // A line of unknown amount may be either: it counts on both sides.
+    if (!line.amount || *line.amount <= 0) to.expense.add(category, line.date, line.amount, line_weight);
+    if (!line.amount || *line.amount > 0) to.income.add(category, line.date, line.amount, line_weight);
 }
 
 learned_index::learned_index(const learned_memory& memory) {
@@ -285,26 +323,35 @@ learned_index::learned_index(const learned_memory& memory) {
 learned_index::learned_index(std::span<const learned_line> lines) { build(lines); }
 
 void learned_index::build(std::span<const learned_line> lines) {
+    // The distinct descriptions and their categories first: the bank's lead-in and the common
+    // words are found from them before any line is counted under its merchant words.
+    text_map<std::vector<int>> descriptions;
     text_map<int> category_index;
-    for (const auto& line : lines) {
+    std::vector<int> line_category(lines.size());
+    double latest = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& line = lines[i];
         auto [at, added] = category_index.try_emplace(line.category, static_cast<int>(categories_.size()));
         if (added) categories_.push_back(line.category);
+        line_category[i] = at->second;
         const std::string_view description = cut_for_learning(line.description);
-        auto found = exact_.find(description);
-        if (found == exact_.end()) found = exact_.try_emplace(std::string(description)).first;
-        found->second.add(at->second, 1);
+        auto found = descriptions.find(description);
+        if (found == descriptions.end()) found = descriptions.try_emplace(std::string(description)).first;
+        if (std::find(found->second.begin(), found->second.end(), at->second) == found->second.end())
+            found->second.push_back(at->second);
+        latest = std::max(latest, line.date);
     }
     // The bank's lead-in words: a leading word that descriptions of many categories begin with,
     // again after each such word is skipped.
     for (int round = 0; round < 4; ++round) {
         text_map<std::vector<int>> first_word_categories;
-        for (const auto& [description, found] : exact_) {
+        for (const auto& [description, seen_categories] : descriptions) {
             const auto words = description_words(description);
             std::size_t first = 0;
             while (first < words.size() && generic_.contains(words[first])) ++first;
             if (first == words.size()) continue;
             auto& seen = first_word_categories[std::string(words[first])];
-            for (const auto& [category, n] : found.by_category)
+            for (int category : seen_categories)
                 if (std::find(seen.begin(), seen.end(), category) == seen.end()) seen.push_back(category);
         }
         bool added = false;
@@ -312,16 +359,73 @@ void learned_index::build(std::span<const learned_line> lines) {
             if (static_cast<int>(seen.size()) >= generic_word_categories) added |= generic_.insert(word).second;
         if (!added) break;
     }
-    for (const auto& [description, found] : exact_) {
+    // Common words: those after a merchant's first word that several merchants and categories share.
+    struct word_use {
+        std::vector<std::string> merchants;
+        std::vector<int> categories;
+    };
+    text_map<word_use> uses;
+    for (const auto& [description, seen_categories] : descriptions) {
         const auto words = merchant_words(description);
-        std::string prefix;
-        for (auto word : words) {
-            if (!prefix.empty()) prefix += ' ';
-            prefix += word;
-            auto& shared = prefixes_[prefix];
-            for (const auto& [category, n] : found.by_category) shared.add(category, n);
+        for (auto word : words)
+            if (!known_.contains(word)) known_.emplace(word);
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            auto found = uses.find(words[i]);
+            if (found == uses.end()) found = uses.try_emplace(std::string(words[i])).first;
+            auto& use = found->second;
+            if (use.merchants.size() < common_word_merchants &&
+                std::find(use.merchants.begin(), use.merchants.end(), words[0]) == use.merchants.end())
+                use.merchants.emplace_back(words[0]);
+            for (int category : seen_categories)
+                if (use.categories.size() < common_word_categories &&
+                    std::find(use.categories.begin(), use.categories.end(), category) == use.categories.end())
+                    use.categories.push_back(category);
         }
     }
+    for (const auto& [word, use] : uses)
+        if (use.merchants.size() >= common_word_merchants && use.categories.size() >= common_word_categories)
+            common_.insert(word);
+
+    // Every line in date order, weighed by its age, under its description and under each run of
+    // leading merchant words that it does not continue with a distinctive word of its own: "mr
+    // price home" lines are not "mr price" lines, "woolworths sandton" ones are "woolworths" ones.
+    std::vector<std::size_t> order(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return lines[a].date < lines[b].date; });
+    const double half_life_days = recency_half_life_months * 365.25 / 12;
+    std::string prefix;
+    for (const std::size_t i : order) {
+        const auto& line = lines[i];
+        const double line_weight = std::exp2((line.date - latest) / half_life_days);
+        const std::string_view description = cut_for_learning(line.description);
+        auto exact = exact_.find(description);
+        if (exact == exact_.end()) exact = exact_.try_emplace(std::string(description)).first;
+        add_to(exact->second, line, line_category[i], line_weight);
+        const auto words = merchant_words(description);
+        prefix.clear();
+        for (std::size_t k = 1; k <= words.size(); ++k) {
+            if (!prefix.empty()) prefix += ' ';
+            prefix += words[k - 1];
+            if (k < words.size() && is_distinctive(words[k])) continue;
+            auto found = prefixes_.find(std::string_view(prefix));
+            if (found == prefixes_.end()) found = prefixes_.try_emplace(prefix).first;
+            add_to(found->second, line, line_category[i], line_weight);
+        }
+    }
+    for (auto& [key, both] : exact_) {
+        both.expense.finish();
+        both.income.finish();
+    }
+    for (auto& [key, both] : prefixes_) {
+        both.expense.finish();
+        both.income.finish();
+    }
+}
+
+bool learned_index::is_distinctive(std::string_view word) const {
+    // A word no earlier line has may be a new branch's place: only a known word tells.
+    return known_.contains(word) && !common_.contains(word);
 }
 
 std::vector<std::string_view> learned_index::merchant_words(std::string_view normalised) const {
@@ -333,47 +437,189 @@ std::vector<std::string_view> learned_index::merchant_words(std::string_view nor
     return words;
 }
 
-learned_evidence learned_index::judge(const counts& found, std::string like) const {
+namespace {
+
+struct band_count {
+    int lines = 0;
+    double low = 0, high = 0;
+};
+
+// The lines among sorted amounts within the band around size.
+band_count in_band(const std::vector<double>& amounts, double size) {
+    const auto from = std::lower_bound(amounts.begin(), amounts.end(), size / amount_band_factor);
+    const auto to = std::upper_bound(from, amounts.end(), size * amount_band_factor);
+    if (from == to) return {};
+    return {static_cast<int>(to - from), *from, *(to - 1)};
+}
+
+}  // namespace
+
+learned_evidence learned_index::judge(const group& found, std::string like, std::optional<double> amount,
+                                      double date) const {
     learned_evidence evidence;
     evidence.like = std::move(like);
-    evidence.total = found.total;
-    int best = -1, runner_up = 0;
-    for (const auto& [category, n] : found.by_category) {
-        if (best < 0 || n > evidence.agreeing) {
-            runner_up = std::max(runner_up, evidence.agreeing);
-            best = category;
-            evidence.agreeing = n;
-        } else {
-            runner_up = std::max(runner_up, n);
+    const auto name = [&](int category) { return categories_[static_cast<std::size_t>(category)]; };
+    const double size = amount ? std::fabs(*amount) : 0;
+
+    if (found.total == 1) {
+        const auto& only = found.by_category.front();
+        evidence.kind = evidence_kind::once;
+        evidence.category = name(only.category);
+        evidence.agreeing = evidence.total = 1;
+        evidence.since = only.first_date;
+        evidence.proposed = true;
+        return evidence;
+    }
+
+    // A payment about a month after an earlier one of about the same amount, and so on back.
+    // Only a merchant seen about once a month: a supermarket's purchases often match by chance.
+    const auto within_a_month = std::count_if(found.recent.begin(), found.recent.end(), [&](const recent_line& r) {
+        return r.date < date && r.date > date - recurring_max_days;
+    });
+    if (amount && date > 0 && size > 0 && within_a_month <= 2) {
+        const double tolerance = size * recurring_amount_share;
+        double at = date;
+        std::vector<const recent_line*> chain;
+        for (auto r = found.recent.rbegin(); r != found.recent.rend(); ++r) {
+            const double gap = at - r->date;
+            if (gap < recurring_min_days) continue;
+            if (gap > recurring_max_days) break;
+            if (std::fabs(r->amount - size) > tolerance) continue;
+            chain.push_back(&*r);
+            at = r->date;
+        }
+        if (!chain.empty()) {
+            const int category = chain.front()->category;
+            std::size_t same = 0;
+            while (same < chain.size() && chain[same]->category == category) ++same;
+            evidence.kind = evidence_kind::recurring;
+            evidence.category = name(category);
+            evidence.agreeing = static_cast<int>(same);
+            evidence.total = static_cast<int>(chain.size());
+            evidence.since = chain[same - 1]->date;
+            evidence.recurring_amount = chain.front()->amount;
+            evidence.proposed = true;
+            evidence.strong = same >= 2;
+            return evidence;
         }
     }
-    if (best >= 0) evidence.category = categories_[static_cast<std::size_t>(best)];
-    const bool tied = runner_up == evidence.agreeing;
-    const bool majority = evidence.agreeing * min_share_denominator >= evidence.total * min_share_numerator;
+
+    const bool several = found.by_category.size() > 1;
+    // A merchant of several categories: the amount decides where it separates them.
+    if (several && amount) {
+        int band_total = 0, best = -1, best_lines = 0, runner_up = 0;
+        double low = 0, high = 0;
+        for (const auto& c : found.by_category) {
+            const band_count b = in_band(c.amounts, size);
+            if (b.lines == 0) continue;
+            low = band_total == 0 ? b.low : std::min(low, b.low);
+            high = band_total == 0 ? b.high : std::max(high, b.high);
+            band_total += b.lines;
+            if (b.lines > best_lines) {
+                runner_up = best_lines;
+                best = c.category;
+                best_lines = b.lines;
+            } else {
+                runner_up = std::max(runner_up, b.lines);
+            }
+        }
+        // It separates them when most of the other categories' lines lie outside the band.
+        int best_total = 0;
+        for (const auto& c : found.by_category)
+            if (c.category == best) best_total = c.lines;
+        const int others_in_band = band_total - best_lines;
+        const int others = found.total - best_total;
+        if (band_total >= min_lines_for_suggestion && best_lines > runner_up &&
+            best_lines * min_share_denominator >= band_total * min_share_numerator && others_in_band * 2 <= others) {
+            evidence.kind = evidence_kind::amount;
+            evidence.category = name(best);
+            evidence.agreeing = best_lines;
+            evidence.total = band_total;
+            evidence.low = low;
+            evidence.high = high;
+            evidence.proposed = true;
+            evidence.strong = best_lines == band_total && band_total >= min_lines_for_strong;
+            return evidence;
+        }
+    }
+
+    // The latest choices agree on a category the merchant's older lines never had.
+    if (several && found.run_new && found.run_lines >= min_lines_for_suggestion) {
+        evidence.kind = evidence_kind::change;
+        evidence.category = name(found.run_category);
+        evidence.agreeing = evidence.total = found.run_lines;
+        evidence.since = found.run_start;
+        evidence.proposed = true;
+        evidence.strong = found.run_lines >= min_lines_for_strong;
+        return evidence;
+    }
+
+    // The share of every earlier line, newer ones weighing more.
+    evidence.total = found.total;
+    const category_lines* best = nullptr;
+    double runner_up = 0;
+    for (const auto& c : found.by_category) {
+        if (!best || c.weight > best->weight) {
+            if (best) runner_up = std::max(runner_up, best->weight);
+            best = &c;
+        } else {
+            runner_up = std::max(runner_up, c.weight);
+        }
+    }
+    if (!best) return evidence;
+    evidence.category = name(best->category);
+    evidence.agreeing = best->lines;
+    const bool tied = runner_up >= best->weight;
+    const bool majority = best->weight * min_share_denominator >= found.weight * min_share_numerator;
     evidence.proposed = !tied && majority && evidence.total >= min_lines_for_suggestion;
-    evidence.strong =
-        evidence.proposed && evidence.agreeing == evidence.total && evidence.total >= min_lines_for_strong;
+    // Checked only when every earlier line agrees and one of them had about this amount: a
+    // pharmacy's medicine does not vouch for its toiletries.
+    const bool amount_seen = !amount || best->amounts.empty() || in_band(best->amounts, size).lines > 0;
+    evidence.strong = evidence.proposed && evidence.agreeing == evidence.total &&
+                      evidence.total >= min_lines_for_strong && amount_seen;
     return evidence;
 }
 
-std::optional<learned_evidence> learned_index::evidence(std::string_view description) const {
+std::optional<learned_evidence> learned_index::evidence(std::string_view description, std::optional<double> amount,
+                                                        double date) const {
     const std::string_view normalised = cut_for_learning(description);
     if (normalised.empty()) return std::nullopt;
-    const auto exact = exact_.find(normalised);
-    if (exact != exact_.end() && exact->second.total >= min_lines_for_suggestion)
-        return judge(exact->second, std::string(normalised));
+    const auto side = [&](const sides& both) -> const group& {
+        return amount && *amount > 0 ? both.income : both.expense;
+    };
+    const group* exact = nullptr;
+    if (const auto found = exact_.find(normalised); found != exact_.end() && side(found->second).total > 0)
+        exact = &side(found->second);
+    if (exact && exact->total >= min_lines_for_suggestion) return judge(*exact, std::string(normalised), amount, date);
     const auto words = merchant_words(normalised);
     std::optional<learned_evidence> thin;
+    std::string prefix;
     for (std::size_t k = words.size();
          k > 0 && k * min_shared_words_denominator >= words.size() * min_shared_words_numerator; --k) {
-        const std::string prefix = joined(std::span(words).first(k));
+        prefix.clear();
+        for (std::size_t i = 0; i < k; ++i) {
+            if (i > 0) prefix += ' ';
+            prefix += words[i];
+        }
         const auto found = prefixes_.find(std::string_view(prefix));
-        if (found == prefixes_.end()) continue;
-        auto judged = judge(found->second, prefix);
-        if (found->second.total >= min_lines_for_suggestion) return judged;
-        if (!thin) thin = std::move(judged);
+        if (found == prefixes_.end() || side(found->second).total == 0) continue;
+        // The earlier lines have the name; this one has a distinctive word they lack.
+        const auto missing = std::find_if(words.begin() + static_cast<std::ptrdiff_t>(k), words.end(),
+                                          [&](std::string_view word) { return is_distinctive(word); });
+        if (missing != words.end()) {
+            if (exact) break;
+            learned_evidence refused;
+            refused.kind = evidence_kind::refused;
+            refused.like = prefix;
+            refused.missing = std::string(*missing);
+            refused.total = side(found->second).total;
+            return refused;
+        }
+        const group& shared = side(found->second);
+        if (shared.total >= min_lines_for_suggestion) return judge(shared, prefix, amount, date);
+        if (!thin) thin = judge(shared, prefix, amount, date);
     }
-    if (exact != exact_.end()) return judge(exact->second, std::string(normalised));
+    if (exact) return judge(*exact, std::string(normalised), amount, date);
     return thin;
 }
 

@@ -20,6 +20,8 @@ struct learned_line {
     double date = 0;
     std::string category;
     std::string description;  // normalised
+    // The line's amount (below 0 an expense); none for lines learned before amounts were kept.
+    std::optional<double> amount;
     friend bool operator==(const learned_line&, const learned_line&) = default;
 };
 
@@ -79,6 +81,16 @@ void save_learned(const std::string& path, const learned_memory& memory);
 [[nodiscard]] std::optional<std::string> learn_from_statement(const std::string& path, std::string_view source,
                                                               std::span<const statement_line> lines);
 
+// How a proposal was reached, which its reason names.
+enum class evidence_kind {
+    counts,     // the share of earlier lines like it
+    amount,     // the share of earlier lines like it of about the same amount
+    change,     // the latest lines agree on a category the older ones never had
+    once,       // exactly one earlier line like it
+    recurring,  // about the same amount about a month after each earlier one
+    refused,    // earlier lines share the name but not a distinctive word
+};
+
 // The evidence for one description.
 struct learned_evidence {
     std::string category;   // the category chosen most often; empty when there is none
@@ -87,11 +99,17 @@ struct learned_evidence {
     std::string like;       // the shared words: the whole normalised description or its merchant words
     bool proposed = false;  // enough lines and a clear enough majority
     bool strong = false;    // proposed, undivided and plentiful: checked without asking
+    evidence_kind kind = evidence_kind::counts;
+    double low = 0, high = 0;  // amount: the range of the amounts counted
+    double since = 0;          // change, recurring: the first line's date; once: the line's date
+    double recurring_amount = 0;
+    std::string missing;  // refused: the word of this line the earlier ones lack
 };
 
-// Thresholds of a suggestion. A single earlier line may be a one-off, so a suggestion needs two;
-// three lines that all agree are strong enough to be checked by default. Below three in four the
-// evidence is split and nothing is proposed.
+// Thresholds of a suggestion. Two earlier lines propose, three that all agree are strong enough
+// to be checked by default. Below three in four the evidence is split and nothing is proposed.
+// One earlier line is proposed but never checked: the salary, the rent and the debit orders come
+// once a month, and the user knows them best.
 inline constexpr int min_lines_for_suggestion = 2;
 inline constexpr int min_lines_for_strong = 3;
 inline constexpr int min_share_numerator = 3;
@@ -104,6 +122,25 @@ inline constexpr int generic_word_categories = 4;
 // pepper pharmacy") say little about it: such a match proposes nothing.
 inline constexpr int min_shared_words_numerator = 1;
 inline constexpr int min_shared_words_denominator = 2;
+// A word after a merchant's first that lines of several merchants and several categories carry
+// (a suburb, "branch") says nothing about the category; any other known word ("liquor" of "pick
+// n pay liquor", "home" of "mr price home") is distinctive, and a match on the name without it
+// is refused.
+inline constexpr int common_word_merchants = 2;
+inline constexpr int common_word_categories = 2;
+// Older choices weigh less: a choice counts half as much this many months later, so that a payee
+// whose purpose changed is followed within a few months, while a category chosen a year ago
+// still counts.
+inline constexpr double recency_half_life_months = 4;
+// Amounts of one category are "about the same" within this factor of each other: groceries of
+// 650 and liquor of 250 at one supermarket are told apart; 650 and 900 are not.
+inline constexpr double amount_band_factor = 1.6;
+// A payment recurs when it comes 25 to 35 days after an earlier one within 5 % of its amount.
+inline constexpr double recurring_min_days = 25;
+inline constexpr double recurring_max_days = 35;
+inline constexpr double recurring_amount_share = 0.05;
+// The latest lines of a merchant kept for finding a recurrence: two years of a monthly payment.
+inline constexpr std::size_t recurring_lines_kept = 24;
 
 // A hash of texts that finds a key by its view, without making a string.
 struct text_hash {
@@ -122,27 +159,60 @@ public:
     [[nodiscard]] bool empty() const { return exact_.empty(); }
     // The descriptions and merchant words the index keeps counts for: at most a few per line.
     [[nodiscard]] std::size_t keys() const { return exact_.size() + prefixes_.size(); }
-    // The evidence for a normalised description: that of the same description when there is
-    // enough of it, else that of its longest leading merchant words shared with earlier lines.
-    // Nothing when no earlier line shares a merchant word.
-    [[nodiscard]] std::optional<learned_evidence> evidence(std::string_view normalised) const;
+    // The evidence for a normalised description of a line of that amount (below 0 an expense,
+    // none when unknown) on that day: that of the same description when there are two earlier
+    // lines of it or more, else that of its longest leading merchant words shared with earlier
+    // lines, else the one earlier line of the same description. Only lines on the same side
+    // (income or expense) count. Nothing when no earlier line shares a merchant word.
+    [[nodiscard]] std::optional<learned_evidence> evidence(std::string_view normalised,
+                                                           std::optional<double> amount = std::nullopt,
+                                                           double date = 0) const;
     // The merchant words of a normalised description: its first max_merchant_words words after
     // the bank's lead-in.
     [[nodiscard]] std::vector<std::string_view> merchant_words(std::string_view normalised) const;
 
 private:
-    struct counts {
-        std::vector<std::pair<int, int>> by_category;  // category index, lines
+    struct recent_line {
+        double date;
+        double amount;  // its size
+        int category;
+    };
+    struct category_lines {
+        int category = 0;
+        int lines = 0;
+        double weight = 0;            // the lines, each weighed by its age
+        std::vector<double> amounts;  // their sizes, sorted, of the lines whose amount is known
+        double first_date = 0;
+    };
+    // The lines of one key on one side.
+    struct group {
+        std::vector<category_lines> by_category;
         int total = 0;
-        void add(int category, int lines);
+        double weight = 0;
+        int run_category = -1;  // the latest lines' category, how many in a row, since when, and
+        int run_lines = 0;      // whether it is one the lines before them never had
+        double run_start = 0;
+        bool run_new = false;
+        double last_date = 0;
+        std::vector<recent_line> recent;  // the latest, in date order
+        void add(int category, double date, std::optional<double> amount, double weight);
+        void finish();
+    };
+    struct sides {
+        group expense, income;
     };
     void build(std::span<const learned_line> lines);
-    learned_evidence judge(const counts& found, std::string like) const;
+    void add_to(sides& to, const learned_line& line, int category, double weight);
+    [[nodiscard]] bool is_distinctive(std::string_view word) const;
+    [[nodiscard]] learned_evidence judge(const group& found, std::string like, std::optional<double> amount,
+                                         double date) const;
 
     std::vector<std::string> categories_;
-    text_map<counts> exact_;
-    text_map<counts> prefixes_;
+    text_map<sides> exact_;
+    text_map<sides> prefixes_;
     std::unordered_set<std::string, text_hash, std::equal_to<>> generic_;
+    std::unordered_set<std::string, text_hash, std::equal_to<>> common_;
+    std::unordered_set<std::string, text_hash, std::equal_to<>> known_;
 };
 
 }  // namespace lumvex

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/categorise_rules.h"
@@ -28,14 +29,18 @@ struct proposal {
     std::string reason;
 };
 
-// The proposal for one line, whatever its category.
-[[nodiscard]] proposal propose_line(const statement_line& line, const rule_set& rules, const learned_index& learned);
+// The proposal for one line, whatever its category. The currency is that of the amounts a
+// reason names ("recurs monthly, R 899.00").
+[[nodiscard]] proposal propose_line(const statement_line& line, const rule_set& rules, const learned_index& learned,
+                                    std::string_view currency = "R");
 // One entry per undefined line, in the lines' order, with or without a proposal.
 [[nodiscard]] std::vector<proposal> propose_undefined(std::span<const statement_line> lines, const rule_set& rules,
-                                                      const learned_index& learned);
+                                                      const learned_index& learned, std::string_view currency = "R");
 [[nodiscard]] bool is_undefined(const statement_line& line);
 
-// "Groceries: 4 of 4 earlier lines like 'woolworths'"
-[[nodiscard]] std::string evidence_reason(const learned_evidence& evidence);
+// "Groceries: 4 of 4 earlier lines like 'woolworths'", "Liquor: 5 of 6 earlier lines like
+// 'checkers' of 150–400", "Allowance since March: 4 of 4 latest lines like 'eft payment'",
+// "Salary: 1 of 1 earlier line (February)", "Insurance: recurs monthly, R 899.00, since January".
+[[nodiscard]] std::string evidence_reason(const learned_evidence& evidence, std::string_view currency = "R");
 
 }  // namespace lumvex

@@ -13,6 +13,7 @@
 #include "analysis/description_normaliser.h"
 #include "analysis/learned_suggestions.h"
 #include "analysis/proposals.h"
+#include "platform/dates.h"
 #include "platform/safe_file.h"
 #include "statement/statement_line.h"
 #include "support/statement_support.h"
@@ -75,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Groceries", 4, 4, "woolworths", true, true},
         evidence_case{"two_lines_propose_but_do_not_check", repeat(2, "woolworths", "Groceries"), "woolworths", true,
                       "Groceries", 2, 2, "woolworths", true, false},
-        evidence_case{"one_line_is_too_thin", repeat(1, "woolworths", "Groceries"), "woolworths", true, "Groceries", 1,
-                      1, "woolworths", false, false},
+        evidence_case{"one_line_is_proposed_unchecked", repeat(1, "woolworths", "Groceries"), "woolworths", true,
+                      "Groceries", 1, 1, "woolworths", true, false},
         evidence_case{"three_of_four_is_a_proposal_not_checked",
                       joined({repeat(3, "takealot", "Household"), repeat(1, "takealot", "Gifts")}), "takealot", true,
                       "Household", 3, 4, "takealot", true, false},
@@ -87,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "takealot", true, "Household", 3, 6, "takealot", false, false},
         evidence_case{
             "longest_shared_merchant_words",
-            joined({repeat(3, "woolworths sandton", "Groceries"), repeat(2, "woolworths food rosebank", "Groceries"),
-                    repeat(2, "woolies cafe", "Eating out")}),
-            "woolworths fourways", true, "Groceries", 5, 5, "woolworths", true, true},
+            joined({repeat(3, "woolworths sandton", "Groceries"), repeat(1, "engen sandton", "Fuel"),
+                    repeat(2, "woolworths food rosebank", "Groceries"), repeat(2, "woolies cafe", "Eating out")}),
+            "woolworths fourways", true, "Groceries", 3, 3, "woolworths", true, true},
         evidence_case{"the_longer_prefix_wins_over_the_shorter",
-                      joined({repeat(3, "woolworths food sandton", "Groceries"),
+                      joined({repeat(3, "woolworths food sandton", "Groceries"), repeat(1, "engen sandton", "Fuel"),
                               repeat(3, "woolworths fashion sandton", "Clothing")}),
                       "woolworths food fourways", true, "Groceries", 3, 3, "woolworths food", true, true},
         evidence_case{
@@ -147,7 +148,7 @@ TEST(proposals, a_rule_comes_before_learning_and_every_undefined_line_gets_a_row
     EXPECT_EQ(proposed[3].reason, "No earlier line like it");
 }
 
-TEST(proposals, split_or_thin_evidence_says_why_nothing_is_proposed) {
+TEST(proposals, split_evidence_says_why_nothing_is_proposed_and_one_line_is_proposed_unchecked) {
     const learned_index index(
         joined({repeat(2, "takealot", "Household"), repeat(2, "takealot", "Gifts"), repeat(1, "uber", "Transport")}));
     const rule_set none;
@@ -155,10 +156,139 @@ TEST(proposals, split_or_thin_evidence_says_why_nothing_is_proposed) {
     EXPECT_EQ(split.kind, proposal_kind::none);
     // A tie names the category seen first.
     EXPECT_EQ(split.reason, "Divided: 2 of 4 earlier lines like 'takealot' are Household");
-    const auto thin = propose_line(line("uber 12 jan"), none, index);
-    EXPECT_EQ(thin.kind, proposal_kind::none);
-    EXPECT_EQ(thin.reason, "Too little to go on: 1 earlier line like 'uber'");
+    const auto once = propose_line(line("uber 12 jan"), none, index);
+    EXPECT_EQ(once.kind, proposal_kind::learned);
+    EXPECT_EQ(once.category, "Transport");
+    EXPECT_FALSE(once.checked);
+    EXPECT_EQ(once.reason, "Transport: 1 of 1 earlier line (March)");
 }
+
+// Lines learned with their amounts and days, and the proposal for one more.
+learned_line on(int month, int day, double amount, std::string description, std::string category, int year = 2024) {
+    return {encode_date(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                        static_cast<std::uint16_t>(day)),
+            std::move(category), std::move(description), amount};
+}
+
+struct proposal_case {
+    const char* name;
+    std::vector<learned_line> memory;
+    std::string description;
+    double amount;
+    int month, day;
+    std::string category;  // empty: nothing proposed
+    bool checked;
+    std::string reason;
+    friend void PrintTo(const proposal_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class proposals_from_history : public ::testing::TestWithParam<proposal_case> {};
+
+TEST_P(proposals_from_history, category_check_and_reason) {
+    const auto& c = GetParam();
+    const learned_index index(c.memory);
+    const rule_set none;
+    const auto p =
+        propose_line(testing::make_line(2024, c.month, c.day, c.amount, c.description, "undefined"), none, index, "R");
+    EXPECT_EQ(p.category, c.category);
+    EXPECT_EQ(p.kind, c.category.empty() ? proposal_kind::none : proposal_kind::learned);
+    EXPECT_EQ(p.checked, c.checked);
+    EXPECT_EQ(p.reason, c.reason);
+}
+
+std::vector<learned_line> supermarket() {
+    std::vector<learned_line> lines;
+    int day = 1;
+    for (double amount : {600.0, 200.0, 650.0, 250.0, 700.0, 300.0, 620.0, 180.0, 580.0})
+        lines.push_back(on(1, day++, -amount, "pos checkers", amount < 500 ? "Liquor" : "Groceries"));
+    return lines;
+}
+
+std::vector<learned_line> payee_changed(int allowance_months) {
+    std::vector<learned_line> lines;
+    const double amounts[] = {800, 1500, 950, 1300, 700, 1100, 1600, 900, 1250};
+    for (int month = 1; month <= 9; ++month)
+        lines.push_back(on(month, 10, -amounts[month - 1], "ib payment to j smith",
+                           month > 9 - allowance_months ? "Allowance" : "Domestic help"));
+    return lines;
+}
+
+std::vector<learned_line> insurance(std::initializer_list<std::pair<int, double>> months_and_amounts) {
+    std::vector<learned_line> lines;
+    for (const auto& [month, amount] : months_and_amounts)
+        lines.push_back(on(month, 5, -amount, "debit order outsurance", "Insurance"));
+    return lines;
+}
+
+std::vector<learned_line> chain_and_liquor_store() {
+    return {on(1, 3, -300, "pick n pay", "Groceries"), on(1, 9, -320, "pick n pay", "Groceries"),
+            on(1, 12, -280, "pick n pay", "Groceries"), on(1, 14, -150, "tops liquor", "Liquor"),
+            on(1, 20, -180, "tops liquor", "Liquor")};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, proposals_from_history,
+    ::testing::Values(
+        proposal_case{"the_amount_picks_the_smaller_category", supermarket(), "POS CHECKERS", -220, 2, 1, "Liquor",
+                      true, "Liquor: 4 of 4 earlier lines like 'pos checkers' of 180–300"},
+        proposal_case{"the_amount_picks_the_larger_category", supermarket(), "POS CHECKERS", -640, 2, 1, "Groceries",
+                      true, "Groceries: 5 of 5 earlier lines like 'pos checkers' of 580–700"},
+        proposal_case{"an_amount_between_them_decides_nothing", supermarket(), "POS CHECKERS", -400, 2, 1, "", false,
+                      "Divided: 5 of 9 earlier lines like 'pos checkers' are Groceries"},
+        proposal_case{"the_latest_choices_are_followed", payee_changed(3), "IB PAYMENT TO J SMITH REF 88AB12", -1000,
+                      10, 10, "Allowance", true, "Allowance since July: 3 of 3 latest lines like 'ib payment to j'"},
+        proposal_case{"two_latest_choices_propose_unchecked", payee_changed(2), "IB PAYMENT TO J SMITH", -1000, 10, 10,
+                      "Allowance", false, "Allowance since August: 2 of 2 latest lines like 'ib payment to j smith'"},
+        proposal_case{"a_line_seen_once",
+                      {on(2, 25, 42000, "credit transfer acme salary", "Salary")},
+                      "CREDIT TRANSFER ACME SALARY MAR 2024",
+                      43500,
+                      3,
+                      25,
+                      "Salary",
+                      false,
+                      "Salary: 1 of 1 earlier line (February)"},
+        proposal_case{"recurs_monthly", insurance({{1, 899}, {2, 899}, {3, 899}}), "DEBIT ORDER OUTSURANCE 4411223344",
+                      -899, 4, 5, "Insurance", true, "Insurance: recurs monthly, R 899.00, since January"},
+        proposal_case{"recurs_with_nearly_the_same_amount", insurance({{2, 880}, {3, 899}}), "DEBIT ORDER OUTSURANCE",
+                      -910, 4, 6, "Insurance", true, "Insurance: recurs monthly, R 899.00, since February"},
+        proposal_case{"recurred_once_is_not_checked", insurance({{1, 400}, {3, 899}}), "DEBIT ORDER OUTSURANCE", -899,
+                      4, 5, "Insurance", false, "Insurance: recurs monthly, R 899.00, since March"},
+        proposal_case{"a_different_amount_does_not_recur", insurance({{1, 899}, {2, 899}, {3, 899}}),
+                      "DEBIT ORDER OUTSURANCE", -1250, 4, 5, "Insurance", true,
+                      "Insurance: 3 of 3 earlier lines like 'debit order outsurance'"},
+        proposal_case{"a_different_day_does_not_recur", insurance({{1, 899}, {2, 899}, {3, 899}}),
+                      "DEBIT ORDER OUTSURANCE", -899, 3, 20, "Insurance", true,
+                      "Insurance: 3 of 3 earlier lines like 'debit order outsurance'"},
+        proposal_case{"an_amount_never_seen_is_not_checked", insurance({{1, 899}, {2, 905}, {3, 890}}),
+                      "DEBIT ORDER OUTSURANCE", -120, 3, 20, "Insurance", false,
+                      "Insurance: 3 of 3 earlier lines like 'debit order outsurance'"},
+        proposal_case{"a_partial_match_without_the_distinctive_word_is_refused", chain_and_liquor_store(),
+                      "PICK N PAY LIQUOR", -200, 2, 1, "", false,
+                      "Not proposed: earlier lines like 'pick n pay' have no 'liquor'"},
+        proposal_case{"a_partial_match_on_a_new_place_stands", chain_and_liquor_store(), "PICK N PAY MELROSE", -310, 2,
+                      1, "Groceries", true, "Groceries: 3 of 3 earlier lines like 'pick n pay'"},
+        proposal_case{"a_shorter_name_is_not_the_longer_one",
+                      {on(1, 3, -300, "mr price home", "Household"), on(1, 9, -320, "mr price home", "Household"),
+                       on(1, 12, -280, "mr price home", "Household")},
+                      "MR PRICE",
+                      -450,
+                      2,
+                      1,
+                      "",
+                      false,
+                      "No earlier line like it"},
+        proposal_case{
+            "income_and_expense_are_apart",
+            {on(1, 25, 5000, "acme", "Salary"), on(2, 25, 5100, "acme", "Salary"), on(3, 25, 4900, "acme", "Salary")},
+            "ACME",
+            -200,
+            4,
+            2,
+            "",
+            false,
+            "No earlier line like it"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class learning_file : public ::testing::Test {
 protected:
@@ -175,9 +305,27 @@ TEST_F(learning_file, lives_beside_the_settings_file_and_reads_back_what_was_lea
     const auto loaded = load_learned(path);
     EXPECT_FALSE(loaded.message);
     // Undefined lines and descriptions with no words left are not learned.
-    EXPECT_EQ(loaded.memory.lines(), (std::vector<learned_line>{learned("pos woolworths", "Groceries", 45001),
-                                                                learned("rent", "Home\tandgarden", 45002)}));
+    EXPECT_EQ(loaded.memory.lines(), (std::vector<learned_line>{{45001, "Groceries", "pos woolworths", -10},
+                                                                {45002, "Home\tandgarden", "rent", -100}}));
     EXPECT_EQ(loaded.memory.sources(), (std::vector<std::string>{"/home/me/march.tvln"}));
+}
+
+TEST_F(learning_file, a_file_without_amounts_loads_as_before_and_is_written_with_them) {
+    testing::write_file(path, "Lumvex++ learned categories 1\nsource\t0\tm.tvln\nline\t0\t45000\tFood\tpos spar\n");
+    auto memory = load_learned(path).memory;
+    EXPECT_EQ(memory.lines(), (std::vector<learned_line>{learned("pos spar", "Food", 45000)}));
+    memory.add("n.tvln", std::vector<learned_line>{{45001, "Fuel", "engen", -612.35}, {45002, "Pay", "acme", 1e-7}});
+    EXPECT_EQ(memory.text(),
+              "Lumvex++ learned categories 2\nsource\t0\tm.tvln\nsource\t1\tn.tvln\n"
+              "line\t0\t45000\tFood\tpos spar\t\nline\t1\t45001\tFuel\tengen\t-612.35\n"
+              "line\t1\t45002\tPay\tacme\t1e-07\n");
+    const auto again = learned_memory::parse(memory.text());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->lines(), memory.lines());
+    for (const std::string bad : {"x", "nan", "inf", "1.5.2"})
+        EXPECT_FALSE(
+            learned_memory::parse("Lumvex++ learned categories 2\nsource\t0\tm\nline\t0\t1\tA\tb\t" + bad + "\n"))
+            << bad;
 }
 
 TEST_F(learning_file, saving_the_same_statement_again_replaces_what_it_taught) {
@@ -306,14 +454,14 @@ TEST_P(long_descriptions, in_the_learned_file_keep_learning_and_lookup_bounded) 
     const learned_index index(loaded.memory);
     EXPECT_LE(index.keys(), static_cast<std::size_t>(c.lines) * (1 + max_merchant_words));
 
-    // A statement line as long, with another place after the merchant.
-    const statement_line long_line = line(many_words("POS PURCHASE WOOLWORTHS ROSEBANK 4587*1234", c.words * 4));
+    // A statement line as long.
+    const statement_line long_line = line(many_words("POS PURCHASE WOOLWORTHS SANDTON 4587*1234", c.words * 4));
     EXPECT_LE(index.merchant_words(normalise_description(long_line.description())).size(), max_merchant_words);
     const rule_set none;
     const proposal p = propose_line(long_line, none, index);
     EXPECT_EQ(p.evidence.category, "Groceries");
     EXPECT_EQ(p.evidence.total, c.lines);
-    EXPECT_EQ(p.evidence.like, "pos purchase woolworths");
+    EXPECT_EQ(p.evidence.like.rfind("pos purchase woolworths sandton", 0), 0u);
     EXPECT_GT(long_line.description().size(), max_learned_description_bytes);  // the statement keeps it whole
 
     // What is learned again from such a line is as bounded.
