@@ -1,6 +1,7 @@
 #include "analysis/statement_session.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -96,11 +97,21 @@ statement_session::save_result statement_session::save_categorised() {
 }
 
 void statement_session::learn_from_saved(save_result& result) const {
-    // Under the file's own name, so that saving it again replaces what it taught.
-    const bank_statement& statement = *workspace_.statement();
-    if (auto message =
-            learn_from_statement(learned_file_path(settings_path()), statement.categorised_path(), statement.lines()))
-        result.warnings.push_back(std::move(*message));
+    for (auto& warning : learn()) result.warnings.push_back(std::move(warning));
+}
+
+std::vector<std::string> statement_session::learn() const {
+    const bank_statement* statement = workspace_.statement();
+    if (!statement) return {};
+    // Under the categorised file's own name, so that learning it again replaces what it taught;
+    // made absolute, so that the window and the report name the same file alike.
+    std::error_code ec;
+    std::filesystem::path source = std::filesystem::absolute(statement->categorised_path(), ec);
+    if (ec) source = statement->categorised_path();
+    if (auto message = learn_from_statement(learned_file_path(settings_path()), source.lexically_normal().string(),
+                                            statement->lines()))
+        return {std::move(*message)};
+    return {};
 }
 
 void statement_session::close() {

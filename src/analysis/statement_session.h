@@ -65,6 +65,10 @@ public:
     // failure to write changes nothing here. Without a statement it writes and learns nothing and
     // says "No statement has been loaded".
     save_result save_categorised();
+    // Learns the loaded statement's categorised lines for the suggestions as a save does, without
+    // writing the categorised file (lumvex-report --learn); what went wrong in learning, if
+    // anything. Without a statement it learns nothing.
+    [[nodiscard]] std::vector<std::string> learn() const;
     // Lets go of the statement and its utilities, and forgets every edit.
     void close();
 

@@ -27,6 +27,7 @@
 #include "ui/system_regional.h"
 #endif
 #include "platform/today.h"
+#include "settings/Currency_manager.h"
 #include "statement/calibration.h"
 #include "statement/categorised_file.h"
 
@@ -74,6 +75,9 @@ constexpr const char* help_text =
     "  --save-categorised   after reading, write the categorised file (FILE.tvln, or FILE itself\n"
     "                       when it ends in .tvln) and learn its categories for the\n"
     "                       suggestions, as \"Save as categorised...\" does\n"
+    "  --learn              learn FILE's categorised lines for the suggestions, as \"Save as\n"
+    "                       categorised...\" does, without writing the categorised file; a\n"
+    "                       learned file that cannot be written is an error\n"
     "  --help               show this text\n"
     "\n"
     "Output: advice prints the advice lines; tree prints one root per date at the left, its\n"
@@ -109,6 +113,7 @@ struct options {
     std::optional<char> decimal_separator;
     std::optional<std::string> date_format;
     bool save_categorised = false;
+    bool learn = false;
     bool categorise = false;
     bool help = false;
     std::string file;
@@ -176,6 +181,9 @@ options parse_options(int argc, char** argv) {
         } else if (name == "--save-categorised") {
             flag();
             result.save_categorised = true;
+        } else if (name == "--learn") {
+            flag();
+            result.learn = true;
         } else if (name == "--categorise") {
             flag();
             result.categorise = true;
@@ -272,7 +280,7 @@ void categorise_undefined(statement_session& session) {
     const learned_index index(learned.memory);
     const bank_statement& statement = *session.statement();
     statement_session::compound_edit all(session, "Categorise");
-    for (const proposal& p : propose_undefined(statement.lines(), set, index)) {
+    for (const proposal& p : propose_undefined(statement.lines(), set, index, load_default_currency())) {
         if (!p.checked) continue;
         session.set_category(p.line, p.category);
         const statement_line& line = statement.line_at(p.line);
@@ -351,6 +359,12 @@ std::string report(const options& opts) {
     // As the window's save, it teaches the suggestions the lines' categories.
     if (opts.save_categorised)
         for (const std::string& warning : session.save_categorised().warnings) print_error(warning);
+    // Learning alone, for scripts that teach the program a month; the save above learned already.
+    if (opts.learn && !opts.save_categorised)
+        for (const std::string& warning : session.learn()) {
+            if (warning == learned_file_unwritten_text(learned_file_path(settings_path()))) throw error(warning);
+            print_error(warning);
+        }
 
     // The saved months beside this one: the loaded statement stands for its own file.
     std::shared_ptr<month_history> history;
@@ -396,9 +410,10 @@ std::string report(const options& opts) {
     }
     if (opts.show.months && history) {
         if (opts.show.headers) out += "== months ==\n";
-        const std::optional<month_number> last =
-            history->live_month() ? history->live_month()
-            : history->months().empty() ? std::nullopt : std::optional(history->months().back().month);
+        const std::optional<month_number> last = history->live_month() ? history->live_month()
+                                                 : history->months().empty()
+                                                     ? std::nullopt
+                                                     : std::optional(history->months().back().month);
         if (last)
             for (const std::string& line : month_table_lines(make_month_table(*history, *last - 11, *last), '\t')) {
                 out += line;

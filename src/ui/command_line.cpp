@@ -2,7 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
+
+#include "platform/errors.h"
+#include "ui/qt_text.h"
 
 namespace lumvex::ui {
 namespace {
@@ -12,19 +17,27 @@ struct parser_options {
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineOption custom;
+    QCommandLineOption settings;
 
     parser_options()
         : help(parser.addHelpOption()), version(parser.addVersionOption()),
           custom(QStringList{QStringLiteral("custom")},
                  QCoreApplication::translate(
                      "Command line", "Start with FILE loaded as a custom statement, under the stored calibration."),
-                 QStringLiteral("FILE")) {
+                 QStringLiteral("FILE")),
+          settings(QStringList{QStringLiteral("settings")},
+                   QCoreApplication::translate("Command line",
+                                               "Use the settings file PATH, of any name, or the config.ini of the "
+                                               "folder PATH, instead of the usual one; the learned categories live "
+                                               "beside it."),
+                   QStringLiteral("PATH")) {
         // Qt's own options are words after one dash (-platform, -style), so no option is a bundle
         // of letters.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(QCoreApplication::translate(
             "Command line", "Lumvex++: personal cash-flow analysis of a month's bank statement."));
         parser.addOption(custom);
+        parser.addOption(settings);
         parser.addPositionalArgument(
             QStringLiteral("file"),
             QCoreApplication::translate("Command line",
@@ -89,6 +102,15 @@ command_line parse_command_line(const QStringList& arguments, bool before_qt) {
     if (files.size() + (custom ? 1 : 0) > 1) {
         result.error = QCoreApplication::translate("Command line", "Give one statement file, or --custom FILE.");
         return result;
+    }
+    if (o.parser.isSet(o.settings)) {
+        const QString path = o.parser.value(o.settings);
+        const QString file = QFileInfo(path).isDir() ? QDir(path).filePath(QStringLiteral("config.ini")) : path;
+        if (!QFileInfo(file).isFile()) {
+            result.error = to_qt(open_error(file.toStdString()).what());
+            return result;
+        }
+        result.settings = QFileInfo(file).absoluteFilePath();
     }
     if (custom)
         result.statement = statement_request{o.parser.value(o.custom), statement_kind::custom};

@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line: --help, --version, a statement to start with (a .tvln file as a
 // categorised statement, any other file as a Standard Bank statement) or --custom FILE for the
-// calibrated layout.
+// calibrated layout, and --settings PATH as lumvex-report takes it.
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +29,9 @@ struct command_line {
     bool version = false;
     QString error;  // a bad command line: what is wrong, for standard error
     std::optional<statement_request> statement;
+    // --settings PATH: the settings file to use instead of the usual one (another household's, a
+    // test's); a folder stands for its config.ini. The file exists.
+    std::optional<QString> settings;
 };
 
 // arguments as QCoreApplication::arguments() gives them, the program's name first. before_qt: the

@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     try {
         lumvex::set_regional(lumvex::ui::system_regional_settings());
         lumvex::use_settings_locations(lumvex::ui::program_settings_locations());
+        if (line.settings) lumvex::set_settings_file(line.settings->toStdString());
         lumvex::ui::desktop_state state(lumvex::ui::desktop_state::default_file());
         // Every file dialog opens where it last chose a file.
         lumvex::ui::remembering_dialogs dialogs(qt_dialogs, state);

@@ -9,6 +9,7 @@
 #include "analysis/categorise_rules.h"
 #include "analysis/description_normaliser.h"
 #include "analysis/proposals.h"
+#include "settings/Currency_manager.h"
 #include "platform/locations.h"
 #include "settings/Category_manager.h"
 #include "statement/bank_statement.h"
@@ -73,7 +74,8 @@ void Tform_main::Categoriseundefined1Click() {
         }
         const rule_set rules = current_rules(dialogs_, this, true);
         const bank_statement& statement = *session_->statement();
-        const std::vector<proposal> proposals = propose_undefined(statement.lines(), rules, learned());
+        const std::vector<proposal> proposals =
+            propose_undefined(statement.lines(), rules, learned(), load_default_currency());
         if (proposals.empty()) {
             dialogs_.information(this, to_qt(texts::no_more_undefined()));
             return;
@@ -119,7 +121,8 @@ void Tform_main::make_ruleClick() {
         if (!is_undefined(*line)) {
             rule.category = std::string(line->line_category().name());
         } else {
-            const proposal p = propose_line(*line, current_rules(dialogs_, this, false), learned());
+            const proposal p =
+                propose_line(*line, current_rules(dialogs_, this, false), learned(), load_default_currency());
             rule.category = p.category;
         }
         rules_editor().prefill(rule);
@@ -138,7 +141,7 @@ void Tform_main::mark_suggestion() {
         if (!index || selected_line_indices().size() > 1) return;
         const statement_line& line = session_->statement()->line_at(*index);
         if (!is_undefined(line)) return;
-        const proposal p = propose_line(line, current_rules(dialogs_, this, false), learned());
+        const proposal p = propose_line(line, current_rules(dialogs_, this, false), learned(), load_default_currency());
         if (p.kind == proposal_kind::none) return;
         QAction* first = categories_menu_->actions().isEmpty() ? nullptr : categories_menu_->actions().first();
         auto* item = new QAction(tr("%1 (suggested)").arg(to_qt(p.category)), categories_menu_);

@@ -384,6 +384,27 @@ TEST_F(report_test, save_categorised_learns_for_the_next_month) {
     EXPECT_NE(next.out.find("  Groceries\n"), std::string::npos) << next.out;
 }
 
+// --learn teaches as the save does without writing a categorised file; a learned file that
+// cannot be written is an error, not a warning.
+TEST_F(report_test, learn_teaches_without_saving_and_fails_when_it_cannot_write) {
+    const std::string january = categorised_example();
+    const std::string original = read_file(january);
+    const run_result learned = run({"--learn", january});
+    ASSERT_EQ(learned.status, 0) << learned.err;
+    EXPECT_EQ(learned.err, "");
+    EXPECT_EQ(read_file(january), original);
+    const std::string text = read_file(dir.file("learned_categories.txt"));
+    EXPECT_EQ(text.rfind("Lumvex++ learned categories 2\nsource\t0\t" + january + "\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\tTransport\titem\t-5\n"), std::string::npos) << text;
+
+    std::filesystem::remove(dir.file("learned_categories.txt"));
+    std::filesystem::create_directory(dir.file("learned_categories.txt"));
+    const run_result failed = run({"--learn", january});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_NE(failed.err.find(dir.file("learned_categories.txt")), std::string::npos) << failed.err;
+}
+
 // A statement whose read fails part-way (/proc/self/mem fails its first read with EIO, as a failing
 // disk does) stops with the error and never replaces the good categorised file beside it.
 TEST_F(report_test, a_read_error_stops_before_any_save) {

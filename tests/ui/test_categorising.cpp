@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <cstdlib>
 
 #include "analysis/categorise_rules.h"
 #include "analysis/learned_suggestions.h"
@@ -146,6 +147,49 @@ private slots:
         QCOMPARE(loaded.memory.size(), std::size_t(1));
         QCOMPARE(loaded.memory.lines().front().description, std::string("pos woolworths"));
         QCOMPARE(loaded.memory.lines().front().category, std::string("Groceries"));
+    }
+
+    // A script's lumvex-report --learn of the saved month leaves the learned file the window's
+    // save left, byte for byte, whether it starts from nothing or from earlier months.
+    void the_report_learns_what_the_window_save_learns_data() {
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("from nothing") << false << false;
+        QTest::newRow("after earlier months") << true << false;
+        QTest::newRow("saved twice") << true << true;
+    }
+    void the_report_learns_what_the_window_save_learns() {
+        QFETCH(bool, earlier);
+        QFETCH(bool, twice);
+        main_fixture f({"Groceries", "Income", "Café"});
+        if (earlier) learn_earlier_months();
+        const std::string before = lumvex::testing::exists(learned_file_path(settings_path()))
+                                       ? lumvex::testing::read_file(learned_file_path(settings_path()))
+                                       : std::string();
+        f.load_standard(standard_bank_file({transaction("20070211", "-150.55", "POS WOOLWORTHS 4587*1234", "11 FEB"),
+                                            transaction("20070211", "12000.00", "SALARY", "ACME"),
+                                            transaction("20070212", "-40.10", "POS SPAR", "9911"),
+                                            transaction("20070213", "-33.30", "CAFE MÜLLER", "ÉPINAY")}),
+                        "march.csv");
+        QVERIFY(f.dialogs.texts("error").isEmpty());
+        f.window->session().set_category(std::vector<int>{0, 2}, "Groceries");
+        f.window->session().set_category(1, "Income");
+        f.window->session().set_category(3, "Café");
+        f.window->Saveasbinary1Click();
+        if (twice) f.window->Saveasbinary1Click();
+        QVERIFY(f.dialogs.texts("error").isEmpty());
+        const std::string window_learned = lumvex::testing::read_file(learned_file_path(settings_path()));
+        QVERIFY(window_learned.find("woolworths") != std::string::npos);
+
+        lumvex::testing::temp_dir other;
+        lumvex::testing::write_file(other.file("config.ini"), "");
+        if (earlier) lumvex::testing::write_file(other.file("learned_categories.txt"), before);
+        const std::string command = std::string("'") + LUMVEX_REPORT_PATH + "' --settings '" + other.path() +
+                                    "' --learn --show tree '" + f.file("march.csv.tvln") + "' > /dev/null 2> '" +
+                                    other.file("err") + "'";
+        for (int run = 0; run < (twice ? 2 : 1); ++run) QCOMPARE(std::system(command.c_str()), 0);
+        QCOMPARE(lumvex::testing::read_file(other.file("err")), std::string());
+        QCOMPARE(lumvex::testing::read_file(other.file("learned_categories.txt")), window_learned);
     }
 
     void saving_at_the_question_before_discarding_learns_too() {

@@ -2,7 +2,10 @@
 // is the one the core (and lumvex-report) computes without Qt.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <optional>
@@ -109,7 +112,7 @@ private slots:
         QCOMPARE(version_text(), QStringLiteral("lumvex (Lumvex++) " LUMVEX_VERSION "\n"));
         const QString help = help_text();
         QVERIFY2(help.startsWith("Usage: lumvex [options] [file]\n"), qPrintable(help));
-        for (const char* option : {"--help", "--version", "--custom <FILE>", ".tvln"})
+        for (const char* option : {"--help", "--version", "--custom <FILE>", "--settings <PATH>", ".tvln"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
     }
 
@@ -129,6 +132,42 @@ private slots:
         // Known at once, before QApplication would need a display.
         QCOMPARE(parse_command_line(arguments, true).error, error);
         QCOMPARE(parse_command_line(arguments, false).error, error);
+    }
+
+    void settings_of_another_household_data() {
+        QTest::addColumn<QString>("argument");  // below the test's folder
+        QTest::addColumn<QString>("file");      // what is used; empty: refused
+        QTest::newRow("a file of any name") << "house.ini"
+                                            << "house.ini";
+        QTest::newRow("a folder's config.ini") << "other"
+                                               << "other/config.ini";
+        QTest::newRow("a folder without one") << "empty"
+                                              << "";
+        QTest::newRow("no such file") << "missing.ini"
+                                      << "";
+    }
+    void settings_of_another_household() {
+        QFETCH(QString, argument);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("other");
+        QDir(dir.path()).mkdir("empty");
+        for (const char* name : {"house.ini", "other/config.ini"}) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        for (const bool before_qt : {true, false}) {
+            const command_line line =
+                parse_command_line({"lumvex", "--settings", dir.filePath(argument), "may.csv"}, before_qt);
+            if (file.isEmpty()) {
+                QVERIFY(!line.settings);
+                QVERIFY2(line.error.startsWith("Unable to open " + dir.filePath(argument)), qPrintable(line.error));
+                continue;
+            }
+            QVERIFY2(line.error.isEmpty(), qPrintable(line.error));
+            QCOMPARE(line.settings, std::optional(dir.filePath(file)));
+            QVERIFY(line.statement.has_value());
+        }
     }
 
     void qt_options_wait_for_qapplication() {
