@@ -114,7 +114,11 @@ ini_file ini_file::open(const std::string& path) {
     std::string content;
     switch (read_settings_file(path, content)) {
     case read_result::ok: return parse(path, content);
-    case read_result::missing: return ini_file(path);
+    case read_result::missing: {
+        ini_file doc(path);
+        doc.missing_ = true;
+        return doc;
+    }
     case read_result::unopenable: break;
     }
     ini_file doc(path);
@@ -143,7 +147,7 @@ void ini_file::update(const std::string& path, const std::function<void(ini_file
     const file_lock lock(path);
     ini_file doc = open(path);
     change(doc);
-    doc.commit();
+    if (doc.changed_ || doc.missing_ || doc.unreadable_) doc.commit();
 }
 
 ini_file ini_file::parse(std::string path, std::string_view text) {
@@ -228,7 +232,9 @@ std::size_t ini_file::add_section(std::string_view name, std::string lower_name)
 }
 
 std::optional<std::size_t> ini_file::section_id(std::string_view name) const {
-    const auto found = index_.find(lowered(name));
+    // A header's name stands without the blanks around it, so a name given with them (the value
+    // of "Name_1 = Investment_1") finds the same section.
+    const auto found = index_.find(lowered(trim(name)));
     if (found == index_.end()) return std::nullopt;
     return found->second;
 }
@@ -335,8 +341,10 @@ void ini_file::write_string(std::string_view section, std::string_view key, std:
         id = *known;
         if (const auto at = locate(id, key)) {
             line& l = blocks_[at->first].lines[at->second];
+            if (l.value() == value) return;
             l.bytes.resize(l.value_at);
             l.bytes.append(value);
+            changed_ = true;
             return;
         }
     } else {
@@ -378,6 +386,7 @@ void ini_file::write_string(std::string_view section, std::string_view key, std:
     l.kind = line_kind::entry;
     l.end = default_end_;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(l));
+    changed_ = true;
     // Only lines that are no entries follow it, so no indexed place moves.
     if (s.keys) s.keys->try_emplace(lowered(key), target, at);
 }
@@ -410,6 +419,7 @@ void ini_file::erase_section(std::string_view section) {
     auto& s = sections_[*id];
     s.keys.reset();
     for (const std::size_t b : s.blocks) {
+        if (!blocks_[b].erased) changed_ = true;
         blocks_[b].erased = true;
         for (auto& l : blocks_[b].lines)
             if (l.kind == line_kind::entry) {

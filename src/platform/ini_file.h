@@ -1,6 +1,6 @@
 #pragma once
 // An INI-form settings file held in memory. Sections and keys match without regard to ASCII letter
-// case; the entries of a section keep their file order; a value is kept byte for byte. A line ends
+// case (and a section name without regard to blanks around it); the entries of a section keep their file order; a value is kept byte for byte. A line ends
 // at LF, CR LF or a lone CR. The document keeps every line of the file as it stands: text() of a
 // document read from a file is that file byte for byte, and a change touches only the lines of the
 // entries it writes or erases; new lines take the file's own line end. Changes stay in memory
@@ -37,7 +37,8 @@ public:
     [[nodiscard]] static ini_file parse(std::string path, std::string_view text);
 
     // One settings operation: under an advisory lock on a lock file beside the file, reads it,
-    // applies change and commits, so that concurrent operations apply one after the other.
+    // applies change and commits, so that concurrent operations apply one after the other. A
+    // change that changes nothing leaves the file alone (an existing, readable one).
     static void update(const std::string& path, const std::function<void(ini_file&)>& change);
 
     // The file at path as open() reads it; while a read_scope lives, each file is read once and
@@ -133,6 +134,8 @@ private:
     line_end default_end_ = line_end::lf;
     // The file exists but could not be read: replacing it would lose what it holds.
     bool unreadable_ = false;
+    bool missing_ = false;  // no file at the path when it was opened
+    bool changed_ = false;  // a write or an erase changed the text
 };
 
 }  // namespace lumvex

@@ -1,14 +1,19 @@
 #include "platform/safe_file.h"
 
 #include <cerrno>
+#include <charconv>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +25,21 @@ namespace {
 std::function<bool(write_step)> fault_hook;
 
 bool fault(write_step step) { return fault_hook && fault_hook(step); }
+
+lock_wait_handler wait_handler;
+std::chrono::milliseconds lock_patience = default_lock_patience;
+
+// A small file of the system (/proc), read whole; empty when it cannot be read.
+std::string read_small_file(const char* path, std::size_t limit) {
+    std::string text;
+    FILE* f = std::fopen(path, "re");
+    if (!f) return text;
+    char buffer[4096];
+    std::size_t n = 0;
+    while (text.size() < limit && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
 
 // Removes the temporary file unless it has been renamed over the target.
 class temp_guard {
@@ -151,13 +171,69 @@ file_lock::file_lock(const std::string& path) {
     // Read-only is enough for flock, so a lock file made by another user still serves.
     fd_ = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd_ < 0) return;
-    while (::flock(fd_, LOCK_EX) != 0) {
+    // Tried without blocking, more slowly as the wait goes on, so that the wait can be given up.
+    auto deadline = std::chrono::steady_clock::now() + lock_patience;
+    std::chrono::milliseconds pause{1};
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
-        ::close(fd_);
-        fd_ = -1;
-        return;
+        if (errno != EWOULDBLOCK) {
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            const lock_holder holder = find_lock_holder(fd_, path);
+            if (!wait_handler || !wait_handler(holder)) {
+                ::close(fd_);
+                fd_ = -1;
+                throw lock_held_error(holder.file, holder.pid, holder.program);
+            }
+            deadline = std::chrono::steady_clock::now() + lock_patience;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds{50});
     }
 }
+
+lock_holder find_lock_holder(int fd, const std::string& file) {
+    lock_holder holder{file, 0, {}};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return holder;
+    // Lines as "1: FLOCK  ADVISORY  WRITE 1234 08:02:131090 0 EOF"; a waiter's line has "->" after
+    // the number and is not the holder.
+    char device[64];
+    const int n = std::snprintf(device, sizeof device, " %02x:%02x:%llu ", major(st.st_dev), minor(st.st_dev),
+                                static_cast<unsigned long long>(st.st_ino));
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof device) return holder;
+    const std::string table = read_small_file("/proc/locks", std::size_t{1} << 22);
+    std::string_view rest = table;
+    while (!rest.empty()) {
+        const auto end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        const auto at = line.find(device);
+        if (at == std::string_view::npos || line.find("FLOCK") == std::string_view::npos ||
+            line.find("->") != std::string_view::npos)
+            continue;
+        // The pid is the last word before the device.
+        std::string_view before = line.substr(0, at);
+        const auto space = before.rfind(' ');
+        before = before.substr(space == std::string_view::npos ? 0 : space + 1);
+        long pid = 0;
+        const auto r = std::from_chars(before.data(), before.data() + before.size(), pid);
+        if (r.ec != std::errc{} || pid <= 0 || pid == ::getpid()) continue;
+        holder.pid = pid;
+        const std::string comm = "/proc/" + std::to_string(pid) + "/comm";
+        holder.program = read_small_file(comm.c_str(), 64);
+        while (!holder.program.empty() && (holder.program.back() == '\n' || holder.program.back() == ' '))
+            holder.program.pop_back();
+        break;
+    }
+    return holder;
+}
+
+void set_lock_wait_handler(lock_wait_handler handler) { wait_handler = std::move(handler); }
+void set_lock_patience(std::chrono::milliseconds patience) { lock_patience = patience; }
 
 file_lock::~file_lock() {
     if (fd_ >= 0) ::close(fd_);

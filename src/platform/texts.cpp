@@ -102,6 +102,23 @@ error unread_statement_error(std::string_view path) {
                           "'%1' could not be read whole, so it is not saved: its categorised file stays as it was"),
         {path}));
 }
+std::string lock_held_text(std::string_view path, long pid, std::string_view program) {
+    if (pid <= 0) return message(QT_TRANSLATE_NOOP("Messages", "'%1' is held by another program"), {path});
+    if (program.empty())
+        return message(QT_TRANSLATE_NOOP("Messages", "'%1' is held by another program (process %2)"),
+                       {path, number(pid)});
+    return message(QT_TRANSLATE_NOOP("Messages", "'%1' is held by another program (%2, process %3)"),
+                   {path, program, number(pid)});
+}
+error lock_held_error(std::string_view path, long pid, std::string_view program) {
+    return error(message(QT_TRANSLATE_NOOP("Messages", "%1; it has not been changed"),
+                         {lock_held_text(path, pid, program)}));
+}
+std::string lock_wait_question(std::string_view path, long pid, std::string_view program) {
+    return message(QT_TRANSLATE_NOOP("Messages", "%1. Wait for it? No cancels the save"),
+                   {lock_held_text(path, pid, program)});
+}
+
 std::string unreadable_date_note(std::string_view text) {
     return message(QT_TRANSLATE_NOOP("Messages", "Unreadable date '%1': kept unless you change it"), {text});
 }

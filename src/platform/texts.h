@@ -66,6 +66,14 @@ void install_translator(text_translator translator);
 // "A description may be at most %d bytes long"
 [[nodiscard]] error description_too_long_error(std::size_t limit);
 
+// "'%1' is held by another program (%2, process %3)", without the program or the parenthesis where
+// they are not known: a save that gave up waiting for the file's lock.
+[[nodiscard]] std::string lock_held_text(std::string_view path, long pid, std::string_view program);
+// The same, then "; it has not been changed".
+[[nodiscard]] error lock_held_error(std::string_view path, long pid, std::string_view program);
+// The question of a save that waits: the text above, then ". Wait for it? No cancels the save".
+[[nodiscard]] std::string lock_wait_question(std::string_view path, long pid, std::string_view program);
+
 // The vehicles editor's note beside a purchase date the settings file holds in a form that
 // cannot be read: "Unreadable date '%s': kept unless you change it".
 [[nodiscard]] std::string unreadable_date_note(std::string_view text);

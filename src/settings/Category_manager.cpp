@@ -7,6 +7,7 @@
 #include "platform/ini_file.h"
 #include "platform/locations.h"
 #include "platform/plain_text.h"
+#include "platform/regional.h"
 
 namespace lumvex {
 namespace {
@@ -55,6 +56,13 @@ void save_categories(const std::vector<std::string>& names) {
     // One replacement of the file under the settings lock, so a refused write never leaves the
     // section half written and a concurrent save is not lost.
     ini_file::update(settings_path(), [&](ini_file& ini) {
+        // The list as the file already holds it, under the keys it would be written with, stays as
+        // it stands: spacing around '=' and the letter case of the keys included.
+        const auto stored = ini.section_entries(categories_section);
+        bool same = stored.size() == names.size();
+        for (std::size_t i = 0; i < names.size() && same; ++i)
+            same = equal_ignoring_case(stored[i].first, category_key(i + 1)) && stored[i].second == names[i];
+        if (same) return;
         ini.erase_section(categories_section);
         for (std::size_t i = 0; i < names.size(); ++i)
             ini.write_string(categories_section, category_key(i + 1), names[i]);

@@ -22,6 +22,9 @@ std::string load_default_currency() {
 void save_default_currency(const std::string& text) {
     if (text.size() > max_currency_size) throw currency_too_long_error(max_currency_size);
     ini_file::update(settings_path(), [&](ini_file& ini) {
+        // A section that holds just this currency stays as it stands.
+        const auto stored = ini.section_entries(currency_section);
+        if (stored.size() == 1 && ini.find(currency_section, default_key) == text) return;
         ini.erase_section(currency_section);
         ini.write_string(currency_section, default_key, text);
     });

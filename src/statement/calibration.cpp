@@ -120,6 +120,13 @@ void calibration::load(const ini_file& ini, std::string_view section) {
 }
 
 void calibration::save(ini_file& ini, std::string_view section) const {
+    // A section that already reads as this calibration stays as it stands: spacing, keys it leaves
+    // out and texts of its own included.
+    if (ini.section_exists(section)) {
+        calibration stored;
+        stored.load(ini, section);
+        if (stored == *this) return;
+    }
     const auto write = [&](const char* key, int value) { ini.write_integer(section, key, value); };
     write("line_start", line_start);
     write("line_end", line_end);
@@ -238,6 +245,7 @@ std::vector<named_calibration> load_profiles(const ini_file& ini) {
 }
 
 void save_profiles(ini_file& ini, const std::vector<named_calibration>& profiles) {
+    if (load_profiles(ini) == profiles) return;
     for (const auto& [key, section] : ini.section_entries(profiles_section)) ini.erase_section(section);
     ini.erase_section(profiles_section);
     for (std::size_t i = 0; i < profiles.size(); ++i) {
@@ -252,12 +260,14 @@ void save_profiles(ini_file& ini, const std::vector<named_calibration>& profiles
 
 void save_active_and_profiles(const std::string& path, const calibration& active, std::string_view active_name,
                               const std::vector<named_calibration>& profiles) {
-    ini_file ini = ini_file::open(path);
-    active.save(ini, calibration_section);
-    if (!active_name.empty() || ini.find(calibration_section, "profile"))
-        ini.write_string(calibration_section, "profile", active_name);
-    if (!profiles.empty() || ini.section_exists(profiles_section)) save_profiles(ini, profiles);
-    ini.commit();  // one replacement, so no section is ever half written
+    // One replacement under the settings lock, so no section is ever half written nor lost to a
+    // concurrent save.
+    ini_file::update(path, [&](ini_file& ini) {
+        active.save(ini, calibration_section);
+        if (!active_name.empty() || ini.find(calibration_section, "profile"))
+            ini.write_string(calibration_section, "profile", active_name);
+        if (!profiles.empty() || ini.section_exists(profiles_section)) save_profiles(ini, profiles);
+    });
 }
 
 std::optional<std::string> profile_name_problem(std::string_view name, const std::vector<named_calibration>& profiles,

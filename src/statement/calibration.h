@@ -91,7 +91,8 @@ struct calibration {
     // The keys of section; a missing key or one that does not hold its kind of value gives the
     // value of a calibration made afresh.
     void load(const ini_file& ini, std::string_view section);
-    // Writes every key into section, over the ones there.
+    // Writes every key into section, over the ones there; a section that reads as this calibration
+    // already is left as it stands.
     void save(ini_file& ini, std::string_view section) const;
 
     // The index of the last row to read among row_count rows.

@@ -1,5 +1,6 @@
 #include "ui/view_main.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -15,6 +16,7 @@
 #include "statement/statement_line.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
+#include "platform/safe_file.h"
 #include "ui/category_menu.h"
 #include "ui/load_progress.h"
 #include "ui/statement_tree_model.h"
@@ -39,12 +41,21 @@ Tform_main::Tform_main(user_dialogs& dialogs, QWidget* parent) : QMainWindow(par
     // The tree model follows every edit of the statement's tree as it is made.
     session_->workspace().set_tree_listener(model_->as_listener());
     connect(tree_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { update_status(); });
+    // A save that waits long for a file's lock asks, over the window that saves, whether to wait on.
+    set_lock_wait_handler([this](const lock_holder& held) {
+        QWidget* front = QApplication::activeModalWidget();
+        return dialogs_.confirm(front ? front : this, to_qt(lock_wait_question(held.file, held.pid, held.program)),
+                                to_qt(texts::confirm_title()));
+    });
     update_edit_menu();
     resize(main_layout::window_width, main_layout::window_height);
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-Tform_main::~Tform_main() { session_->close(); }
+Tform_main::~Tform_main() {
+    set_lock_wait_handler({});
+    session_->close();
+}
 
 void Tform_main::rebuild_statement_tree() {
     model_->detach();

@@ -44,6 +44,13 @@ bool same_key(std::string_view a, std::string_view b) {
     return true;
 }
 
+// A section name as the index gives it, without the blanks around it ("Name_1 = Investment_1").
+std::string section_named(std::string_view value) {
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    return std::string(value);
+}
+
 bool same_value(double a, double b) { return a == b || (a != a && b != b); }
 
 std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string& section,
@@ -57,7 +64,9 @@ std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string&
         return std::nullopt;
     };
     for (std::size_t f = 0; f < investment_manager::number_fields; ++f) read.texts[f] = first(field_keys[f]);
-    const std::optional<std::string> name = first("name");
+    read.section = section;
+    read.name = first("name");
+    const std::optional<std::string>& name = read.name;
     const auto number = [&](field f) {
         double value = 0;
         if (read.texts[f])
@@ -98,21 +107,21 @@ std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string&
     return vehicle;
 }
 
+// Writes a vehicle into its section. A vehicle read from the settings file changes only the
+// entries of the fields it changed: a field as it was read stays as the file holds it (spacing,
+// order and keys the program does not know included), and one the file left out and that is still
+// at its default is not added. A vehicle added in the editor gets every field.
 void write_vehicle(ini_file& ini, const std::string& section, const investment& vehicle,
                    const investment_manager::read_texts* read) {
-    // A value as it was read goes back as the file held it.
-    const auto kept = [&](field f, double value) {
-        if (!read || !read->texts[f] || !same_value(read->values[f], value)) return false;
-        ini.write_string(section, field_keys[f], *read->texts[f]);
-        return true;
-    };
+    const auto unchanged = [&](field f, double value) { return read && same_value(read->values[f], value); };
     const auto number = [&](field f, double value) {
-        if (!kept(f, value)) ini.write_float(section, field_keys[f], value);
+        if (!unchanged(f, value)) ini.write_float(section, field_keys[f], value);
     };
-    ini.write_string(section, "name", vehicle.name());
-    if (!kept(type_field, vehicle.type())) ini.write_integer(section, "type", vehicle.type());
+    if (!read || (read->name ? *read->name : std::string("Unknown")) != vehicle.name())
+        ini.write_string(section, "name", vehicle.name());
+    if (!unchanged(type_field, vehicle.type())) ini.write_integer(section, "type", vehicle.type());
     number(cost_field, vehicle.original_cost());
-    if (!kept(date_field, vehicle.purchase_date())) ini.write_date(section, "date", vehicle.purchase_date());
+    if (!unchanged(date_field, vehicle.purchase_date())) ini.write_date(section, "date", vehicle.purchase_date());
     number(value_field, vehicle.current_value());
     number(dividends_field, vehicle.dividends());
     number(units_field, vehicle.units());
@@ -135,7 +144,7 @@ void investment_manager::load() {
     read_.reserve(index.size());
     for (auto& [key, section] : index) {
         auto read = std::make_unique<read_texts>();
-        vehicles_.push_back(read_vehicle(ini, section, *read));
+        vehicles_.push_back(read_vehicle(ini, section_named(section), *read));
         read_.push_back(std::move(read));
     }
 }
@@ -146,15 +155,42 @@ void investment_manager::save(bool make_file) const {
     // One replacement of the file under the settings lock: a refused write leaves it as it was,
     // and a concurrent save is not lost.
     ini_file::update(path, [&](ini_file& ini) {
+        std::vector<std::string> old_index;
+        for (auto& [key, section] : ini.section_entries(investments_section))
+            old_index.push_back(section_named(section));
+        std::vector<std::string> targets;
+        for (int i = 0; i < count(); ++i) targets.push_back(numbered("Investment_", i + 1));
+        // A vehicle read from the section it is written to keeps that section's lines; one that
+        // moves (a vehicle before it was removed) takes what its old section held, unknown keys
+        // among them, into its new one.
+        const auto own_section = [&](std::size_t i) {
+            const read_texts* read = read_[i].get();
+            return read && same_key(read->section, targets[i]);
+        };
+        std::vector<std::vector<ini_file::entry>> moved(targets.size());
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            if (read_[i] && !own_section(i)) moved[i] = ini.section_entries(read_[i]->section);
         // The old index finds the old sections, so fewer vehicles leave no stale section behind.
-        for (auto& [key, section] : ini.section_entries(investments_section)) ini.erase_section(section);
-        ini.erase_section(investments_section);
-        for (int i = 0; i < count(); ++i) {
-            const std::string section = numbered("Investment_", i + 1);
-            ini.write_string(investments_section, numbered("Name_", i + 1), section);
-            ini.erase_section(section);
-            write_vehicle(ini, section, *vehicles_[static_cast<std::size_t>(i)],
-                          read_[static_cast<std::size_t>(i)].get());
+        for (const std::string& section : old_index) {
+            bool kept = false;
+            for (std::size_t i = 0; i < targets.size() && !kept; ++i)
+                kept = own_section(i) && same_key(section, targets[i]);
+            if (!kept) ini.erase_section(section);
+        }
+        bool same_index = old_index.size() == targets.size();
+        for (std::size_t i = 0; i < targets.size() && same_index; ++i) same_index = same_key(old_index[i], targets[i]);
+        if (!same_index) {
+            ini.erase_section(investments_section);
+            for (std::size_t i = 0; i < targets.size(); ++i)
+                ini.write_string(investments_section, numbered("Name_", static_cast<int>(i) + 1), targets[i]);
+        }
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            if (!own_section(i)) {
+                ini.erase_section(targets[i]);
+                for (const auto& [key, value] : moved[i])
+                    if (!key.empty() && key.front() != '[') ini.write_string(targets[i], key, value);
+            }
+            write_vehicle(ini, targets[i], *vehicles_[i], read_[i].get());
         }
     });
 }

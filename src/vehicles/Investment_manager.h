@@ -43,6 +43,8 @@ public:
     // What a vehicle's fields held in the settings file and the values read from them, so that a
     // value the program did not change is written back as it stood.
     struct read_texts {
+        std::string section;  // where the vehicle was read from
+        std::optional<std::string> name;
         std::array<std::optional<std::string>, number_fields> texts;
         std::array<double, number_fields> values{};
         bool date_unreadable = false;

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "settings/Category_manager.h"
 #include "settings/Currency_manager.h"
 #include "statement/custom_statement.h"
+#include "support/stopped_holder.h"
 #include "support/test_support.h"
 #include "vehicles/Investment_manager.h"
 
@@ -153,6 +155,101 @@ INSTANTIATE_TEST_SUITE_P(operations, unchanged_rewrite,
                                                      }}),
                          [](const ::testing::TestParamInfo<operation>& info) { return std::string(info.param.name); });
 
+// A file written by hand with blanks around '=', keys the program does not know, the keys of a
+// vehicle in an order of its own and some left out. An unchanged Ok of the vehicles editor used
+// to rewrite the vehicle's section (losing 'note', turning 'name = House' into 'name= House',
+// moving 'value' and adding five keys at 0), and one of the category editor 'category1 = Food'
+// into 'category1=Food'.
+const std::string hand_spaced =
+    "[Categories]\n"
+    "category1 = Food\n"
+    "category2 =  Rent\n"
+    "\n"
+    "[Currency]\n"
+    "default = EUR\n"
+    "\n"
+    "[Investments]\n"
+    "Name_1 = Investment_1\n"
+    "Name_2=Investment_2\n"
+    "\n"
+    "[Investment_1]\n"
+    "value = 1200\n"
+    "name = House\n"
+    "note = bought with Anna\n"
+    "type = 0\n"
+    "original_cost = 800\n"
+    "\n"
+    "[Investment_2]\n"
+    "name=Shares\n"
+    "type=1\n"
+    "units = 12.5\n"
+    "date=2021/02/28\n"
+    "\n"
+    "[CustomStatement]\n"
+    "line_start = 2\n"
+    "date_col=1\n";
+
+class spaced_unchanged_rewrite : public ::testing::TestWithParam<operation> {
+protected:
+    testing::temp_dir dir;
+    testing::regional_guard regional{'.', "yyyy/MM/dd"};
+};
+
+TEST_P(spaced_unchanged_rewrite, changes_no_byte) {
+    write_file(settings_path(), hand_spaced);
+    GetParam().run();
+    EXPECT_EQ(read_file(settings_path()), hand_spaced);
+}
+
+INSTANTIATE_TEST_SUITE_P(operations, spaced_unchanged_rewrite,
+                         ::testing::Values(operation{"categories",
+                                                     [] {
+                                                         std::vector<std::string> names;
+                                                         for (auto& c : load_stored_categories())
+                                                             names.push_back(c.stored);
+                                                         save_categories(names);
+                                                     }},
+                                           operation{"currency",
+                                                     [] { save_default_currency(load_default_currency()); }},
+                                           operation{"vehicles",
+                                                     [] {
+                                                         investment_manager vehicles;
+                                                         vehicles.load();
+                                                         vehicles.save(true);
+                                                     }},
+                                           operation{"calibration",
+                                                     [] {
+                                                         custom_statement s("x.csv");
+                                                         s.load_calibration();
+                                                         s.save_calibration();
+                                                     }}),
+                         [](const ::testing::TestParamInfo<operation>& info) { return std::string(info.param.name); });
+
+// A changed vehicle changes the lines of the fields it changed, in place; one that moves up when the
+// one before it goes takes its unknown keys along.
+TEST(settings_rewrite, a_changed_vehicle_changes_only_its_changed_fields) {
+    testing::temp_dir dir;
+    testing::regional_guard regional{'.', "yyyy/MM/dd"};
+    write_file(settings_path(), hand_spaced);
+    investment_manager vehicles;
+    vehicles.load();
+    vehicles.at(0).set_current_value(1300);
+    vehicles.save();
+    std::string expected = hand_spaced;
+    expected.replace(expected.find("value = 1200"), 12, "value =1300");
+    EXPECT_EQ(read_file(settings_path()), expected);
+
+    vehicles.load();
+    vehicles.remove(0);
+    vehicles.save();
+    const ini_file ini = ini_file::open(settings_path());
+    EXPECT_EQ(ini.section_entries("Investments"), (std::vector<ini_file::entry>{{"Name_1", "Investment_1"}}));
+    EXPECT_EQ(
+        ini.section_entries("Investment_1"),
+        (std::vector<ini_file::entry>{{"name", "Shares"}, {"type", "1"}, {"units", " 12.5"}, {"date", "2021/02/28"}}));
+    EXPECT_FALSE(ini.section_exists("Investment_2"));
+}
+
 TEST(settings_rewrite, a_save_changes_only_the_lines_of_its_section) {
     testing::temp_dir dir;
     testing::regional_guard regional{'.', "d MMM yyyy"};
@@ -262,6 +359,81 @@ TEST(settings_lock, a_lock_left_by_a_dead_process_does_not_block) {
     save_categories({"Food"});
     EXPECT_EQ(load_categories(), (names{"Food"}));
 }
+
+struct lock_wait_case {
+    const char* name;
+    bool has_handler;
+    std::vector<bool> answers;  // what the handler answers, one call after the other
+    bool saved;
+};
+
+void PrintTo(const lock_wait_case& c, std::ostream* out) { *out << c.name; }
+
+class settings_lock_wait : public ::testing::TestWithParam<lock_wait_case> {
+protected:
+    void SetUp() override { set_lock_patience(std::chrono::milliseconds{50}); }
+    void TearDown() override {
+        set_lock_patience(default_lock_patience);
+        set_lock_wait_handler({});
+    }
+    testing::temp_dir dir;
+};
+
+// A save that found the lock held by a stopped process waited for ever, silently. It now names the
+// file and the process after its patience, and waits on or gives up as it is told; giving up
+// changes nothing.
+TEST_P(settings_lock_wait, names_the_holder_and_waits_or_gives_up) {
+    const lock_wait_case& c = GetParam();
+    const std::string before = "[Categories]\ncategory1 = Old\n";
+    write_file(settings_path(), before);
+    const testing::stopped_holder holder(settings_path());
+    ASSERT_TRUE(holder.stopped());
+    std::vector<lock_holder> asked;
+    if (c.has_handler)
+        set_lock_wait_handler([&](const lock_holder& h) {
+            asked.push_back(h);
+            // Past its answers the handler waits on, however slowly the holder goes.
+            const bool wait = asked.size() > c.answers.size() || c.answers[asked.size() - 1];
+            // Waiting on: the holder is let go after the first question.
+            if (wait) holder.go_on();
+            return wait;
+        });
+    try {
+        save_categories({"New"});
+        EXPECT_TRUE(c.saved) << "saved without waiting for the holder";
+    } catch (const error& e) {
+        EXPECT_FALSE(c.saved) << e.what();
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("'" + settings_path() + "' is held by another program (", 0), 0u) << message;
+        EXPECT_NE(message.find("process " + std::to_string(holder.pid()) + ")"), std::string::npos) << message;
+        EXPECT_TRUE(message.ends_with("; it has not been changed")) << message;
+    }
+    // Asked once when the answer is to give up; at least once when it is to wait.
+    if (!c.has_handler) {
+        EXPECT_TRUE(asked.empty());
+    } else if (c.saved) {
+        EXPECT_GE(asked.size(), 1u);
+    } else {
+        EXPECT_EQ(asked.size(), 1u);
+    }
+    for (const lock_holder& h : asked) {
+        EXPECT_EQ(h.file, settings_path());
+        EXPECT_EQ(h.pid, holder.pid());
+        EXPECT_FALSE(h.program.empty());
+    }
+    if (c.saved)
+        EXPECT_EQ(load_categories(), (names{"New"}));
+    else
+        EXPECT_EQ(read_file(settings_path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(answers, settings_lock_wait,
+                         ::testing::Values(lock_wait_case{"no_one_to_ask", false, {}, false},
+                                           lock_wait_case{"cancelled", true, {false}, false},
+                                           lock_wait_case{"waited_on", true, {true}, true}),
+                         [](const ::testing::TestParamInfo<lock_wait_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace lumvex

@@ -17,6 +17,7 @@
 #include "platform/safe_file.h"
 #include "scripted_dialogs.h"
 #include "settings/Category_manager.h"
+#include "support/stopped_holder.h"
 #include "ui/view_category_editor.h"
 #include "ui/view_financial_vehicles.h"
 #include "vehicles/Investment_manager.h"
@@ -43,6 +44,16 @@ const std::string settings_lf =
     "[Investments]\nName_1=Investment_1\n\n"
     "[Investment_1]\nname=Flat\ntype=0\noriginal_cost=800\ndate=2007/01/01\nvalue=1200\ndividends=0\nunits=0\n"
     "dy=0\ncontribution=0.1\ninterest=0\n\n[CustomStatement]\nline_start=2\n";
+
+// Written by hand: blanks around '=', a key the program does not know, a vehicle's keys in an order
+// of their own and some left out, profiles.
+const std::string hand_spaced =
+    "[Categories]\ncategory1 = Food\ncategory2 = Rent\n\n[Currency]\ndefault = EUR\n\n"
+    "[Investments]\nName_1 = Investment_1\n\n"
+    "[Investment_1]\nvalue = 1200\nname = House\nnote = bought in 2007\ntype = 0\noriginal_cost = 800\n\n"
+    "[CustomStatement]\nline_start = 1\ndate_col = 0\namount_col = 2\nprofile = Giro\n\n"
+    "[CustomStatementProfiles]\nProfile_1 = CustomStatementProfile_1\n\n"
+    "[CustomStatementProfile_1]\nname = Giro\nline_start = 1\ndate_col = 0\namount_col = 2\n";
 
 bool is_link(const std::string& path) {
     struct stat st {};
@@ -176,6 +187,76 @@ private slots:
         vehicles.load();
         QCOMPARE(vehicles.count(), 2);
         QCOMPARE(vehicles.at(1).name(), std::string("Shares"));
+    }
+
+    // Ok in an editor where nothing was changed changes no byte of the file.
+    void an_unchanged_ok_changes_no_byte_data() {
+        QTest::addColumn<QString>("editor");
+        for (const char* name : {"form_category_editor", "form_financial_vehicles", "form_currency_selector",
+                                 "form_custom_statement_configurator"})
+            QTest::newRow(name) << name;
+    }
+    void an_unchanged_ok_changes_no_byte() {
+        QFETCH(QString, editor);
+        main_fixture f;
+        lumvex::testing::write_file(settings_path(), hand_spaced);
+        QDialog* shown = nullptr;
+        for (QDialog* d : std::initializer_list<QDialog*>{f.category_editor, f.financial_vehicles, f.currency_selector,
+                                                          f.configurator})
+            if (d->objectName() == editor) shown = d;
+        QVERIFY(shown);
+        shown->setResult(QDialog::Rejected);
+        shown->show();
+        QCOMPARE(click_ok(*shown), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(settings_text()), QString::fromStdString(hand_spaced));
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+    }
+
+    // A save that finds the settings file held by a stopped program asks, after a few seconds,
+    // whether to wait on; No gives up with a message and the editor stays open with its list.
+    void a_held_lock_asks_to_wait_or_cancel_data() {
+        QTest::addColumn<bool>("wait");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("wait") << true;
+    }
+    void a_held_lock_asks_to_wait_or_cancel() {
+        QFETCH(bool, wait);
+        main_fixture f;
+        lumvex::testing::write_file(settings_path(), settings_lf);
+        set_lock_patience(std::chrono::milliseconds{50});
+        const lumvex::testing::stopped_holder holder(settings_path());
+        QVERIFY(holder.stopped());
+        f.dialogs.confirms.push_back(wait);
+        f.dialogs.on_show = [&](const shown_box& box) {
+            if (box.kind == "confirm") holder.go_on();
+        };
+        f.category_editor->setResult(QDialog::Rejected);
+        f.category_editor->show();
+        control<QLineEdit>(*f.category_editor, "category")->setText("Fuel");
+        f.category_editor->btn_addClick();
+        const int result = click_ok(*f.category_editor);
+        set_lock_patience(default_lock_patience);
+        const QString held = "'" + QString::fromStdString(settings_path()) + "' is held by another program (";
+        const shown_box asked = f.dialogs.last("confirm");
+        QVERIFY2(asked.text.startsWith(held), qPrintable(asked.text));
+        QVERIFY2(
+            asked.text.contains("process " + QString::number(holder.pid()) + "). Wait for it? No cancels the save"),
+            qPrintable(asked.text));
+        QCOMPARE(asked.title, QString("Confirm"));
+        if (wait) {
+            QCOMPARE(result, int(QDialog::Accepted));
+            QCOMPARE(load_categories(), (std::vector<std::string>{"Food", "Rent", "Fuel"}));
+            QVERIFY(f.dialogs.texts("error").isEmpty());
+        } else {
+            QCOMPARE(result, int(QDialog::Rejected));
+            QCOMPARE(QString::fromStdString(settings_text()), QString::fromStdString(settings_lf));
+            QCOMPARE(f.dialogs.texts("error").size(), 1);
+            QVERIFY(f.dialogs.texts("error").front().startsWith(held));
+            QVERIFY(f.dialogs.texts("error").front().contains("; it has not been changed"));
+            QCOMPARE(list_texts(control<QListWidget>(*f.category_editor, "categories")),
+                     QStringList({"Food", "Rent", "Fuel"}));
+        }
+        QVERIFY(f.dialogs.unexpected.isEmpty());
     }
 };
 
