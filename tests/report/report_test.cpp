@@ -18,6 +18,7 @@
 #include "statement/categorised_file.h"
 #include "support/bank_fixtures.h"
 #include "support/statement_support.h"
+#include "support/stopped_holder.h"
 #include "support/test_support.h"
 
 namespace lumvex::testing {
@@ -360,6 +361,22 @@ TEST_F(report_test, save_categorised_writes_the_file_beside_the_statement) {
     const run_result reread = run({file + ".tvln"});
     ASSERT_EQ(reread.status, 0) << reread.err;
     EXPECT_EQ(reread.out, saved.out);
+}
+
+// A save that finds the learned file's lock held by a stopped program waited for ever; the report
+// now gives up after a few seconds, names the file and the holder, and exits with 1.
+TEST_F(report_test, a_held_lock_ends_the_save_with_its_holder_named) {
+    const std::string january = dir.file("january.csv.tvln");
+    const std::vector<statement_line> lines = {make_line(2007, 1, 1, -10, "pos purchase woolworths", "Groceries")};
+    write_file(january, encode_categorised(lines));
+    const std::string learned = dir.file("learned_categories.txt");
+    const stopped_holder holder(learned);
+    ASSERT_TRUE(holder.stopped());
+    const run_result saved = run({"--save-categorised", january});
+    EXPECT_EQ(saved.status, 1);
+    EXPECT_EQ(saved.err, "'" + learned + "' is held by another program (report_tests, process " +
+                             std::to_string(holder.pid()) + "); it has not been changed\n");
+    EXPECT_FALSE(exists(learned));
 }
 
 // The save teaches the suggestions, as the window's does: a later --categorise of another month
