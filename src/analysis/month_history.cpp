@@ -66,11 +66,15 @@ std::size_t month_history::key_hash::operator()(const line_key& key) const {
     return h;
 }
 
-month_history::line_key month_history::key_of(const statement_line& line) {
-    // -0.0 and 0.0 are one amount.
-    const double amount = line.amount() == 0 ? 0.0 : line.amount();
-    return {static_cast<int>(std::trunc(line.date())), std::bit_cast<std::uint64_t>(amount),
-            normalise_description(line.description())};
+month_history::line_key month_history::key_of(double date, double amount, std::string_view description) {
+    return {static_cast<int>(std::trunc(date)), std::bit_cast<std::uint64_t>(amount == 0 ? 0.0 : amount),
+            normalise_description(description)};  // -0.0 and 0.0 are one amount
+}
+
+std::uint64_t month_history::day_amount(double date, double amount) {
+    const auto day = static_cast<std::uint64_t>(static_cast<std::int64_t>(std::trunc(date)));
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(amount == 0 ? 0.0 : amount);
+    return bits ^ (day * 0x9e3779b97f4a7c15ULL);
 }
 
 namespace {
@@ -92,7 +96,7 @@ void month_history::add_file(std::string path, std::span<const statement_line> l
     file.keys.reserve(lines.size());
     for (const statement_line& line : lines) {
         file.lines.push_back(history_line_of(line, index));
-        file.keys.push_back(key_of(line));
+        file.keys.push_back(key_of(line.date(), line.amount(), line.description()));
         ++file.held[file.keys.back()];
     }
     saved_.push_back(std::move(file));
@@ -103,13 +107,8 @@ void month_history::add_file(std::string path, std::span<const statement_line> l
 void month_history::set_live(std::span<const statement_line> lines) {
     const std::optional<month_number> before = live_month_;
     live_all_.clear();
-    live_keys_.clear();
     live_all_.reserve(lines.size());
-    live_keys_.reserve(lines.size());
-    for (const statement_line& line : lines) {
-        live_all_.push_back(history_line_of(line, -1));
-        live_keys_.push_back(key_of(line));
-    }
+    for (const statement_line& line : lines) live_all_.push_back(history_line_of(line, -1));
     live_month_ = majority_month(lines);
     if (dirty_) return;
     count_live();
@@ -149,6 +148,7 @@ void month_history::settle() const {
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return saved_[a].month < saved_[b].month; });
 
     saved_counts_.clear();
+    saved_day_amounts_.clear();
     saved_lines_.clear();
     for (const int index : order) {
         const saved_file& file = saved_[index];
@@ -159,6 +159,7 @@ void month_history::settle() const {
         key_counts seen;
         for (std::size_t i = 0; i < file.lines.size(); ++i) {
             const line_key& key = file.keys[i];
+            saved_day_amounts_.insert(day_amount(file.lines[i].date, file.lines[i].amount));
             const int occurrence = ++seen[key];
             int& added = saved_counts_[key];
             if (occurrence > added) {
@@ -173,31 +174,53 @@ void month_history::settle() const {
     if (live_month_) sum_month(*live_month_);
 }
 
-void month_history::count_live() const {
-    live_lines_.clear();
-    live_shared_.assign(live_all_.size(), false);
-    live_overlap_.clear();
-    key_counts live_counts;
-    for (std::size_t i = 0; i < live_all_.size(); ++i) {
-        const line_key& key = live_keys_[i];
-        const int occurrence = ++live_counts[key];
-        const auto saved = saved_counts_.find(key);
-        if (saved != saved_counts_.end() && occurrence <= saved->second)
-            live_shared_[i] = true;
-        else
-            live_lines_.push_back(live_all_[i]);
+std::pair<std::vector<bool>, std::vector<std::pair<int, int>>> month_history::shared_lines(
+    std::size_t count, const line_reader& line) const {
+    std::vector<bool> shared(count, false);
+    std::vector<std::pair<int, int>> files;
+    key_counts counts;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [date, amount, description] = line(i);
+        if (!saved_day_amounts_.contains(day_amount(date, amount))) continue;
+        line_key key = key_of(date, amount, description);
+        const int occurrence = ++counts[key];
+        if (const auto saved = saved_counts_.find(key); saved != saved_counts_.end() && occurrence <= saved->second)
+            shared[i] = true;
     }
-    if (live_counts.empty()) return;
+    if (counts.empty()) return {std::move(shared), std::move(files)};
     std::vector<int> order(saved_.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return saved_[a].month < saved_[b].month; });
     for (const int index : order) {
-        int shared = 0;
-        for (const auto& [key, count] : saved_[index].held)
-            if (const auto live = live_counts.find(key); live != live_counts.end())
-                shared += std::min(count, live->second);
-        if (shared > 0) live_overlap_.emplace_back(index, shared);
+        int in_both = 0;
+        for (const auto& [key, held] : saved_[index].held)
+            if (const auto it = counts.find(key); it != counts.end()) in_both += std::min(held, it->second);
+        if (in_both > 0) files.emplace_back(index, in_both);
     }
+    return {std::move(shared), std::move(files)};
+}
+
+month_history::overlap month_history::overlap_of(std::span<const statement_line> lines) const {
+    settle();
+    auto [shared, files] = shared_lines(lines.size(), [&](std::size_t i) {
+        return std::tuple<double, double, std::string_view>(lines[i].date(), lines[i].amount(), lines[i].description());
+    });
+    overlap result;
+    result.shared = std::move(shared);
+    for (const auto& [file, count] : files) result.files.emplace_back(paths_[file], count);
+    return result;
+}
+
+void month_history::count_live() const {
+    auto [shared, files] = shared_lines(live_all_.size(), [&](std::size_t i) {
+        const history_line& line = live_all_[i];
+        return std::tuple<double, double, std::string_view>(line.date, line.amount, line.description);
+    });
+    live_shared_ = std::move(shared);
+    live_overlap_ = std::move(files);
+    live_lines_.clear();
+    for (std::size_t i = 0; i < live_all_.size(); ++i)
+        if (!live_shared_[i]) live_lines_.push_back(live_all_[i]);
 }
 
 void month_history::sum_month(month_number month) const {
@@ -428,17 +451,13 @@ month_table make_month_table(const month_history& history, month_number first, m
     return table;
 }
 
-namespace {
-
-std::string one_decimal(double value) {
+std::string one_decimal_text(double value) {
     const long long tenths = std::llround(value * 10);
     const long long size = tenths < 0 ? -tenths : tenths;
     std::string text = tenths < 0 ? "-" : "";
     text += std::to_string(size / 10) + "." + std::to_string(size % 10);
     return text;
 }
-
-}  // namespace
 
 std::vector<std::string> month_table_lines(const month_table& table, char separator, const month_table_labels& labels) {
     std::vector<std::string> lines;
@@ -457,7 +476,7 @@ std::vector<std::string> month_table_lines(const month_table& table, char separa
         line += separator;
         if (table.differences[row]) append_fixed2(line, *table.differences[row]);
         line += separator;
-        if (table.percents[row]) line += one_decimal(*table.percents[row]);
+        if (table.percents[row]) line += one_decimal_text(*table.percents[row]);
         lines.push_back(std::move(line));
     }
     return lines;

@@ -13,7 +13,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -84,6 +86,15 @@ public:
     // For each line of the loaded statement: whether a saved file holds it too.
     [[nodiscard]] const std::vector<bool>& live_shared() const;
 
+    // The same for any lines, without counting them: which saved files hold some of them (and
+    // how many), and which of them a saved file holds. Only a line whose day and amount a saved
+    // file has is normalised, so that a large statement costs little more than a look-up a line.
+    struct overlap {
+        std::vector<std::pair<std::string, int>> files;
+        std::vector<bool> shared;
+    };
+    [[nodiscard]] overlap overlap_of(std::span<const statement_line> lines) const;
+
 private:
     struct line_key {
         int day;
@@ -102,27 +113,36 @@ private:
         key_counts held;
     };
 
-    static line_key key_of(const statement_line& line);
+    static line_key key_of(double date, double amount, std::string_view description);
+    static std::uint64_t day_amount(double date, double amount);
     void settle() const;
     void count_live() const;
+    // Which of count lines a saved file holds (as often as it holds them) and how many each file
+    // shares; line(i) gives a line's date, amount and description.
+    using line_reader = std::function<std::tuple<double, double, std::string_view>(std::size_t)>;
+    [[nodiscard]] std::pair<std::vector<bool>, std::vector<std::pair<int, int>>> shared_lines(
+        std::size_t count, const line_reader& line) const;
     void sum_month(month_number month) const;
 
     std::vector<std::string> paths_;
     std::vector<std::string> problems_;
     std::vector<saved_file> saved_;
     std::vector<history_line> live_all_;
-    std::vector<line_key> live_keys_;
     std::optional<month_number> live_month_;
 
     // Counted on demand, since a folder adds its files one by one.
     mutable bool dirty_ = false;
     mutable key_counts saved_counts_;  // what the saved files added, per line
+    mutable std::unordered_set<std::uint64_t> saved_day_amounts_;
     mutable std::vector<std::pair<month_number, std::vector<history_line>>> saved_lines_;  // per month
     mutable std::vector<history_line> live_lines_;           // the loaded statement's lines the saved files lack
     mutable std::vector<std::pair<int, int>> live_overlap_;  // (file, lines)
     mutable std::vector<bool> live_shared_;
     mutable std::vector<month_column> months_;
 };
+
+// A percent with one decimal and a point, as the table gives it: "-16.1".
+[[nodiscard]] std::string one_decimal_text(double value);
 
 // "12 lines of this statement are also in 'feb.tvln'" (the file's name without its folder).
 [[nodiscard]] std::string overlap_message(int lines, const std::string& path);

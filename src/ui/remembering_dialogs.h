@@ -27,6 +27,9 @@ public:
     std::optional<QString> open_file(QWidget* parent, const file_request& request) override;
     std::optional<QString> save_file(QWidget* parent, const file_request& request) override;
     int show_modal(QDialog& dialog) override { return inner_.show_modal(dialog); }
+    std::optional<QString> choose_folder(QWidget* parent, const QString& title, const QString& initial) override {
+        return inner_.choose_folder(parent, title, initial);
+    }
     void show_error(QWidget* parent, const QString& message) override { inner_.show_error(parent, message); }
     void about(QWidget* parent, const QString& title, const QString& text) override {
         inner_.about(parent, title, text);

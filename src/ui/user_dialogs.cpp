@@ -94,6 +94,12 @@ std::optional<QString> qt_user_dialogs::save_file(QWidget* parent, const file_re
 
 int qt_user_dialogs::show_modal(QDialog& dialog) { return dialog.exec(); }
 
+std::optional<QString> qt_user_dialogs::choose_folder(QWidget* parent, const QString& title, const QString& initial) {
+    const QString chosen = QFileDialog::getExistingDirectory(parent, title, initial);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+}
+
 void qt_user_dialogs::show_error(QWidget* parent, const QString& message) { make_error_box(parent, message)->exec(); }
 
 void qt_user_dialogs::about(QWidget* parent, const QString& title, const QString& text) {

@@ -41,6 +41,10 @@ public:
     virtual std::optional<QString> save_file(QWidget* parent, const file_request& request) = 0;
     // Shows the window modally and returns its result (QDialog::Accepted for Ok).
     virtual int show_modal(QDialog& dialog) = 0;
+    // The folder dialog, opened at initial; none when cancelled (and from a service without one).
+    virtual std::optional<QString> choose_folder(QWidget*, const QString& /*title*/, const QString& /*initial*/) {
+        return std::nullopt;
+    }
     // The standard error box: title "Lumvex++", error icon, the message with the full-stop rule.
     virtual void show_error(QWidget* parent, const QString& message) = 0;
     // The about box.
@@ -65,6 +69,7 @@ public:
     std::optional<QString> open_file(QWidget* parent, const file_request& request) override;
     std::optional<QString> save_file(QWidget* parent, const file_request& request) override;
     int show_modal(QDialog& dialog) override;
+    std::optional<QString> choose_folder(QWidget* parent, const QString& title, const QString& initial) override;
     void show_error(QWidget* parent, const QString& message) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
 };

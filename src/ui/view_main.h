@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/learned_suggestions.h"
+#include "analysis/month_history.h"
 #include "analysis/statement_session.h"
 #include "statement/calibration.h"
 #include "ui/command_line.h"
@@ -48,6 +49,8 @@ class link_label;
 class statement_tree_model;
 class statement_tree_view;
 class load_progress;
+class month_history_reader;
+class Tform_months;
 
 // The editor windows the main window opens; created once at start-up and kept between showings.
 struct editor_windows {
@@ -133,6 +136,20 @@ public:
     [[nodiscard]] Tform_rules_editor& rules_editor();
     [[nodiscard]] Tform_categorise_review& categorise_review();
 
+    // The saved months: the window of them, the folder they are read from (the one chosen with
+    // "Months folder...", else the loaded statement's), and the history read last, which the
+    // advice compares the statement with. Every load reads the folder again, off the window's
+    // thread; the status line names what a saved month shares with the statement and what could
+    // not be read.
+    void Months1Click();
+    void Monthsfolder1Click();
+    void read_months();
+    [[nodiscard]] QString months_folder() const;
+    [[nodiscard]] std::shared_ptr<const month_history> history() const { return history_; }
+    [[nodiscard]] month_history_reader& months_reader() const { return *months_reader_; }
+    [[nodiscard]] Tform_months& months_window();
+    [[nodiscard]] QLabel* months_status() const { return status_months_; }
+
     // The search box above the tree: only the lines whose description, comment or category
     // holds its text are shown, with their count and total in the status line.
     void apply_search();
@@ -192,6 +209,9 @@ private:
     // With a search, shows its results in the tree and the status line and returns true.
     bool show_search_results(const bank_statement& statement);
     void build_menus();
+    void build_months(QMenu* file, QMenu* preferences);
+    void months_read(std::shared_ptr<month_history> history);
+    void show_months_window();
     QAction* add_command(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                          void (Tform_main::*handler)());
     // Asks for the file and loads it; on success shows the message. After a read that failed
@@ -269,6 +289,11 @@ private:
     QPointer<QAction> suggested_item_;
     QPointer<QAction> suggested_separator_;
     std::unique_ptr<learned_index> learned_;
+    std::shared_ptr<month_history> history_;
+    month_history_reader* months_reader_ = nullptr;
+    Tform_months* months_window_ = nullptr;
+    QLabel* status_months_ = nullptr;
+    bool months_window_waiting_ = false;
     std::string learned_stamp_;
 };
 

@@ -47,9 +47,11 @@ void Tform_main::load_path(statement_kind kind, const std::string& path) {
     progress.resume();
     // After a failed read too: the views show what was read and let go of the old statement.
     if (filled || session_->statement() != before) update_views(&progress);
-    if (filled)
+    if (filled) {
         remember_statement(kind == statement_kind::categorised ? session_->statement()->categorised_path() : path,
                            kind);
+        read_months();
+    }
 }
 
 std::optional<calibration> Tform_main::offered_profile(const std::string& path) {

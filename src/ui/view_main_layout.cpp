@@ -288,6 +288,7 @@ void Tform_main::build_menus() {
                 &Tform_main::Loadbinarystatement1Click);
     add_command(file, "Categoriseundefined1", tr("Categorise undefined lines..."), QKeySequence("F4"),
                 &Tform_main::Categoriseundefined1Click);
+    build_months(file, preferences);
     build_desktop_habits(file);
     file->addSeparator()->setObjectName("N2");
     add_command(file, "About1", tr("About..."), QKeySequence("F1"), &Tform_main::About1Click);

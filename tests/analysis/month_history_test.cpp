@@ -82,6 +82,9 @@ TEST(month_history, the_loaded_statement_counts_last_and_names_the_files_it_shar
     history.set_live(lines);
     EXPECT_EQ(history.live_overlap(), (std::vector<std::pair<std::string, int>>{{"/m/feb.tvln", 1}}));
     EXPECT_EQ(history.live_shared(), (std::vector<bool>{false, false, false, true}));
+    const month_history::overlap found = history.overlap_of(lines);  // the same, without counting them
+    EXPECT_EQ(found.files, history.live_overlap());
+    EXPECT_EQ(found.shared, history.live_shared());
     const month_column* live = history.find(*parse_month_label("2026-03"));
     ASSERT_NE(live, nullptr);
     EXPECT_TRUE(live->live);

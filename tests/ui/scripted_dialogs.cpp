@@ -54,6 +54,13 @@ std::optional<QString> scripted_dialogs::open_file(QWidget*, const file_request&
     return a.value_or(std::nullopt);
 }
 
+std::optional<QString> scripted_dialogs::choose_folder(QWidget*, const QString& title, const QString& initial) {
+    record({"folder", initial, title, message_icon::question, {}});
+    auto a = take(folders);
+    if (!a) unexpected.append("folder: " + title);
+    return a.value_or(std::nullopt);
+}
+
 std::optional<QString> scripted_dialogs::save_file(QWidget*, const file_request& request) {
     record({"save", request.initial_name, request.title, message_icon::question, request});
     auto a = take(saves);
@@ -103,6 +110,7 @@ void scripted_dialogs::reset() {
     inputs.clear();
     opens.clear();
     saves.clear();
+    folders.clear();
     modals.clear();
     shown.clear();
     unexpected.clear();

@@ -15,7 +15,8 @@
 namespace lumvex::ui::testing {
 
 struct shown_box {
-    QString kind;  // "message", "confirm", "yes_no_cancel", "input", "open", "save", "modal", "error", "about"
+    // "message", "confirm", "yes_no_cancel", "input", "open", "save", "folder", "modal", "error", "about"
+    QString kind;
     QString text;
     QString title;
     message_icon icon = message_icon::information;
@@ -32,6 +33,7 @@ public:
     std::optional<QString> open_file(QWidget*, const file_request& request) override;
     std::optional<QString> save_file(QWidget*, const file_request& request) override;
     int show_modal(QDialog& dialog) override;
+    std::optional<QString> choose_folder(QWidget*, const QString& title, const QString& initial) override;
     void show_error(QWidget*, const QString& message) override;
     void about(QWidget*, const QString& title, const QString& text) override;
 
@@ -41,6 +43,7 @@ public:
     std::deque<std::optional<QString>> inputs;
     std::deque<std::optional<QString>> opens;
     std::deque<std::optional<QString>> saves;
+    std::deque<std::optional<QString>> folders;
     // Each script acts on the shown window (sets controls, calls handlers) and returns its result;
     // use dialog.result() after calling an Ok handler to see whether the window accepted.
     std::deque<std::function<int(QDialog&)>> modals;
