@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -242,10 +243,73 @@ void BM_rules_window_live_match(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * lines);
 }
 
+// Typing into the search box, each step with its matching and repaint: the first letter over the
+// whole tree, each of the next five letters (the figure is one of them), and Escape back to the
+// whole tree.
+enum class search_step { first_letter, next_letters, escape };
+
+void search_bench(benchmark::State& state, search_step step) {
+    const int lines = static_cast<int>(state.range(0));
+    loaded_window w(lines);
+    if (!w.ok(lines)) state.SkipWithError("the statement did not load");
+    QLineEdit* box = w.window->search_box();
+    QAction* escape = nullptr;
+    for (QAction* a : box->actions())
+        if (a->shortcut() == QKeySequence(Qt::Key_Escape)) escape = a;
+    if (!escape) state.SkipWithError("no Escape in the search box");
+    const QString word = QStringLiteral("woolwo");
+    const auto type = [&](int letters) {
+        box->setText(word.left(letters));
+        settle();
+    };
+    for (auto _ : state) {
+        switch (step) {
+        case search_step::first_letter: time_iteration(state, [&] { type(1); }); break;
+        case search_step::next_letters: {
+            type(1);
+            const auto start = std::chrono::steady_clock::now();
+            for (int letters = 2; letters <= 6; ++letters) type(letters);
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 5);
+            break;
+        }
+        case search_step::escape:
+            type(4);
+            time_iteration(state, [&] {
+                escape->trigger();
+                settle();
+            });
+            break;
+        }
+        if (step != search_step::escape) {
+            if (w.window->search_status().isEmpty() || w.window->tree_model()->root_count() == 0) {
+                state.SkipWithError("the search found nothing");
+                break;
+            }
+            escape->trigger();
+            settle();
+        }
+        if (w.window->tree_model()->root_count() == 0 || !w.window->search_status().isEmpty()) {
+            state.SkipWithError("Escape did not bring the tree back");
+            break;
+        }
+    }
+}
+
+void BM_search_first_letter(benchmark::State& state) { search_bench(state, search_step::first_letter); }
+void BM_search_next_letter(benchmark::State& state) { search_bench(state, search_step::next_letters); }
+void BM_search_escape(benchmark::State& state) { search_bench(state, search_step::escape); }
+
+void large_sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(BM_update_views)->Apply(window_sizes);
 BENCHMARK(BM_update_views_painted)->Apply(window_sizes);
 BENCHMARK(BM_category_click)->Apply(window_sizes);
 BENCHMARK(BM_rules_window_live_match)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_search_first_letter)->Apply(large_sizes);
+BENCHMARK(BM_search_next_letter)->Apply(large_sizes);
+BENCHMARK(BM_search_escape)->Apply(large_sizes);
 BENCHMARK(BM_line_add)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_line_edit)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_line_remove)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -266,6 +330,13 @@ bool check_targets(const collecting_reporter& results) {
     table.at_most("removing one line of 1000000", seconds_of(results, "BM_line_remove/1000000"), 0.05, "s");
     table.at_most("rules window's live list over 100000 lines",
                   seconds_of(results, "BM_rules_window_live_match/100000"), 0.1, "s");
+    for (const char* step : {"first_letter", "next_letter", "escape"}) {
+        const std::string name = std::string("BM_search_") + step;
+        table.at_most("search " + std::string(step) + ", 100000 lines", seconds_of(results, name + "/100000"), 0.016,
+                      "s");
+        table.at_most("search " + std::string(step) + ", 1000000 lines", seconds_of(results, name + "/1000000"), 0.05,
+                      "s");
+    }
     return table.print();
 }
 

@@ -238,24 +238,20 @@ void statement_tree::clear() {
     order_.clear();
     category_of_line_.clear();
     date_of_text_.clear();
+    search_.clear();
 }
 
 void statement_tree::rebuild(const bank_statement& statement) {
     assign(build_statement_tree(statement), statement.lines().size());
-}
-
-void statement_tree::rebuild_matching(const bank_statement& statement, const std::function<bool(int)>& shown) {
-    std::vector<tree_root> roots = build_statement_tree(statement);
-    for (tree_root& root : roots) {
-        for (tree_category& c : root.categories) std::erase_if(c.lines, [&](int line) { return !shown(line); });
-        std::erase_if(root.categories, [](const tree_category& c) { return c.lines.empty(); });
-    }
-    std::erase_if(roots, [](const tree_root& root) { return root.categories.empty(); });
-    assign(std::move(roots), statement.lines().size());
+    search_.rebuild(statement);
 }
 
 void statement_tree::assign(std::vector<tree_root> roots, std::size_t line_count) {
-    clear();
+    dates_.clear();
+    categories_.clear();
+    order_.clear();
+    category_of_line_.clear();
+    date_of_text_.clear();
     dates_.resize(roots.size());
     order_.resize(roots.size());
     category_of_line_.assign(line_count, -1);
@@ -275,6 +271,7 @@ void statement_tree::assign(std::vector<tree_root> roots, std::size_t line_count
             group.lines = std::move(c.lines);
             group.date = static_cast<int>(r);
             group.row = static_cast<int>(date.categories.size()) - 1;
+            date.lines += static_cast<int>(group.lines.size());
             for (const int line : group.lines) category_of_line_[static_cast<std::size_t>(line)] = id;
         }
     }
@@ -342,6 +339,7 @@ void statement_tree::take_out(int index) {
     const int date_id = group.date;
     date_group& date = dates_[static_cast<std::size_t>(date_id)];
     const bool first_of_date = first_line(date) == index;
+    --date.lines;
     if (date.categories.size() == 1 && group.lines.size() == 1) {
         // The date's only line: the date goes.
         const auto row = static_cast<std::size_t>(date.row);
@@ -395,6 +393,7 @@ void statement_tree::put_in(const bank_statement& statement, int index) {
             date_of_text_.find_or_add(dates_.back().text);
         }
         dates_[static_cast<std::size_t>(date_id)].categories = {id};
+        dates_[static_cast<std::size_t>(date_id)].lines = 1;
         order_.insert(order_.begin() + row, date_id);
         number_dates(static_cast<std::size_t>(row), order_.size());
         category_of_line_[static_cast<std::size_t>(index)] = id;
@@ -404,6 +403,7 @@ void statement_tree::put_in(const bank_statement& statement, int index) {
     const int date_id = found;
     date_group& date = dates_[static_cast<std::size_t>(date_id)];
     const bool first_of_date = index < first_line(date);
+    ++date.lines;
     int id = -1;
     for (const int c : date.categories)
         if (categories_[static_cast<std::size_t>(c)].text == name) {
@@ -446,6 +446,7 @@ void statement_tree::shift_lines(int from, int by) {
 }
 
 void statement_tree::line_changed(const bank_statement& statement, int index) {
+    search_.line_changed(statement, index);
     const statement_line& line = statement.line_at(index);
     const int id = category_of_line_[static_cast<std::size_t>(index)];
     const category_group& group = categories_[static_cast<std::size_t>(id)];
@@ -462,13 +463,141 @@ void statement_tree::line_changed(const bank_statement& statement, int index) {
 void statement_tree::line_inserted(const bank_statement& statement, int index) {
     if (static_cast<std::size_t>(index) < category_of_line_.size()) shift_lines(index, 1);
     category_of_line_.insert(category_of_line_.begin() + index, -1);
+    search_.line_inserted(statement, index);
     put_in(statement, index);
 }
 
 void statement_tree::line_removed(int index) {
+    search_.line_removed(index);
     take_out(index);
     category_of_line_.erase(category_of_line_.begin() + index);
     shift_lines(index + 1, -1);
+}
+
+// ---------------------------------------------------------------- a filtered view
+
+void filtered_tree::clear() {
+    dates_.clear();
+    first_category_.clear();
+    categories_.clear();
+    first_line_.clear();
+    lines_.clear();
+    date_row_.clear();
+    category_row_.clear();
+    slot_.clear();
+}
+
+// In steps that each cost the lines given or the tree's dates, never a walk of every line: the
+// lines' categories counted, their dates ordered by the tree's rows through a count per row, the
+// few categories of a date ordered by their rows, then the lines placed, already ascending. The
+// tables by id keep their room from one search to the next.
+void filtered_tree::assign(const statement_tree& tree, const std::vector<int>& lines) {
+    clear();
+    const auto category_ids = static_cast<std::size_t>(tree.category_ids());
+    const auto date_rows = static_cast<std::size_t>(tree.date_count());
+    slot_.assign(category_ids, -1);
+    category_row_.assign(category_ids, -1);
+    date_row_.assign(static_cast<std::size_t>(tree.date_ids()), -1);
+    std::vector<met>& shown = met_;
+    shown.clear();
+    for (const int line : lines) {
+        const int c = tree.category_of_line(line);
+        int& slot = slot_[static_cast<std::size_t>(c)];
+        if (slot < 0) {
+            slot = static_cast<int>(shown.size());
+            const statement_tree::category_group& group = tree.category(c);
+            shown.push_back({c, tree.date(group.date).row, group.row, 0});
+        }
+        ++shown[static_cast<std::size_t>(slot)].lines;
+    }
+    std::vector<int>& at_row = at_row_;  // categories per date row, then where they start
+    at_row.assign(date_rows + 1, 0);
+    for (const met& m : shown) ++at_row[static_cast<std::size_t>(m.date_row)];
+    int entries = 0;
+    for (std::size_t r = 0; r < date_rows; ++r) {
+        const int count = at_row[r];
+        at_row[r] = entries;
+        if (count == 0) continue;
+        date_row_[static_cast<std::size_t>(tree.date_at(static_cast<int>(r)))] = static_cast<int>(dates_.size());
+        dates_.push_back(tree.date_at(static_cast<int>(r)));
+        first_category_.push_back(entries);
+        entries += count;
+    }
+    first_category_.push_back(entries);
+    std::vector<met>& ordered = ordered_;
+    ordered.resize(shown.size());
+    for (const met& m : shown) ordered[static_cast<std::size_t>(at_row[static_cast<std::size_t>(m.date_row)]++)] = m;
+    categories_.resize(ordered.size());
+    first_line_.resize(ordered.size() + 1);
+    int placed = 0;
+    for (std::size_t d = 0; d < dates_.size(); ++d) {
+        const auto first = ordered.begin() + first_category_[d];
+        const auto last = ordered.begin() + first_category_[d + 1];
+        const auto by_row = [](const met& a, const met& b) { return a.row < b.row; };
+        if (!std::is_sorted(first, last, by_row)) std::sort(first, last, by_row);
+        for (auto at = first; at != last; ++at) {
+            const auto slot = static_cast<std::size_t>(at - ordered.begin());
+            categories_[slot] = at->category;
+            slot_[static_cast<std::size_t>(at->category)] = static_cast<int>(slot);
+            category_row_[static_cast<std::size_t>(at->category)] = static_cast<int>(at - first);
+            first_line_[slot] = placed;
+            placed += at->lines;
+        }
+    }
+    first_line_.back() = placed;
+    lines_.resize(lines.size());
+    std::vector<int>& next = at_row;
+    next.assign(first_line_.begin(), first_line_.end() - 1);
+    for (const int line : lines) {
+        const int slot = slot_[static_cast<std::size_t>(tree.category_of_line(line))];
+        lines_[static_cast<std::size_t>(next[static_cast<std::size_t>(slot)]++)] = line;
+    }
+}
+
+int filtered_tree::lines_of_date(int row) const {
+    const auto r = static_cast<std::size_t>(row);
+    return first_line_[static_cast<std::size_t>(first_category_[r + 1])] -
+           first_line_[static_cast<std::size_t>(first_category_[r])];
+}
+
+std::span<const int> filtered_tree::categories(int date_id) const {
+    const int row = date_row(date_id);
+    if (row < 0) return {};
+    const auto r = static_cast<std::size_t>(row);
+    return std::span<const int>(categories_)
+        .subspan(static_cast<std::size_t>(first_category_[r]),
+                 static_cast<std::size_t>(first_category_[r + 1] - first_category_[r]));
+}
+
+std::span<const int> filtered_tree::lines(int category_id) const {
+    const int slot = at_or_none(slot_, category_id);
+    if (slot < 0) return {};
+    const auto s = static_cast<std::size_t>(slot);
+    return std::span<const int>(lines_).subspan(static_cast<std::size_t>(first_line_[s]),
+                                                static_cast<std::size_t>(first_line_[s + 1] - first_line_[s]));
+}
+
+std::optional<std::pair<int, int>> filtered_tree::place_of(const statement_tree& tree, int line) const {
+    if (line < 0 || line >= tree.line_count()) return std::nullopt;
+    const int category = tree.category_of_line(line);
+    const std::span<const int> shown = lines(category);
+    const auto at = std::lower_bound(shown.begin(), shown.end(), line);
+    if (at == shown.end() || *at != line) return std::nullopt;
+    return std::pair{category, static_cast<int>(at - shown.begin())};
+}
+
+std::vector<tree_root> filtered_tree::snapshot(const statement_tree& tree) const {
+    std::vector<tree_root> roots;
+    roots.reserve(dates_.size());
+    for (const int d : dates_) {
+        tree_root& root = roots.emplace_back();
+        root.text = tree.date(d).text;
+        for (const int c : categories(d)) {
+            const std::span<const int> shown = lines(c);
+            root.categories.push_back({tree.category(c).text, std::vector<int>(shown.begin(), shown.end())});
+        }
+    }
+    return roots;
 }
 
 }  // namespace lumvex

@@ -3,13 +3,16 @@
 // node per category name, under that the lines. Dates and categories keep the order of their first
 // line; lines keep statement order.
 
-#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <deque>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "analysis/grouping_table.h"
+#include "analysis/line_search.h"
 #include "statement/bank_statement.h"
 
 namespace lumvex {
@@ -58,6 +61,7 @@ public:
     struct date_group {
         std::string text;
         std::vector<int> categories;  // category ids, by row; each has a line
+        int lines = 0;                // under all of them
         int row = -1;                 // -1 once gone
     };
     struct category_group {
@@ -67,11 +71,8 @@ public:
         int row = -1;  // -1 once gone
     };
 
-    // Groups the statement's lines afresh; tells the listener nothing.
+    // Groups the statement's lines afresh and makes their search text; tells the listener nothing.
     void rebuild(const bank_statement& statement);
-    // The same with only the lines shown() takes (a search's results), for a tree that is shown
-    // as it is and not kept up to date; a line left out has category -1.
-    void rebuild_matching(const bank_statement& statement, const std::function<bool(int)>& shown);
     void clear();
     void set_listener(tree_listener* listener) { listener_ = listener; }
 
@@ -86,6 +87,11 @@ public:
     [[nodiscard]] const date_group& date(int id) const { return dates_[static_cast<std::size_t>(id)]; }
     [[nodiscard]] const category_group& category(int id) const { return categories_[static_cast<std::size_t>(id)]; }
     [[nodiscard]] int line_count() const { return static_cast<int>(category_of_line_.size()); }
+    // Ids are below these counts.
+    [[nodiscard]] int date_ids() const { return static_cast<int>(dates_.size()); }
+    [[nodiscard]] int category_ids() const { return static_cast<int>(categories_.size()); }
+    // The lines' search text, which follows every change as the tree does.
+    [[nodiscard]] const line_search_index& search() const { return search_; }
     // The category id of a line.
     [[nodiscard]] int category_of_line(int index) const { return category_of_line_[static_cast<std::size_t>(index)]; }
     // The tree as build_statement_tree gives it.
@@ -110,7 +116,58 @@ private:
     std::vector<int> order_;  // date ids by row
     std::vector<int> category_of_line_;
     grouping_table date_of_text_;  // a text's group is its date's id
+    line_search_index search_;
     tree_listener* listener_ = nullptr;
+};
+
+// Some of a statement_tree's lines (a search's results) in its rows and order: the dates and
+// categories that hold one of them, under the tree's ids. Made anew for other lines or after the
+// tree changed; until then it refers to the tree as it was.
+class filtered_tree {
+public:
+    // lines ascending, each a line of the tree.
+    void assign(const statement_tree& tree, const std::vector<int>& lines);
+    void clear();
+
+    [[nodiscard]] int date_count() const { return static_cast<int>(dates_.size()); }
+    [[nodiscard]] int date_at(int row) const { return dates_[static_cast<std::size_t>(row)]; }
+    // The row of a date or of a category among its date's; -1 when it holds none of the lines.
+    [[nodiscard]] int date_row(int id) const { return at_or_none(date_row_, id); }
+    [[nodiscard]] int category_row(int id) const { return at_or_none(category_row_, id); }
+    [[nodiscard]] std::span<const int> categories(int date_id) const;
+    [[nodiscard]] std::span<const int> lines(int category_id) const;
+    [[nodiscard]] int line_count() const { return static_cast<int>(lines_.size()); }
+    // The lines under the date at that row.
+    [[nodiscard]] int lines_of_date(int row) const;
+    // The category id and row of a line; none when it is not one of the lines.
+    [[nodiscard]] std::optional<std::pair<int, int>> place_of(const statement_tree& tree, int line) const;
+    // As build_statement_tree gives it, with only these lines.
+    [[nodiscard]] std::vector<tree_root> snapshot(const statement_tree& tree) const;
+
+private:
+    static int at_or_none(const std::vector<int>& rows, int id) {
+        return id >= 0 && static_cast<std::size_t>(id) < rows.size() ? rows[static_cast<std::size_t>(id)] : -1;
+    }
+
+    std::vector<int> dates_;           // date ids by row
+    std::vector<int> first_category_;  // of each date row in categories_, and the end
+    std::vector<int> categories_;      // category ids, by date row and then by row
+    std::vector<int> first_line_;      // of each entry of categories_ in lines_, and the end
+    std::vector<int> lines_;
+    std::vector<int> date_row_;      // by date id
+    std::vector<int> category_row_;  // by category id
+    std::vector<int> slot_;          // by category id: its entry in categories_
+    // A category of the lines, with the row of its date and its own row, read from the tree once.
+    struct met {
+        int category;
+        int date_row;
+        int row;
+        int lines;
+    };
+    // Room kept for the next assign.
+    std::vector<met> met_;
+    std::vector<met> ordered_;
+    std::vector<int> at_row_;
 };
 
 // "%s :%s (%s)" of money, description and comment; "%s :%s" when the comment is empty.

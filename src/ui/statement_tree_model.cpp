@@ -8,43 +8,79 @@
 #include "ui/qt_text.h"
 
 namespace lumvex::ui {
-namespace {}  // namespace
-
 statement_tree_model::statement_tree_model(QObject* parent) : QAbstractItemModel(parent) {}
 
 void statement_tree_model::rebuild(const statement_tree* tree, const bank_statement* statement,
                                    const std::string& currency) {
+    show_filtered(tree, nullptr, statement, currency);
+}
+
+void statement_tree_model::show_filtered(const statement_tree* tree, const filtered_tree* filter,
+                                         const bank_statement* statement, const std::string& currency) {
     beginResetModel();
     tree_ = statement ? tree : nullptr;
+    filter_ = tree_ ? filter : nullptr;
     statement_ = tree_ ? statement : nullptr;
     currency_ = currency;
     endResetModel();
 }
 
-int statement_tree_model::root_count() const { return tree_ ? tree_->date_count() : 0; }
+int statement_tree_model::dates() const { return filter_ ? filter_->date_count() : tree_->date_count(); }
+
+int statement_tree_model::date_at(int row) const { return filter_ ? filter_->date_at(row) : tree_->date_at(row); }
+
+int statement_tree_model::date_row(int id) const { return filter_ ? filter_->date_row(id) : tree_->date(id).row; }
+
+int statement_tree_model::category_row(int id) const {
+    return filter_ ? filter_->category_row(id) : tree_->category(id).row;
+}
+
+std::span<const int> statement_tree_model::categories(int date_id) const {
+    return filter_ ? filter_->categories(date_id) : std::span<const int>(tree_->date(date_id).categories);
+}
+
+std::span<const int> statement_tree_model::lines(int category_id) const {
+    return filter_ ? filter_->lines(category_id) : std::span<const int>(tree_->category(category_id).lines);
+}
+
+int statement_tree_model::root_count() const { return tree_ ? dates() : 0; }
+
+void statement_tree_model::expanded_rows(std::vector<int>& rows) const {
+    rows.resize(static_cast<std::size_t>(root_count()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (filter_) {
+            const int date = filter_->date_at(static_cast<int>(r));
+            rows[r] =
+                1 + static_cast<int>(filter_->categories(date).size()) + filter_->lines_of_date(static_cast<int>(r));
+        } else {
+            const statement_tree::date_group& date = tree_->date(tree_->date_at(static_cast<int>(r)));
+            rows[r] = 1 + static_cast<int>(date.categories.size()) + date.lines;
+        }
+    }
+}
 
 shown_tree statement_tree_model::shown() const {
     shown_tree out;
-    if (tree_) out.roots = tree_->snapshot();
+    if (tree_) out.roots = filter_ ? filter_->snapshot(*tree_) : tree_->snapshot();
     out.currency = currency_;
     return out;
 }
 
 std::optional<int> statement_tree_model::line_index(const QModelIndex& index) const {
     if (!tree_ || !index.isValid() || index.model() != this || kind_of(index) != leaf_kind) return std::nullopt;
-    const auto& lines = tree_->category(value_of(index)).lines;
-    if (static_cast<std::size_t>(index.row()) >= lines.size()) return std::nullopt;
-    return lines[static_cast<std::size_t>(index.row())];
+    const std::span<const int> shown = lines(value_of(index));
+    if (static_cast<std::size_t>(index.row()) >= shown.size()) return std::nullopt;
+    return shown[static_cast<std::size_t>(index.row())];
 }
 
 QModelIndex statement_tree_model::leaf_of_line(int line) const {
     if (!tree_ || line < 0 || line >= tree_->line_count()) return {};
     const int category = tree_->category_of_line(line);
-    if (category < 0) return {};  // not among a search's results
-    const auto& lines = tree_->category(category).lines;
-    const auto at = std::lower_bound(lines.begin(), lines.end(), line);
-    if (at == lines.end() || *at != line) return {};
-    return createIndex(static_cast<int>(at - lines.begin()), 0, id(leaf_kind, category));
+    if (category < 0) return {};
+    const std::span<const int> shown = lines(category);
+    const auto at = std::lower_bound(shown.begin(), shown.end(), line);
+    if (at == shown.end() || *at != line) return {};  // not among a search's results
+    return createIndex(static_cast<int>(at - shown.begin()), 0, id(leaf_kind, category));
 }
 
 QModelIndex statement_tree_model::node(int root, int category, int leaf) const {
@@ -60,19 +96,19 @@ QString statement_tree_model::text(const QModelIndex& index) const { return data
 QModelIndex statement_tree_model::index(int row, int column, const QModelIndex& parent) const {
     if (!tree_ || row < 0 || column != 0) return {};
     if (!parent.isValid()) {
-        if (row >= tree_->date_count()) return {};
-        return createIndex(row, 0, id(root_kind, tree_->date_at(row)));
+        if (row >= dates()) return {};
+        return createIndex(row, 0, id(root_kind, date_at(row)));
     }
     if (parent.model() != this) return {};
     switch (kind_of(parent)) {
     case root_kind: {
-        const auto& categories = tree_->date(value_of(parent)).categories;
-        if (static_cast<std::size_t>(row) >= categories.size()) return {};
-        return createIndex(row, 0, id(category_kind, categories[static_cast<std::size_t>(row)]));
+        const std::span<const int> shown = categories(value_of(parent));
+        if (static_cast<std::size_t>(row) >= shown.size()) return {};
+        return createIndex(row, 0, id(category_kind, shown[static_cast<std::size_t>(row)]));
     }
     case category_kind: {
         const int category = value_of(parent);
-        if (static_cast<std::size_t>(row) >= tree_->category(category).lines.size()) return {};
+        if (static_cast<std::size_t>(row) >= lines(category).size()) return {};
         return createIndex(row, 0, id(leaf_kind, category));
     }
     default: return {};
@@ -84,11 +120,11 @@ QModelIndex statement_tree_model::parent(const QModelIndex& child) const {
     switch (kind_of(child)) {
     case category_kind: {
         const int date = tree_->category(value_of(child)).date;
-        return createIndex(tree_->date(date).row, 0, id(root_kind, date));
+        return createIndex(date_row(date), 0, id(root_kind, date));
     }
     case leaf_kind: {
         const int category = value_of(child);
-        return createIndex(tree_->category(category).row, 0, id(category_kind, category));
+        return createIndex(category_row(category), 0, id(category_kind, category));
     }
     default: return {};
     }
@@ -96,11 +132,11 @@ QModelIndex statement_tree_model::parent(const QModelIndex& child) const {
 
 int statement_tree_model::rowCount(const QModelIndex& parent) const {
     if (!tree_) return 0;
-    if (!parent.isValid()) return tree_->date_count();
+    if (!parent.isValid()) return dates();
     if (parent.column() != 0 || parent.model() != this) return 0;
     switch (kind_of(parent)) {
-    case root_kind: return static_cast<int>(tree_->date(value_of(parent)).categories.size());
-    case category_kind: return static_cast<int>(tree_->category(value_of(parent)).lines.size());
+    case root_kind: return static_cast<int>(categories(value_of(parent)).size());
+    case category_kind: return static_cast<int>(lines(value_of(parent)).size());
     default: return 0;
     }
 }
@@ -154,34 +190,34 @@ QModelIndex statement_tree_model::index_of(tree_place place) const {
 }
 
 void statement_tree_model::about_to_insert(tree_place parent, int row) {
-    if (tree_) beginInsertRows(index_of(parent), row, row);
+    if (tree_ && !filter_) beginInsertRows(index_of(parent), row, row);
 }
 
 void statement_tree_model::inserted() {
-    if (tree_) endInsertRows();
+    if (tree_ && !filter_) endInsertRows();
 }
 
 void statement_tree_model::about_to_remove(tree_place parent, int row) {
-    if (tree_) beginRemoveRows(index_of(parent), row, row);
+    if (tree_ && !filter_) beginRemoveRows(index_of(parent), row, row);
 }
 
 void statement_tree_model::removed() {
-    if (tree_) endRemoveRows();
+    if (tree_ && !filter_) endRemoveRows();
 }
 
 void statement_tree_model::about_to_move(tree_place parent, int from, int to) {
-    if (!tree_) return;
+    if (!tree_ || filter_) return;
     const QModelIndex at = index_of(parent);
     // Qt names the row before which the moved one lands, counted before the move.
     beginMoveRows(at, from, from, at, to > from ? to + 1 : to);
 }
 
 void statement_tree_model::moved() {
-    if (tree_) endMoveRows();
+    if (tree_ && !filter_) endMoveRows();
 }
 
 void statement_tree_model::changed(tree_place parent, int row) {
-    if (!tree_) return;
+    if (!tree_ || filter_) return;
     const QModelIndex at = index(row, 0, index_of(parent));
     emit dataChanged(at, at, {Qt::DisplayRole});
 }

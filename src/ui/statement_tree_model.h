@@ -8,7 +8,9 @@
 #include <QAbstractItemModel>
 #include <QString>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "analysis/statement_session.h"
 #include "analysis/statement_tree.h"
@@ -29,6 +31,14 @@ public:
     // refers to both until the next rebuild or detach, and hears the tree's changes once it is
     // the tree's listener (as_listener). currency is the text in front of every amount.
     void rebuild(const statement_tree* tree, const bank_statement* statement, const std::string& currency);
+    // The same showing only the filter's lines of the tree, in the tree's rows and order. The
+    // model does not hear the tree's changes then: after one, the filter is made anew and shown
+    // again (within begin_reset and end_reset when the tree changed in between).
+    void show_filtered(const statement_tree* tree, const filtered_tree* filter, const bank_statement* statement,
+                       const std::string& currency);
+    void begin_reset() { beginResetModel(); }
+    void end_reset() { endResetModel(); }
+    [[nodiscard]] bool filtered() const { return filter_ != nullptr; }
     // Empties the tree and forgets the statement.
     void detach() { rebuild(nullptr, nullptr, std::string()); }
     [[nodiscard]] tree_listener* as_listener() { return this; }
@@ -46,6 +56,8 @@ public:
     [[nodiscard]] QModelIndex node(int root, int category = -1, int leaf = -1) const;
     [[nodiscard]] QString text(const QModelIndex& index) const;
     [[nodiscard]] int root_count() const;
+    // The rows of each date with everything under it expanded: itself, its categories, its lines.
+    void expanded_rows(std::vector<int>& rows) const;
     // The grouping it shows, copied, and the statement whose lines it shows.
     [[nodiscard]] shown_tree shown() const;
     [[nodiscard]] const bank_statement* statement() const { return statement_; }
@@ -71,6 +83,13 @@ private:
     // A leaf's tooltip: its line's whole description and comment.
     [[nodiscard]] QVariant tool_tip(const QModelIndex& index) const;
     [[nodiscard]] QModelIndex index_of(tree_place place) const;
+    // The rows shown, from the filter when there is one, else from the tree.
+    [[nodiscard]] int dates() const;
+    [[nodiscard]] int date_at(int row) const;
+    [[nodiscard]] int date_row(int id) const;
+    [[nodiscard]] int category_row(int id) const;
+    [[nodiscard]] std::span<const int> categories(int date_id) const;
+    [[nodiscard]] std::span<const int> lines(int category_id) const;
 
     // tree_listener
     void about_to_insert(tree_place parent, int row) override;
@@ -82,6 +101,7 @@ private:
     void changed(tree_place parent, int row) override;
 
     const statement_tree* tree_ = nullptr;
+    const filtered_tree* filter_ = nullptr;
     const bank_statement* statement_ = nullptr;
     std::string currency_;
 };

@@ -8,6 +8,8 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "ui/statement_tree_model.h"
+
 namespace lumvex::ui {
 
 statement_tree_view::statement_tree_view(QWidget* parent) : QAbstractItemView(parent) {
@@ -26,6 +28,30 @@ void statement_tree_view::setModel(QAbstractItemModel* model) {
         connect(model, &QAbstractItemModel::layoutChanged, this, &statement_tree_view::layout_changed);
     }
     count_all();
+}
+
+statement_tree_view::shown_state statement_tree_view::state() const {
+    return {collapsed_, verticalScrollBar()->value()};
+}
+
+void statement_tree_view::show_model(QAbstractItemModel* model, QItemSelectionModel* selection,
+                                     const shown_state& state) {
+    const bool switched = model != this->model();
+    if (switched) {
+        setModel(model);
+        // The selection model setModel made is replaced by the one kept.
+        QItemSelectionModel* made = selectionModel();
+        if (selection && made != selection) {
+            setSelectionModel(selection);
+            made->deleteLater();
+        }
+    }
+    collapsed_.clear();
+    for (const QPersistentModelIndex& c : state.collapsed)
+        if (c.isValid() && c.model() == model) collapsed_.append(c);
+    // setModel counted the rows with everything expanded.
+    if (!collapsed_.isEmpty() || !switched) count_all();
+    verticalScrollBar()->setValue(state.scrolled);
 }
 
 void statement_tree_view::setIndentation(int pixels) {
@@ -94,7 +120,16 @@ void statement_tree_view::count_root(const QModelIndex& index) {
 void statement_tree_view::count_all() {
     root_rows_.clear();
     starts_dirty_ = true;
-    if (model()) {
+    if (const auto* tree_model = qobject_cast<const statement_tree_model*>(model())) {
+        // Straight from the tree's counts; only dates holding a collapsed node are counted here.
+        tree_model->expanded_rows(root_rows_);
+        for (const QPersistentModelIndex& c : collapsed_) {
+            if (!c.isValid()) continue;
+            QModelIndex date = c;
+            while (date.parent().isValid()) date = date.parent();
+            root_rows_[static_cast<std::size_t>(date.row())] = rows_of_root(date.row());
+        }
+    } else if (model()) {
         const int roots = model()->rowCount();
         root_rows_.resize(static_cast<std::size_t>(roots));
         for (int r = 0; r < roots; ++r) root_rows_[static_cast<std::size_t>(r)] = rows_of_root(r);

@@ -21,6 +21,18 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
+    // What the view shows of its model beyond the model's own state: the collapsed nodes and how
+    // far it is scrolled.
+    struct shown_state {
+        QList<QPersistentModelIndex> collapsed;
+        int scrolled = 0;
+    };
+    [[nodiscard]] shown_state state() const;
+    // Shows another model with a selection (of that model) that its owner keeps, as the view
+    // showed it before: a model can be set aside and come back with its nodes open and closed and
+    // its selection as they were, and as they followed its changes in between.
+    void show_model(QAbstractItemModel* model, QItemSelectionModel* selection, const shown_state& state);
+
     [[nodiscard]] int indentation() const { return indentation_; }
     void setIndentation(int pixels);
     [[nodiscard]] bool isExpanded(const QModelIndex& index) const;

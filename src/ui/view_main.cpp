@@ -36,11 +36,15 @@ Tform_main::Tform_main(user_dialogs& dialogs, QWidget* parent) : QMainWindow(par
     projector_port_ = std::make_unique<qt_chart_port>(projector_chart_);
     advice_port_ = std::make_unique<qt_text_port>(memo_);
     session_ = std::make_unique<statement_session>(*budget_port_, *projector_port_, *advice_port_);
-    // The view must not ask the model about a statement that is about to go.
-    session_->set_on_replacing([this] { model_->detach(); });
-    // The tree model follows every edit of the statement's tree as it is made.
-    session_->workspace().set_tree_listener(model_->as_listener());
-    connect(tree_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { update_status(); });
+    // The view must not ask the models about a statement that is about to go.
+    session_->set_on_replacing([this] {
+        kept_model_->detach();
+        search_model_->detach();
+    });
+    // The kept tree's model follows every edit of the statement's tree as it is made.
+    session_->workspace().set_tree_listener(kept_model_->as_listener());
+    for (QItemSelectionModel* selection : {kept_selection_, search_selection_})
+        connect(selection, &QItemSelectionModel::selectionChanged, this, [this] { update_status(); });
     // A save that waits long for a file's lock asks, over the window that saves, whether to wait on.
     set_lock_wait_handler([this](const lock_holder& held) {
         QWidget* front = QApplication::activeModalWidget();
@@ -58,11 +62,19 @@ Tform_main::~Tform_main() {
 }
 
 void Tform_main::rebuild_statement_tree() {
-    model_->detach();
+    kept_model_->detach();
+    search_model_->detach();
     statement_workspace& workspace = session_->workspace();
     workspace.rebuild_tree();
-    if (!session_->statement() || !show_search_results(*session_->statement()))
-        model_->rebuild(&workspace.tree(), session_->statement(), load_default_currency());
+    kept_model_->rebuild(&workspace.tree(), session_->statement(), load_default_currency());
+    search_pending_ = false;
+    const std::string needle = search_text();
+    if (session_->statement() && !needle.empty()) {
+        shown_needle_ = needle;
+        refilter_search();
+        return;
+    }
+    if (searching()) leave_search();
     const QModelIndex first = model_->node(0);
     if (first.isValid()) {
         tree_->setCurrentIndex(first);
@@ -93,8 +105,30 @@ void Tform_main::show_change(const statement_change& change) {
     const std::int64_t selected_row = tree_->row_of(tree_->currentIndex());
     // The labels show the currency stored now: when it changed since the tree was built, every
     // label changes, and a rebuild is the quicker way there.
-    if (!session_->loaded() || !model_->shows(workspace.tree()) || load_default_currency() != model_->currency() ||
-        !workspace.follow(change)) {
+    bool followed = session_->loaded() && kept_model_->shows(workspace.tree()) &&
+                    load_default_currency() == kept_model_->currency();
+    if (followed && searching()) {
+        // The kept tree follows the edit; the results are matched again over its search text,
+        // and what was selected among them stays where the lines kept their places.
+        const std::vector<int> chosen = selected_line_indices();
+        const int lines_before = workspace.tree().line_count();
+        search_model_->begin_reset();
+        followed = workspace.follow(change);
+        if (followed) {
+            search_matches_ = workspace.tree().search().matches(shown_needle_);
+            search_view_.assign(workspace.tree(), search_matches_);
+        } else {
+            search_view_.clear();
+        }
+        search_model_->end_reset();
+        if (followed) {
+            if (session_->statement()->line_count() == lines_before) select_lines(chosen);
+            count_search_results();
+        }
+    } else if (followed) {
+        followed = workspace.follow(change);
+    }
+    if (!followed) {
         update_views();
     } else {
         workspace.render();

@@ -16,6 +16,7 @@
 #include "ui/command_line.h"
 #include "ui/desktop_state.h"
 #include "ui/qt_ports.h"
+#include "ui/statement_tree_view.h"
 #include "ui/user_dialogs.h"
 
 class QAbstractItemView;
@@ -27,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QModelIndex;
+class QItemSelectionModel;
 class QPlainTextEdit;
 
 namespace lumvex {
@@ -47,7 +49,6 @@ class Tform_categorise_review;
 class header_strip;
 class link_label;
 class statement_tree_model;
-class statement_tree_view;
 class load_progress;
 class month_history_reader;
 class Tform_months;
@@ -151,7 +152,9 @@ public:
     [[nodiscard]] QLabel* months_status() const { return status_months_; }
 
     // The search box above the tree: only the lines whose description, comment or category
-    // holds its text are shown, with their count and total in the status line.
+    // holds its text are shown, with their count and total in the status line. The box's changes
+    // are matched once the events waiting are handled, so that keys typed faster than the matching
+    // cost one pass between them; apply_search matches what the box holds now.
     void apply_search();
     [[nodiscard]] QLineEdit* search_box() const { return search_box_; }
     [[nodiscard]] QString search_status() const;
@@ -206,8 +209,18 @@ private:
     QWidget* build_search(QAbstractItemView* tree);
     // The search box's text in lower case; empty when there is no search.
     [[nodiscard]] std::string search_text() const;
-    // With a search, shows its results in the tree and the status line and returns true.
-    bool show_search_results(const bank_statement& statement);
+    // Shows the search's lines (a filtered view of the kept tree) and their count and total.
+    void show_search_results();
+    // Their count and total in the status line.
+    void count_search_results();
+    // Leaves the search: the kept tree as it was shown, with the line selected in the results
+    // selected and in view.
+    void leave_search();
+    // The lines of the box's text, from the last results when it narrows them.
+    void match_search(const std::string& needle);
+    // After the kept tree changed or was built again, the shown results follow it.
+    void refilter_search();
+    [[nodiscard]] bool searching() const { return model_ == search_model_ && model_ != nullptr; }
     void build_menus();
     void build_months(QMenu* file, QMenu* preferences);
     void months_read(std::shared_ptr<month_history> history);
@@ -282,8 +295,17 @@ private:
     link_label* categorise_link_ = nullptr;
     QLineEdit* search_box_ = nullptr;
     QLabel* search_status_ = nullptr;
-    // The search's results, shown as they are; built again after every change while searching.
-    lumvex::statement_tree search_tree_;
+    // The tree shows the kept tree's model, or during a search a second model over a filtered view
+    // of the same tree; each keeps its selection, and the kept one what was open and scrolled.
+    statement_tree_model* kept_model_ = nullptr;
+    statement_tree_model* search_model_ = nullptr;
+    QItemSelectionModel* kept_selection_ = nullptr;
+    QItemSelectionModel* search_selection_ = nullptr;
+    statement_tree_view::shown_state kept_state_;
+    lumvex::filtered_tree search_view_;
+    std::string shown_needle_;         // what the shown results hold; empty without a search
+    std::vector<int> search_matches_;  // their lines, ascending
+    bool search_pending_ = false;      // the box changed since the results were made
     Tform_rules_editor* rules_editor_ = nullptr;
     Tform_categorise_review* categorise_review_ = nullptr;
     QPointer<QAction> suggested_item_;

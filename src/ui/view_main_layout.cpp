@@ -109,8 +109,12 @@ void Tform_main::build_layout() {
                      pal.color(QPalette::Active, QPalette::HighlightedText));
         tree_->setPalette(pal);
     }
-    model_ = new statement_tree_model(this);
-    tree_->setModel(model_);
+    kept_model_ = new statement_tree_model(this);
+    search_model_ = new statement_tree_model(this);
+    model_ = kept_model_;
+    tree_->setModel(kept_model_);
+    kept_selection_ = tree_->selectionModel();
+    search_selection_ = new QItemSelectionModel(search_model_, this);
     connect(tree_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         // A right click picks the line under the pointer, as the user expects of a context menu.
         const QModelIndex at = tree_->indexAt(pos);

@@ -8,12 +8,13 @@
 #include <QLineEdit>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QAbstractItemView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/convert.h"
-#include "settings/Currency_manager.h"
+#include "analysis/line_search.h"
 #include "statement/bank_statement.h"
 #include "statement/statement_line.h"
 #include "ui/statement_tree_model.h"
@@ -23,24 +24,6 @@
 
 namespace lumvex::ui {
 using namespace main_commands;
-namespace {
-
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Whether text holds needle (already in lower case), without regard to ASCII letter case.
-bool holds(std::string_view text, std::string_view needle) {
-    if (needle.empty()) return true;
-    if (needle.size() > text.size()) return false;
-    for (std::size_t i = 0; i + needle.size() <= text.size(); ++i) {
-        std::size_t k = 0;
-        while (k < needle.size() && ascii_lower(text[i + k]) == needle[k]) ++k;
-        if (k == needle.size()) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 QWidget* Tform_main::build_search(QAbstractItemView* tree) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -53,7 +36,13 @@ QWidget* Tform_main::build_search(QAbstractItemView* tree) {
     column->addWidget(search_box_);
     tree->setParent(body);
     column->addWidget(tree, 1);
-    connect(search_box_, &QLineEdit::textChanged, this, [this] { apply_search(); });
+    connect(search_box_, &QLineEdit::textChanged, this, [this] {
+        if (search_pending_) return;
+        search_pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (search_pending_) apply_search();
+        });
+    });
 
     // "/" and Ctrl+K reach the box from anywhere in the window; typed into a text box, "/" stays
     // a character, since a text box takes its printable keys before any shortcut.
@@ -70,6 +59,7 @@ QWidget* Tform_main::build_search(QAbstractItemView* tree) {
     search_box_->addAction(clear);
     connect(clear, &QAction::triggered, this, [this] {
         search_box_->clear();
+        apply_search();
         tree_->setFocus(Qt::OtherFocusReason);
     });
     tree->installEventFilter(this);
@@ -83,39 +73,88 @@ QWidget* Tform_main::build_search(QAbstractItemView* tree) {
 QString Tform_main::search_status() const { return search_status_->text(); }
 
 std::string Tform_main::search_text() const {
-    std::string text = search_box_ ? from_qt(search_box_->text().trimmed()) : std::string();
-    for (char& c : text) c = ascii_lower(c);
-    return text;
+    return search_box_ ? search_lower(from_qt(search_box_->text().trimmed())) : std::string();
 }
 
-bool Tform_main::show_search_results(const bank_statement& statement) {
+void Tform_main::apply_search() {
+    search_pending_ = false;
     const std::string needle = search_text();
-    if (needle.empty()) {
+    const bank_statement* statement = session_->statement();
+    if (needle.empty() || !statement || !kept_model_->shows(session_->workspace().tree())) {
+        if (searching()) leave_search();
         search_status_->clear();
-        return false;
+        return;
     }
-    int count = 0;
-    double total = 0;
-    search_tree_.rebuild_matching(statement, [&](int index) {
-        const statement_line& line = statement.lines()[static_cast<std::size_t>(index)];
-        const bool found = holds(line.description(), needle) || holds(line.comment_view(), needle) ||
-                           holds(line.line_category().name(), needle);
-        if (found) {
-            ++count;
-            total += line.amount();
-        }
-        return found;
-    });
-    model_->rebuild(&search_tree_, &statement, load_default_currency());
+    if (searching() && needle == shown_needle_) return;
+    match_search(needle);
+    show_search_results();
+}
+
+void Tform_main::match_search(const std::string& needle) {
+    const line_search_index& index = session_->workspace().tree().search();
+    // A text that holds the last one can only narrow its results.
+    if (searching() && !shown_needle_.empty() && needle.find(shown_needle_) != std::string::npos)
+        search_matches_ = index.matches(needle, search_matches_);
+    else
+        search_matches_ = index.matches(needle);
+    shown_needle_ = needle;
+}
+
+void Tform_main::show_search_results() {
+    const bank_statement& statement = *session_->statement();
+    search_view_.assign(session_->workspace().tree(), search_matches_);
+    search_model_->show_filtered(&session_->workspace().tree(), &search_view_, &statement, kept_model_->currency());
+    if (!searching()) {
+        kept_state_ = tree_->state();
+        tree_->show_model(search_model_, search_selection_, {});
+        model_ = search_model_;
+    }
+    const QModelIndex first = model_->node(0);
+    if (first.isValid()) {
+        tree_->setCurrentIndex(first);
+        tree_->scrollTo(first);
+    }
+    count_search_results();
+}
+
+void Tform_main::count_search_results() {
+    const bank_statement& statement = *session_->statement();
+    double total = 0;  // in the statement's order, so that the sum is the same every time
+    for (const int line : search_matches_) total += statement.lines()[static_cast<std::size_t>(line)].amount();
+    const auto count = static_cast<qsizetype>(search_matches_.size());
     const QString lines = count == 1 ? tr("1 line") : tr("%1 lines").arg(count);
     search_status_->setText(
         tr("%1 found, total %2 %3").arg(lines, to_qt(model_->currency()), to_qt(format_fixed2(total))));
-    return true;
+    update_status();
 }
 
-void Tform_main::apply_search() { rebuild_statement_tree(); }
+void Tform_main::refilter_search() {
+    search_matches_ = session_->workspace().tree().search().matches(shown_needle_);
+    show_search_results();
+}
+
+void Tform_main::leave_search() {
+    const std::vector<int> chosen = selected_line_indices();
+    const std::optional<int> current = selected_line_index();
+    tree_->show_model(kept_model_, kept_selection_, kept_state_);
+    model_ = kept_model_;
+    kept_state_ = {};
+    search_model_->detach();
+    search_view_.clear();
+    shown_needle_.clear();
+    search_matches_.clear();
+    search_status_->clear();
+    // The lines chosen among the results stay chosen, and the current one in view.
+    if (!current) return;
+    select_lines(chosen);
+    const QModelIndex leaf = model_->leaf_of_line(*current);
+    if (!leaf.isValid()) return;
+    tree_->selectionModel()->setCurrentIndex(leaf, QItemSelectionModel::NoUpdate);
+    tree_->scrollTo(leaf, QAbstractItemView::PositionAtCenter);
+}
 
 void Tform_main::select_all_shown() {
+    if (search_pending_) apply_search();
     QItemSelection selection;
     for (int r = 0; r < model_->rowCount(); ++r) {
         const QModelIndex root = model_->index(r, 0);

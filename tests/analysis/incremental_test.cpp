@@ -468,5 +468,109 @@ TEST(statement_tree_edits, first_lines_decide_the_order_of_dates_and_categories)
     check({"2007/01/02", "> Rent", ">> 0", "2007/01/03", "> Car", ">> 1", "> Food", ">> 2"});
 }
 
+// A search's view over the kept tree, against a fresh build filtered line by line: random texts
+// typed, widened and narrowed, between random edits of the lines, their insertion and removal.
+class search_view_test : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(search_view_test, filtered_views_of_the_kept_tree_agree_with_a_fresh_build) {
+    regional_guard regional('.', "yyyy/MM/dd");
+    std::mt19937 random(GetParam());
+    static const char* const words[] = {"Woolworths", "spar", "TAXI", "café", "Müller", "pos purchase", "fee"};
+    static const char* const names[] = {"Food", "undefined", "Transport", "Café"};
+    const auto pick = [&](const auto& list) { return list[random() % std::size(list)]; };
+    const auto random_line = [&] {
+        statement_line line;
+        line.set_date(encode_date(2007, 1, 1) + static_cast<double>(random() % 30));
+        line.set_amount(-static_cast<double>(random() % 10000) / 100);
+        line.set_description(std::string(pick(words)) + " " + std::to_string(random() % 40));
+        line.line_category().set_name(pick(names));
+        if (random() % 4 == 0) line.set_comment(std::string("Note ") + pick(words));
+        return line;
+    };
+    auto statement = make_statement({});
+    for (int i = 0; i < 200; ++i) statement->add_line(random_line());
+    statement_tree tree;
+    tree.rebuild(*statement);
+
+    // What the search should show: a full build, each line's three texts tested on their own.
+    const auto expected = [&](const std::string& needle) {
+        std::vector<tree_root> roots = build_statement_tree(*statement);
+        const auto holds = [&](int index) {
+            const statement_line& line = statement->line_at(index);
+            for (const std::string_view text : {line.description(), line.comment_view(), line.line_category().name()})
+                if (search_lower(text).find(needle) != std::string::npos) return true;
+            return false;
+        };
+        for (tree_root& root : roots) {
+            for (tree_category& c : root.categories) std::erase_if(c.lines, [&](int l) { return !holds(l); });
+            std::erase_if(root.categories, [](const tree_category& c) { return c.lines.empty(); });
+        }
+        std::erase_if(roots, [](const tree_root& root) { return root.categories.empty(); });
+        return roots;
+    };
+
+    static const char* const typed[] = {"w",      "wo", "wool", "SPAR 1", "caf", "café", "ü", "note",
+                                        "note t", "od", "1",    "12",     "e",   "zzz",  "x", "fee 3"};
+    std::string needle = "w";
+    std::vector<int> results = tree.search().matches(needle);
+    filtered_tree view;
+    for (int step = 0; step < 1500; ++step) {
+        const int count = statement->line_count();
+        const unsigned kind = random() % 8;
+        const std::string what = "step " + std::to_string(step) + " '" + needle + "'";
+        if (kind < 3 && count > 0) {
+            const int index = static_cast<int>(random() % static_cast<unsigned>(count));
+            statement_line& line = statement->line_at(index);
+            switch (random() % 4) {
+            case 0: line.line_category().set_name(pick(names)); break;
+            case 1: line.set_comment(random() % 3 ? std::string("Note ") + pick(words) + " long enough" : ""); break;
+            case 2: line.set_description(std::string(pick(words)) + " and " + pick(words)); break;
+            default: line = random_line(); break;
+            }
+            tree.line_changed(*statement, index);
+            results = tree.search().matches(needle);
+        } else if (kind < 4) {
+            const int index = static_cast<int>(random() % static_cast<unsigned>(count + 1));
+            auto& lines = const_cast<line_list&>(statement->lines());
+            lines.insert(lines.begin() + index, random_line());
+            tree.line_inserted(*statement, index);
+            results = tree.search().matches(needle);
+        } else if (kind < 5 && count > 0) {
+            const int index = static_cast<int>(random() % static_cast<unsigned>(count));
+            statement->remove_line_at(index);
+            tree.line_removed(index);
+            results = tree.search().matches(needle);
+        } else {
+            // Typed further (the last results narrowed) or another text (matched afresh).
+            const std::string next = search_lower(pick(typed));
+            if (next.find(needle) != std::string::npos) {
+                const std::vector<int> narrowed = tree.search().matches(next, results);
+                results = tree.search().matches(next);
+                EXPECT_EQ(narrowed, results) << what << " to '" << next << "'";
+            } else {
+                results = tree.search().matches(next);
+            }
+            needle = next;
+        }
+        view.assign(tree, results);
+        EXPECT_EQ(outline(view.snapshot(tree)), outline(expected(needle))) << what;
+        EXPECT_EQ(outline(tree.snapshot()), outline(build_statement_tree(*statement))) << what;
+        for (int row = 0; row < tree.date_count(); ++row) {
+            const statement_tree::date_group& date = tree.date(tree.date_at(row));
+            std::size_t under = 0;
+            for (const int c : date.categories) under += tree.category(c).lines.size();
+            EXPECT_EQ(static_cast<std::size_t>(date.lines), under) << what << " date " << date.text;
+        }
+        for (const int line : results) {
+            const auto place = view.place_of(tree, line);
+            ASSERT_TRUE(place) << what;
+            EXPECT_EQ(view.lines(place->first)[static_cast<std::size_t>(place->second)], line) << what;
+        }
+        if (HasFailure()) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(seeds, search_view_test, ::testing::Values(1u, 2u, 3u));
+
 }  // namespace
 }  // namespace lumvex::testing

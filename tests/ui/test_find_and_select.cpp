@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "main_window_support.h"
@@ -70,6 +71,7 @@ private slots:
         f.show_lines(lines);
         const QStringList all = f.window->tree_lines();
         f.window->search_box()->setText(text);
+        f.window->apply_search();
         QCOMPARE(f.window->tree_lines(), tree);
         QCOMPARE(f.window->search_status(), status);
         // Escape clears the box, and the whole tree is back.
@@ -95,6 +97,7 @@ private slots:
         main_fixture f({"Groceries", "Clothing"});
         f.show_lines(lines);
         f.window->search_box()->setText("woolworths");
+        f.window->apply_search();
         QTest::keyClick(f.window->statement_tree(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(f.window->selected_line_indices(), std::vector<int>({0, 4}));
         f.window->category_itemClick(item_named(f.window->categories_menu(), "Clothing"));
@@ -105,9 +108,80 @@ private slots:
         QCOMPARE(f.window->search_status(), QString("2 lines found, total ZAR  -210.50"));
         // A line that no longer matches leaves the results.
         f.window->search_box()->setText("clothing");
+        f.window->apply_search();
         QVERIFY(f.window->select_node(0, 0, 0));
         f.window->category_itemClick(item_named(f.window->categories_menu(), "Groceries"));
         QCOMPARE(f.window->search_status(), QString("1 line found, total ZAR  -60.00"));
+    }
+
+    // Escape gives back the whole tree as it was: what was collapsed stays collapsed, the
+    // selection made before the search stays, or a line chosen among the results is selected
+    // and in view.
+    void escape_data() {
+        QTest::addColumn<bool>("choose_in_results");
+        QTest::newRow("nothing chosen in the results") << false;
+        QTest::newRow("a line chosen in the results") << true;
+    }
+    void escape() {
+        QFETCH(bool, choose_in_results);
+        main_fixture f;
+        f.window->show();
+        f.window->resize(640, 420);
+        std::vector<statement_line> many;
+        for (int day = 1; day <= 28; ++day)
+            for (int k = 0; k < 3; ++k)
+                many.push_back(make_line(2007, 2, day, -k - 1, k == 2 ? "pos spar " + std::to_string(day) : "taxi",
+                                         k ? "Transport" : "undefined"));
+        f.show_lines(many);
+        statement_tree_view& view = *f.window->statement_tree();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        view.setExpanded(f.window->tree_model()->node(1), false);  // 2007/02/02 closed
+        QVERIFY(f.window->select_node(0, 1, 0));
+        const QStringList before = f.window->tree_lines();
+        const std::int64_t rows_before = view.visible_rows();
+
+        f.window->search_box()->setText("spar 27");
+        f.window->apply_search();
+        QCOMPARE(f.window->search_status(), QString("1 line found, total ZAR  -3.00"));
+        if (choose_in_results) QVERIFY(f.window->select_node(0, 0, 0));
+        // An edit during the search reaches the whole tree too.
+        f.statement().line_at(0).set_comment("kept");
+        f.window->show_change(f.window->session().set_comment(0, "noted"));
+        for (QAction* a : f.window->search_box()->actions())
+            if (a->shortcut() == QKeySequence(Qt::Key_Escape)) a->trigger();
+
+        QCOMPARE(f.window->tree_model()->root_count(), 28);
+        QVERIFY(!view.isExpanded(f.window->tree_model()->node(1)));
+        QCOMPARE(view.visible_rows(), rows_before);
+        QCOMPARE(f.window->tree_lines().size(), before.size());
+        QCOMPARE(f.statement().line_at(0).comment(), std::string("noted"));
+        if (choose_in_results) {
+            const int chosen = 26 * 3 + 2;
+            QCOMPARE(f.window->selected_line_indices(), std::vector<int>({chosen}));
+            const QRect shown = view.visualRect(f.window->tree_model()->leaf_of_line(chosen));
+            QVERIFY(!shown.isEmpty());
+            QVERIFY(view.viewport()->rect().contains(shown.topLeft()));
+        } else {
+            QCOMPARE(f.window->selected_line_indices(), std::vector<int>({1}));
+        }
+    }
+
+    // Keys typed before the window gets to the matching cost one pass, of what the box holds then.
+    void keys_typed_at_once_are_matched_once() {
+        main_fixture f;
+        f.show_lines(lines);
+        QList<QSignalSpy*> resets;
+        for (statement_tree_model* m : f.window->findChildren<statement_tree_model*>())
+            resets << new QSignalSpy(m, &QAbstractItemModel::modelReset);
+        QTest::keyClicks(f.window->search_box(), "sandton");
+        int before = 0;
+        for (QSignalSpy* spy : resets) before += static_cast<int>(spy->count());
+        QCOMPARE(before, 0);
+        QTRY_COMPARE(f.window->search_status(), QString("1 line found, total ZAR  -150.50"));
+        int after = 0;
+        for (QSignalSpy* spy : resets) after += static_cast<int>(spy->count());
+        QCOMPARE(after, 1);
+        qDeleteAll(resets);
     }
 
     void a_category_on_several_lines_is_one_undo_step() {

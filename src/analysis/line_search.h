@@ -1,0 +1,57 @@
+#pragma once
+// What a search of the statement looks through: the description, comment and category of every
+// line in lower case, kept in one buffer that is made once per load and follows every edit, so
+// that a keystroke scans bytes instead of walking lines.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "statement/bank_statement.h"
+
+namespace lumvex {
+
+// The search's lower case of a text: A-Z to a-z, every other byte as it is.
+void append_search_lower(std::string_view text, std::string& out);
+[[nodiscard]] std::string search_lower(std::string_view text);
+
+class line_search_index {
+public:
+    // Takes every line of the statement afresh.
+    void rebuild(const bank_statement& statement);
+    void clear();
+    // After the statement changed, with its lines as they are now: the line at index was changed
+    // in place, inserted there (the lines after it moved up), or removed from there.
+    void line_changed(const bank_statement& statement, int index);
+    void line_inserted(const bank_statement& statement, int index);
+    void line_removed(int index);
+
+    [[nodiscard]] int line_count() const { return static_cast<int>(record_of_line_.size()); }
+    // Whether the line's description, comment or category holds needle (in search_lower's case).
+    [[nodiscard]] bool holds(int line, std::string_view needle) const;
+    // The lines that hold needle, ascending: all of them, or only those of within (ascending),
+    // which is the quicker way when needle holds the text that gave within.
+    [[nodiscard]] std::vector<int> matches(std::string_view needle) const;
+    [[nodiscard]] std::vector<int> matches(std::string_view needle, const std::vector<int>& within) const;
+
+private:
+    // Records stand one after another in text_, each its fields ended by a separator no valid
+    // UTF-8 holds, so that no match runs from one field into the next; a record that grew is
+    // written anew at the end and its old bytes are dead until the buffer is compacted.
+    static constexpr char separator = '\xff';
+    static void append_record(const statement_line& line, std::string& out);
+    [[nodiscard]] std::string_view record(int line) const;
+    void append(const statement_line& line, int index);
+    void compact();
+
+    std::string text_;
+    std::vector<std::uint64_t> record_start_;  // of each record, in buffer order
+    std::vector<int> line_of_record_;          // -1 for a dead record
+    std::vector<int> record_of_line_;
+    std::size_t dead_bytes_ = 0;
+    bool in_line_order_ = true;  // records stand in the order of their lines
+    std::string scratch_;
+};
+
+}  // namespace lumvex
