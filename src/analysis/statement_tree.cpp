@@ -586,6 +586,16 @@ std::optional<std::pair<int, int>> filtered_tree::place_of(const statement_tree&
     return std::pair{category, static_cast<int>(at - shown.begin())};
 }
 
+std::optional<std::pair<int, int>> filtered_tree::first_named(const statement_tree& tree, std::string_view name) const {
+    for (std::size_t c = 0; c < categories_.size(); ++c) {
+        if (tree.category(categories_[c]).text != name) continue;
+        const auto date = std::upper_bound(first_category_.begin(), first_category_.end(), static_cast<int>(c)) -
+                          first_category_.begin() - 1;
+        return std::pair{static_cast<int>(date), static_cast<int>(c) - first_category_[static_cast<std::size_t>(date)]};
+    }
+    return std::nullopt;
+}
+
 std::vector<tree_root> filtered_tree::snapshot(const statement_tree& tree) const {
     std::vector<tree_root> roots;
     roots.reserve(dates_.size());

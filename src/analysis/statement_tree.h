@@ -141,6 +141,9 @@ public:
     [[nodiscard]] int lines_of_date(int row) const;
     // The category id and row of a line; none when it is not one of the lines.
     [[nodiscard]] std::optional<std::pair<int, int>> place_of(const statement_tree& tree, int line) const;
+    // The first category node of that name as (date row, category row); none when there is none.
+    [[nodiscard]] std::optional<std::pair<int, int>> first_named(const statement_tree& tree,
+                                                                 std::string_view name) const;
     // As build_statement_tree gives it, with only these lines.
     [[nodiscard]] std::vector<tree_root> snapshot(const statement_tree& tree) const;
 

@@ -555,6 +555,13 @@ TEST_P(search_view_test, filtered_views_of_the_kept_tree_agree_with_a_fresh_buil
         view.assign(tree, results);
         EXPECT_EQ(outline(view.snapshot(tree)), outline(expected(needle))) << what;
         EXPECT_EQ(outline(tree.snapshot()), outline(build_statement_tree(*statement))) << what;
+        std::optional<std::pair<int, int>> undefined;
+        const std::vector<tree_root> shown = view.snapshot(tree);
+        for (std::size_t r = 0; r < shown.size() && !undefined; ++r)
+            for (std::size_t c = 0; c < shown[r].categories.size() && !undefined; ++c)
+                if (shown[r].categories[c].text == "undefined")
+                    undefined = std::pair{static_cast<int>(r), static_cast<int>(c)};
+        EXPECT_EQ(view.first_named(tree, "undefined"), undefined) << what;
         for (int row = 0; row < tree.date_count(); ++row) {
             const statement_tree::date_group& date = tree.date(tree.date_at(row));
             std::size_t under = 0;
