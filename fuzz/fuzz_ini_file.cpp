@@ -45,9 +45,9 @@ void check_reads(const ini_file& doc) {
             if (key.find('\0') == std::string::npos) FUZZ_CHECK(*found == first_value);
             FUZZ_CHECK(doc.read_string(name, key, "default") == *found);
             FUZZ_CHECK(doc.read_integer(name, key, -7) == lumvex::try_parse_int(*found).value_or(-7));
-            FUZZ_CHECK(
-                same_double(doc.read_float(name, key, -7.5),
-                            lumvex::try_parse_float(*found, lumvex::regional().decimal_separator).value_or(-7.5)));
+            FUZZ_CHECK(same_double(
+                doc.read_float(name, key, -7.5),
+                lumvex::try_parse_setting_float(*found, lumvex::regional().decimal_separator).value_or(-7.5)));
             FUZZ_CHECK(same_double(doc.read_date(name, key, -1), lumvex::parse_short_date(*found).value_or(-1)));
         }
     }

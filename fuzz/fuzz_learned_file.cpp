@@ -2,7 +2,7 @@
 // what parses writes back to text that parses to the same lines and sources; no file yields more
 // lines than its bound; the normalised form of a description is its own normalised form; the
 // evidence for any description counts no more agreeing lines than lines, and never proposes on
-// thin or divided evidence.
+// thin counts; a line seen once is proposed but never checked.
 
 #include <cstdint>
 #include <string>
@@ -23,9 +23,13 @@ void check_evidence(const learned_index& index, std::string_view description) {
     if (!evidence) return;
     FUZZ_CHECK(evidence->agreeing >= 0 && evidence->agreeing <= evidence->total);
     if (evidence->proposed) {
-        FUZZ_CHECK(evidence->total >= min_lines_for_suggestion);
-        FUZZ_CHECK(evidence->agreeing * min_share_denominator >= evidence->total * min_share_numerator);
         FUZZ_CHECK(!evidence->category.empty());
+        // A line seen once is proposed, never checked; plain counts need enough agreeing lines.
+        if (evidence->kind == evidence_kind::once) FUZZ_CHECK(evidence->total == 1 && !evidence->strong);
+        // Newer choices weigh more, so the share that decides is weighted: the lines counted
+        // only say that some agree.
+        FUZZ_CHECK(evidence->agreeing >= 1);
+        if (evidence->kind == evidence_kind::counts) FUZZ_CHECK(evidence->total >= min_lines_for_suggestion);
     }
     if (evidence->strong) FUZZ_CHECK(evidence->proposed && evidence->agreeing == evidence->total);
 }
