@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -309,6 +310,72 @@ void BM_loaded_memory(benchmark::State& state) {
     state.counters["peak_per_file"] = static_cast<double>(figures[1]) / size;
 }
 
+// ---- lumvex-report end to end, as a script runs it ---------------------------------------------
+
+// The report program beside this one; empty when it was not built.
+std::string report_program() {
+    std::error_code failed;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed) return {};
+    const auto report = self.parent_path() / "lumvex-report";
+    return std::filesystem::exists(report) ? report.string() : std::string();
+}
+
+// Runs the report with those arguments, its standard output and error into files of the folder;
+// its exit status, or -1 when it could not be started.
+int run_report(const std::string& program, const std::string& folder, const std::vector<std::string>& args) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        const int out = ::open((folder + "/report.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open((folder + "/report.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0) ::_exit(126);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(err, STDERR_FILENO);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The Standard Bank file's advice, plainly or with --categorise over what was learned from the
+// categorised file of the same lines (taught once, before the timing, as a script would).
+void report_bench(benchmark::State& state, bool categorise) {
+    const statement_files& files = files_for(static_cast<int>(state.range(0)));
+    const std::string program = report_program();
+    if (program.empty()) {
+        state.SkipWithError("lumvex-report was not built");
+        return;
+    }
+    const std::string settings = files.folder + "/config.ini";
+    if (categorise && !std::filesystem::exists(files.folder + "/learned_categories.txt") &&
+        run_report(program, files.folder, {"--settings", settings, "--learn", files.categorised}) != 0) {
+        state.SkipWithError("the report could not learn the categorised file");
+        return;
+    }
+    std::vector<std::string> args = {"--settings", settings, "--today", "2008-01-01"};
+    if (categorise) args.push_back("--categorise");
+    args.push_back(files.standard_csv);
+    for (auto _ : state) {
+        int status = 0;
+        time_iteration(state, [&] { status = run_report(program, files.folder, args); });
+        if (status != 0) {
+            state.SkipWithError("the report failed");
+            break;
+        }
+    }
+    set_throughput(state, files.standard_size, files.lines);
+}
+
+void BM_report(benchmark::State& state) { report_bench(state, false); }
+void BM_report_categorise(benchmark::State& state) { report_bench(state, true); }
+
 void sizes_of(benchmark::internal::Benchmark* b) {
     for (const int n : sizes) b->Arg(n);
     b->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -323,6 +390,8 @@ BENCHMARK(BM_categorised_save)->Apply(sizes_of);
 BENCHMARK(BM_refresh)->Apply(sizes_of);
 BENCHMARK(BM_vehicles_load)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_vehicles_save)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_report)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_report_categorise)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_loaded_memory)->Arg(1'000'000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 std::optional<double> ratio(std::optional<double> a, std::optional<double> b) {
@@ -365,6 +434,10 @@ bool check_targets(const collecting_reporter& results) {
     };
     table.at_most("memory held by a loaded 1000000-line statement / file", counter("held_per_file"), 5, "x");
     table.at_most("  peak while loading / file", counter("peak_per_file"), 5, "x");
+    table.at_most("lumvex-report --categorise / plain report, 100000 lines",
+                  ratio(seconds_of(results, "BM_report_categorise/100000"), seconds_of(results, "BM_report/100000")),
+                  1.5, "x");
+    table.at_most("lumvex-report end to end, 1000000 lines", seconds_of(results, "BM_report/1000000"), 0.32, "s");
     table.growth(results);
     return table.print();
 }

@@ -20,54 +20,78 @@ bool is_month(std::string_view word) {
     return false;
 }
 
-struct token {
-    std::string text;
-    int digits = 0;
-};
-
 // A word that changes from one statement to the next: any run of digits of its own (amounts,
 // dates, card digits), a letters-and-digits code with two digits or more (references such as
 // "ab12cd34", "12mar", "xx4587"), a short word with a digit in it, and a card mask ("xxxx").
-bool is_changing(const token& t) {
-    if (t.digits == 0) return t.text.size() >= 3 && t.text.find_first_not_of('x') == std::string::npos;
-    if (t.digits == static_cast<int>(t.text.size())) return true;
-    return t.digits >= 2 || t.text.size() <= 3;
+bool is_changing(std::string_view word, std::size_t digits) {
+    if (digits == 0) return word.size() >= 3 && word.find_first_not_of('x') == std::string_view::npos;
+    if (digits == word.size()) return true;
+    return digits >= 2 || word.size() <= 3;
+}
+
+// One word of the lowered text, starting at `at`: its end and its number of digits.
+struct word_at {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t digits = 0;
+    [[nodiscard]] bool empty() const { return begin == end; }
+};
+
+word_at next_word(std::string_view text, std::size_t at) {
+    word_at w;
+    while (at < text.size() && text[at] == ' ') ++at;
+    w.begin = w.end = at;
+    while (w.end < text.size() && text[w.end] != ' ') w.digits += is_digit(text[w.end++]);
+    return w;
+}
+
+// A number that goes: a word with a digit that changes.
+bool goes(std::string_view text, const word_at& w) {
+    return !w.empty() && w.digits > 0 && is_changing(text.substr(w.begin, w.end - w.begin), w.digits);
 }
 
 }  // namespace
 
-std::string normalise_description(std::string_view description) {
+// In out's own room, with no other memory: the words lowered into out one blank apart, then the
+// ones that stay moved to its front, each judged with the words beside it.
+void normalise_description(std::string_view description, std::string& out) {
+    out.clear();
     // Words are runs of letters and digits; everything else separates them.
-    std::vector<token> tokens;
-    token current;
-    for (char c : description) {
+    bool in_word = false;
+    for (const char c : description) {
         if (is_letter(c) || is_digit(c)) {
-            current.text += lower(c);
-            current.digits += is_digit(c);
-        } else if (!current.text.empty()) {
-            tokens.push_back(std::move(current));
-            current = token{};
+            if (!in_word && !out.empty()) out += ' ';
+            out += lower(c);
+            in_word = true;
+        } else {
+            in_word = false;
         }
     }
-    if (!current.text.empty()) tokens.push_back(std::move(current));
+    const std::string_view text = out;
+    std::size_t kept = 0;  // the front of out that holds the words kept so far
+    bool before_goes = false;
+    for (word_at w = next_word(text, 0); !w.empty();) {
+        const word_at after = next_word(text, w.end);
+        const std::string_view word = text.substr(w.begin, w.end - w.begin);
+        bool drop = is_changing(word, w.digits);
+        // A month name beside a number that goes is part of a date ("12 mar", "mar 2024"); beside
+        // a word that stays ("7eleven mar") it stays too, so that a normalised text normalises
+        // to itself.
+        if (!drop && is_month(word)) drop = before_goes || goes(text, after);
+        before_goes = w.digits > 0 && drop;
+        if (!drop) {
+            if (kept > 0) out[kept++] = ' ';
+            // Moved forward within out: the kept front never reaches the word being read.
+            for (std::size_t i = w.begin; i < w.end; ++i) out[kept++] = out[i];
+        }
+        w = after;
+    }
+    out.resize(kept);
+}
 
-    std::vector<bool> drop(tokens.size());
-    for (std::size_t i = 0; i < tokens.size(); ++i) drop[i] = is_changing(tokens[i]);
-    // A month name beside a number that goes is part of a date ("12 mar", "mar 2024"); beside a
-    // word that stays ("7eleven mar") it stays too, so that a normalised text normalises to itself.
-    const auto goes = [&](std::size_t i) { return tokens[i].digits > 0 && drop[i]; };
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (!is_month(tokens[i].text)) continue;
-        const bool number_before = i > 0 && goes(i - 1);
-        const bool number_after = i + 1 < tokens.size() && goes(i + 1);
-        if (number_before || number_after) drop[i] = true;
-    }
+std::string normalise_description(std::string_view description) {
     std::string out;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (drop[i]) continue;
-        if (!out.empty()) out += ' ';
-        out += tokens[i].text;
-    }
+    normalise_description(description, out);
     return out;
 }
 
@@ -94,10 +118,15 @@ std::string_view cut_for_learning(std::string_view normalised) {
     return normalised.substr(0, cut);
 }
 
+void learned_description(std::string_view description, std::string& out) {
+    normalise_description(description, out);
+    out.resize(cut_for_learning(out).size());
+}
+
 std::string learned_description(std::string_view description) {
-    std::string normalised = normalise_description(description);
-    normalised.resize(cut_for_learning(normalised).size());
-    return normalised;
+    std::string out;
+    learned_description(description, out);
+    return out;
 }
 
 }  // namespace lumvex

@@ -12,6 +12,8 @@
 namespace lumvex {
 
 [[nodiscard]] std::string normalise_description(std::string_view description);
+// The same into out, reusing its room: no memory is taken once out has grown to the size needed.
+void normalise_description(std::string_view description, std::string& out);
 
 // The words of a normalised description.
 [[nodiscard]] std::vector<std::string_view> description_words(std::string_view normalised);
@@ -28,6 +30,7 @@ inline constexpr std::size_t max_merchant_words = 4;
 // A normalised description as learning keeps it: cut after its last whole word within
 // max_learned_description_bytes. The statement itself keeps its whole description.
 [[nodiscard]] std::string learned_description(std::string_view description);
+void learned_description(std::string_view description, std::string& out);
 // The same for a text that is normalised already.
 [[nodiscard]] std::string_view cut_for_learning(std::string_view normalised);
 

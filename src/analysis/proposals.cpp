@@ -64,7 +64,10 @@ proposal propose_line(const statement_line& line, const rule_set& rules, const l
         result.reason = "Rule " + std::to_string(rule + 1) + ": " + describe_rule(rules.at(rule).rule());
         return result;
     }
-    const auto evidence = learned.evidence(learned_description(line.description()), line.amount(), line.date());
+    // One buffer for every line's normalised description, so that proposing takes no memory per line.
+    thread_local std::string normalised;
+    learned_description(line.description(), normalised);
+    const auto evidence = learned.evidence(normalised, line.amount(), line.date());
     if (!evidence) {
         result.reason = "No earlier line like it";
         return result;

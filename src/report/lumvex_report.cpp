@@ -424,24 +424,37 @@ std::string report(const options& opts) {
 }
 
 bool write_stdout(std::string_view text) {
+    // What standard error holds comes first, as it did when it was written at once.
+    std::fflush(stderr);
     const std::size_t written = std::fwrite(text.data(), 1, text.size(), stdout);
     return written == text.size() && std::fflush(stdout) == 0;
 }
 
 void print_error(std::string_view message) {
-    std::string line(message);
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fputc('\n', stderr);
+}
+
+// A failure's message, after everything written before it and at once.
+void print_failure(std::string_view message) {
+    std::fflush(stderr);
+    print_error(message);
+    std::fflush(stderr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Standard error is buffered: --categorise writes a line per line it changes, and a write of
+    // its own for each would cost more than the report. It goes out before standard output,
+    // before a failure's message and at exit.
+    static char error_buffer[1 << 16];
+    std::setvbuf(stderr, error_buffer, _IOFBF, sizeof error_buffer);
     options opts;
     try {
         opts = parse_options(argc, argv);
     } catch (const usage_error& e) {
-        print_error("lumvex-report: " + e.message);
+        print_failure("lumvex-report: " + e.message);
         std::fputs(usage_line, stderr);
         std::fputs("Try 'lumvex-report --help' for more information.\n", stderr);
         return 2;
@@ -452,18 +465,18 @@ int main(int argc, char** argv) {
     try {
         out = report(opts);
     } catch (const usage_error& e) {
-        print_error("lumvex-report: " + e.message);
+        print_failure("lumvex-report: " + e.message);
         std::fputs(usage_line, stderr);
         return 2;
     } catch (const std::bad_alloc&) {
-        print_error(out_of_memory_message());
+        print_failure(out_of_memory_message());
         return 1;
     } catch (const std::exception& e) {
-        print_error(e.what());
+        print_failure(e.what());
         return 1;
     }
     if (!write_stdout(out)) {
-        print_error("Unable to write to standard output");
+        print_failure("Unable to write to standard output");
         return 1;
     }
     return 0;

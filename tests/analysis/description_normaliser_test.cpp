@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "analysis/description_normaliser.h"
 
@@ -42,6 +47,64 @@ INSTANTIATE_TEST_SUITE_P(
         normalise_case{"takealot co za inv 77123", "takealot co za inv"},
         normalise_case{"  spar\t\tkwikspar   fourways  ", "spar kwikspar fourways"},
         normalise_case{"Caf Co 25", "caf co"}, normalise_case{"12345 67890", ""}, normalise_case{"", ""}));
+
+// The normaliser written plainly, word by word in lists of their own: the one that works in its
+// output's room must give the same for every text, and through a reused buffer too.
+std::string plain_normalise(std::string_view description) {
+    const auto letter_or_digit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : std::string(description) + " ") {
+        if (letter_or_digit(c)) {
+            word += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    const auto digits = [](const std::string& w) { return std::count_if(w.begin(), w.end(), ::isdigit); };
+    const auto changing = [&](const std::string& w) {
+        const auto d = static_cast<std::size_t>(digits(w));
+        if (d == 0) return w.size() >= 3 && w.find_first_not_of('x') == std::string::npos;
+        return d == w.size() || d >= 2 || w.size() <= 3;
+    };
+    static const std::vector<std::string> months = {
+        "jan",  "feb",  "mar",    "apr",  "may",       "jun",      "jul",      "aug",
+        "sep",  "oct",  "nov",    "dec",  "january",   "february", "march",    "april",
+        "june", "july", "august", "sept", "september", "october",  "november", "december"};
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        bool drop = changing(words[i]);
+        const auto number_goes = [&](std::size_t j) { return digits(words[j]) > 0 && changing(words[j]); };
+        if (std::find(months.begin(), months.end(), words[i]) != months.end())
+            drop = drop || (i > 0 && number_goes(i - 1)) || (i + 1 < words.size() && number_goes(i + 1));
+        if (drop) continue;
+        if (!out.empty()) out += ' ';
+        out += words[i];
+    }
+    return out;
+}
+
+TEST(normaliser_in_place, gives_what_the_plain_normaliser_gives_for_random_texts) {
+    std::mt19937 random(26);
+    static const char* const pieces[] = {"POS",  "purchase", "mar", "12",   "x",    "xxxx", "4587*1234",
+                                         "ab12", "7eleven",  "MAY", "june", "2024", "a1",   "é",
+                                         "--",   " ",        "\t",  "sept", "z9z"};
+    std::string reused;
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        for (int k = static_cast<int>(random() % 9); k > 0; --k) {
+            text += pieces[random() % std::size(pieces)];
+            if (random() % 3) text += static_cast<char>(" ,./*"[random() % 5]);
+        }
+        const std::string expected = plain_normalise(text);
+        ASSERT_EQ(normalise_description(text), expected) << "'" << text << "'";
+        normalise_description(text, reused);
+        ASSERT_EQ(reused, expected) << "'" << text << "'";
+    }
+}
 
 TEST(normaliser_words, splits_a_normalised_description_into_its_words) {
     const auto words = description_words("pos purchase woolworths");
