@@ -39,8 +39,9 @@ public:
     explicit camt_reader(exchange_statement_access& into) : into_(into) {}
 
     void start(std::string_view name, const std::vector<std::string_view>& attributes) override {
-        names_.emplace_back(name);
-        if (names_.size() == 1) check_document(name, attributes);
+        if (depth_ == names_.size()) names_.emplace_back();
+        names_[depth_++].assign(name);
+        if (depth_ == 1) check_document(name, attributes);
         if (name == "Stmt" && parent_is("BkToCstmrStmt")) {
             in_statement_ = true;
             account_name_.clear();
@@ -63,11 +64,9 @@ public:
         const std::string_view value = trimmed(text);
         if (in_entry_) {
             entry_value(name, value);
-        } else if (in_statement_ && names_.size() >= 4 && names_[names_.size() - 3] == "Acct" && parent_is("Id") &&
-                   name == "IBAN") {
+        } else if (in_statement_ && above(2) == "Acct" && parent_is("Id") && name == "IBAN") {
             account_name_.assign(value);
-        } else if (in_statement_ && names_.size() >= 5 && names_[names_.size() - 4] == "Acct" &&
-                   names_[names_.size() - 2] == "Othr" && name == "Id" && account_name_.empty()) {
+        } else if (in_statement_ && above(3) == "Acct" && parent_is("Othr") && name == "Id" && account_name_.empty()) {
             account_name_.assign(value);
         }
         if (name == "Ntry" && in_entry_ && parent_is("Stmt")) {
@@ -76,7 +75,7 @@ public:
         } else if (name == "Stmt" && in_statement_ && parent_is("BkToCstmrStmt")) {
             in_statement_ = false;
         }
-        names_.pop_back();
+        --depth_;
     }
 
     void check_end() const {
@@ -101,11 +100,11 @@ private:
         throw error("the document names no ISO 20022 camt.053 namespace");
     }
 
-    bool parent_is(std::string_view name) const { return names_.size() >= 2 && names_[names_.size() - 2] == name; }
-    bool grandparent_is(std::string_view name) const { return names_.size() >= 3 && names_[names_.size() - 3] == name; }
+    bool parent_is(std::string_view name) const { return above(1) == name; }
+    bool grandparent_is(std::string_view name) const { return above(2) == name; }
     // The name n levels above the current element (1: its parent).
     std::string_view above(std::size_t n) const {
-        return names_.size() > n ? std::string_view(names_[names_.size() - 1 - n]) : std::string_view();
+        return depth_ > n ? std::string_view(names_[depth_ - 1 - n]) : std::string_view();
     }
 
     void entry_value(std::string_view name, std::string_view value) {
@@ -162,8 +161,8 @@ private:
 
     // How deep the current element lies below the last TxDtls (1: a child of it); 0 outside.
     std::size_t tx_depth() const {
-        for (std::size_t n = 1; n < names_.size(); ++n)
-            if (names_[names_.size() - 1 - n] == "TxDtls") return n;
+        for (std::size_t n = 1; n < depth_; ++n)
+            if (names_[depth_ - 1 - n] == "TxDtls") return n;
         return 0;
     }
 
@@ -204,7 +203,9 @@ private:
     }
 
     exchange_statement_access& into_;
+    // The open elements' names: the first depth_ entries, kept for reuse.
     std::vector<std::string> names_;
+    std::size_t depth_ = 0;
     bool saw_statement_ = false;
     bool in_statement_ = false;
     bool in_entry_ = false;

@@ -21,7 +21,9 @@ std::string_view local_name(const XML_Char* name) {
 struct reading {
     XML_Parser parser = nullptr;
     xml_handler* handler = nullptr;
+    // The open elements' names: the first depth entries; the strings are kept for reuse.
     std::vector<std::string> names;
+    std::size_t depth = 0;
     // The text of each open element, back to back; where each begins.
     std::string text;
     std::vector<std::size_t> text_begin;
@@ -34,9 +36,10 @@ struct reading {
 
 thread_local reading* current = nullptr;
 
-std::string path_of(const std::vector<std::string>& names) {
+std::string path_of(const std::vector<std::string>& names, std::size_t depth) {
     std::string path;
-    for (const std::string& name : names) {
+    for (std::size_t i = 0; i < depth; ++i) {
+        const std::string& name = names[i];
         if (!path.empty()) path += '/';
         path += name;
     }
@@ -45,7 +48,8 @@ std::string path_of(const std::vector<std::string>& names) {
 
 void XMLCALL on_start(void* data, const XML_Char* name, const XML_Char** attributes) {
     auto& r = *static_cast<reading*>(data);
-    r.names.emplace_back(local_name(name));
+    if (r.depth == r.names.size()) r.names.emplace_back();
+    r.names[r.depth++].assign(local_name(name));
     r.text_begin.push_back(r.text.size());
     r.attributes.clear();
     for (const XML_Char** a = attributes; *a; a += 2) {
@@ -53,7 +57,7 @@ void XMLCALL on_start(void* data, const XML_Char* name, const XML_Char** attribu
         r.attributes.emplace_back(a[1]);
     }
     try {
-        r.handler->start(r.names.back(), r.attributes);
+        r.handler->start(r.names[r.depth - 1], r.attributes);
     } catch (...) {
         r.failure = std::current_exception();
         r.stop();
@@ -64,7 +68,7 @@ void XMLCALL on_end(void* data, const XML_Char*) {
     auto& r = *static_cast<reading*>(data);
     const std::size_t begin = r.text_begin.back();
     try {
-        r.handler->end(r.names.back(), std::string_view(r.text).substr(begin));
+        r.handler->end(r.names[r.depth - 1], std::string_view(r.text).substr(begin));
     } catch (...) {
         r.failure = std::current_exception();
         r.stop();
@@ -72,12 +76,12 @@ void XMLCALL on_end(void* data, const XML_Char*) {
     }
     r.text.resize(begin);
     r.text_begin.pop_back();
-    r.names.pop_back();
+    --r.depth;
 }
 
 void XMLCALL on_text(void* data, const XML_Char* s, int len) {
     auto& r = *static_cast<reading*>(data);
-    if (!r.names.empty()) r.text.append(s, static_cast<std::size_t>(len));
+    if (r.depth > 0) r.text.append(s, static_cast<std::size_t>(len));
 }
 
 void XMLCALL on_doctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
@@ -103,7 +107,7 @@ xml_place current_xml_place() {
     xml_place place;
     if (!current) return place;
     place.line = static_cast<long long>(XML_GetCurrentLineNumber(current->parser));
-    place.path = path_of(current->names);
+    place.path = path_of(current->names, current->depth);
     return place;
 }
 
@@ -133,7 +137,7 @@ void read_xml(std::string_view data, const std::string& file_name, xml_handler& 
         at += n;
     } while (status == XML_STATUS_OK && at < data.size());
     const long long line = static_cast<long long>(XML_GetCurrentLineNumber(r.parser));
-    const std::string path = path_of(r.names);
+    const std::string path = path_of(r.names, r.depth);
     current = outer;
 
     if (r.failure) {
