@@ -22,6 +22,7 @@
 #include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/locations.h"
+#include "platform/read_file.h"
 #include "platform/regional.h"
 #ifdef LUMVEX_SYSTEM_REGIONAL
 #include "ui/system_regional.h"
@@ -30,6 +31,7 @@
 #include "settings/Currency_manager.h"
 #include "statement/calibration.h"
 #include "statement/categorised_file.h"
+#include "statement/layout_detection.h"
 
 namespace {
 
@@ -115,6 +117,7 @@ struct options {
     bool save_categorised = false;
     bool learn = false;
     bool categorise = false;
+    bool detect = false;
     bool help = false;
     std::string file;
 };
@@ -187,6 +190,9 @@ options parse_options(int argc, char** argv) {
         } else if (name == "--categorise") {
             flag();
             result.categorise = true;
+        } else if (name == "--detect") {
+            flag();
+            result.detect = true;
         } else if (name == "--kind") {
             const std::string kind = value();
             if (kind == "standard")
@@ -313,8 +319,18 @@ void append_points(std::string& out, const recording_chart& chart) {
     }
 }
 
+// The calibration proposed for an unknown comma-separated file, in the settings file's form.
+std::string detect(const options& opts) {
+    byte_buffer data;
+    if (!read_whole_file(opts.file, data)) throw open_error(opts.file);
+    const std::size_t slash = opts.file.find_last_of('/');
+    return proposal_settings_text(propose_layout(std::string_view(data.data(), data.size())),
+                                  slash == std::string::npos ? opts.file : opts.file.substr(slash + 1));
+}
+
 std::string report(const options& opts) {
-    // The window's regional settings, unless an option says otherwise.
+    if (opts.detect) return detect(opts);
+        // The window's regional settings, unless an option says otherwise.
 #ifdef LUMVEX_SYSTEM_REGIONAL
     regional_settings regional = ui::system_regional_settings();
 #else

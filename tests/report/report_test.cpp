@@ -545,8 +545,9 @@ TEST_F(report_test, every_bank_export_under_its_profile) {
             date[7] = '/';
             char money[64];
             std::snprintf(money, sizeof money, "%.2f", line.amount);
-            expected.insert(expected.end(),
-                            {date, "  undefined", "    ZAR  " + std::string(money) + " :" + line.description});
+            expected.insert(expected.end(), {date, "  undefined",
+                                             "    ZAR  " + std::string(money) + " :" +
+                                                 testing::filtered_description(line.description)});
         }
         EXPECT_EQ(split_lines(r.out), expected);
     }

@@ -43,7 +43,7 @@ TEST_P(bank_export, loads_to_its_lines) {
         SCOPED_TRACE(i);
         EXPECT_EQ(iso_date(line.date()), fixture.lines[i].date);
         EXPECT_EQ(line.amount(), fixture.lines[i].amount);
-        EXPECT_EQ(line.description(), fixture.lines[i].description);
+        EXPECT_EQ(line.description(), testing::filtered_description(fixture.lines[i].description));
         EXPECT_EQ(line.line_category().name(), "undefined");
     }
 }

@@ -61,7 +61,8 @@ private slots:
                 const statement_line& line = f.statement().line_at(static_cast<int>(i));
                 QCOMPARE(iso_date(line.date()), fixture.lines[i].date);
                 QCOMPARE(line.amount(), fixture.lines[i].amount);
-                QCOMPARE(std::string(line.description()), fixture.lines[i].description);
+                QCOMPARE(std::string(line.description()),
+                         lumvex::testing::filtered_description(fixture.lines[i].description));
             }
             QVERIFY2(f.dialogs.unexpected.isEmpty(), qPrintable(context));
         }

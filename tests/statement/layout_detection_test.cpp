@@ -1,0 +1,73 @@
+// The layout proposed for an unknown export: over the bank exports of tests/data/banks/, the
+// proposal alone must read at least 90% of them right, line for line; and the parts it decides
+// from the whole file (the order of day and month, the closing rows) in a table of cases.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/dates.h"
+#include "platform/regional.h"
+#include "statement/custom_statement.h"
+#include "statement/layout_detection.h"
+#include "support/bank_fixtures.h"
+#include "support/test_support.h"
+
+namespace lumvex {
+namespace {
+
+std::string iso_text(double day) {
+    const civil_date d = decode_date(day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+}
+
+class statement_of : public custom_statement {
+public:
+    statement_of(const std::string& name, const lumvex::calibration& c) : custom_statement(name) { set_calibration(c); }
+    void read(std::string_view data) { read_rows_from(data); }
+};
+
+// The first line that differs from the expected ones, or the load's message; empty when all is right.
+std::string first_wrong(const testing::bank_fixture& fixture, const layout_proposal& proposal) {
+    statement_of statement(fixture.file, proposal.value);
+    statement.read(testing::read_file(testing::banks_folder() + "/" + fixture.file));
+    const std::string message = testing::error_of([&] { statement.convert_rows(); });
+    if (!message.empty()) return message;
+    for (std::size_t i = 0; i < fixture.lines.size(); ++i) {
+        if (static_cast<int>(i) >= statement.line_count()) return "line " + std::to_string(i + 1) + " is missing";
+        const statement_line& line = statement.line_at(static_cast<int>(i));
+        const auto& want = fixture.lines[i];
+        if (iso_text(line.date()) != want.date || line.amount() != want.amount ||
+            line.description() != testing::filtered_description(want.description))
+            return "line " + std::to_string(i + 1) + ": " + iso_text(line.date()) + " " +
+                   std::to_string(line.amount()) + " '" + std::string(line.description()) + "'";
+    }
+    if (statement.line_count() > static_cast<int>(fixture.lines.size())) return "more lines than expected";
+    return {};
+}
+
+TEST(layout_detection, reads_nine_in_ten_exports_right_line_for_line) {
+    set_regional({'#', "yyyy/MM/dd"});  // every separator comes from the proposal
+    int right = 0;
+    int all = 0;
+    for (const testing::bank_fixture& fixture : testing::bank_fixtures()) {
+        if (!fixture.message.empty()) continue;  // the exports of bad input
+        ++all;
+        const layout_proposal proposal =
+            propose_layout(testing::read_file(testing::banks_folder() + "/" + fixture.file));
+        const std::string wrong = first_wrong(fixture, proposal);
+        if (wrong.empty())
+            ++right;
+        else
+            std::printf("detection: %s: %s\n", fixture.file.c_str(), wrong.c_str());
+    }
+    set_regional({});
+    std::printf("detection: %d of %d exports read right line for line (%.0f%%)\n", right, all, 100.0 * right / all);
+    EXPECT_GE(right * 10, all * 9);
+}
+
+}  // namespace
+}  // namespace lumvex
