@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -198,6 +199,15 @@ int main(int argc, char** argv) {
     giro_window.findChild<QLineEdit*>("filename")->setText(QStringLiteral("giro_maerz_2024.csv"));
     giro_window.btn_viewClick();
     ok &= save_picture(giro_window, out_dir + "/configurator_semicolon.png");
+    // Each page of the options and the preview.
+    if (auto* pages = giro_window.findChild<QTabWidget*>("option_pages")) {
+        const char* const names[] = {"reading", "amounts", "dates", "preview"};
+        for (int i = 0; i < pages->count() && i < 4; ++i) {
+            pages->setCurrentIndex(i);
+            ok &= save_picture(giro_window, out_dir + "/configurator_page_" + names[i] + ".png");
+        }
+        pages->setCurrentIndex(0);
+    }
 
     Tform_item_editor item(dialogs);
     item.edited_line.set_date(encode_date(2007, 3, 15));

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/regional.h"
+#include "statement/calibration_options.h"
 #include "statement/text_encoding.h"
 
 namespace lumvex {
@@ -23,18 +24,6 @@ std::string numbered(std::string_view prefix, int n) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     return std::string(prefix) + std::string(digits, end);
-}
-
-bool read_flag(const ini_file& ini, std::string_view section, const char* key, bool fallback) {
-    return ini.read_integer(section, key, fallback ? 1 : 0) != 0;
-}
-
-std::optional<char> read_char(const ini_file& ini, std::string_view section, const char* key) {
-    const auto value = ini.find(section, key);
-    if (!value || value->empty()) return std::nullopt;
-    if (*value == "space") return ' ';
-    if (value->size() != 1) return std::nullopt;
-    return (*value)[0];
 }
 
 std::string char_text(char c) { return c == ' ' ? std::string("space") : std::string(1, c); }
@@ -74,10 +63,9 @@ calibration calibration::new_profile() {
 }
 
 bool calibration::reads_as_before() const {
-    const calibration first;
-    return field_separator == first.field_separator && spreadsheet_fields == first.spreadsheet_fields &&
-           encoding == first.encoding && amounts == first.amounts && !sign_flip && !decimal_separator &&
-           thousands_separator == 0 && !amount_forms && date_pattern.empty() && !read_to_end;
+    for (const auto& option : calibration_options())
+        if (option.decides_reading && option.get(*this) != option.first) return false;
+    return true;
 }
 
 long long calibration::last_row(long long row_count) const {
@@ -86,7 +74,6 @@ long long calibration::last_row(long long row_count) const {
 }
 
 void calibration::load(const ini_file& ini, std::string_view section) {
-    const calibration first;
     const auto read = [&](const char* key, int fallback) { return ini.read_integer(section, key, fallback); };
     line_start = read("line_start", 0);
     line_end = read("line_end", 0);
@@ -100,23 +87,8 @@ void calibration::load(const ini_file& ini, std::string_view section) {
     day_end = read("day_end", 0);
     for (std::size_t k = 0; k < description_col.size(); ++k) description_col[k] = read(description_keys[k], -1);
 
-    const auto text = [&](const char* key) { return ini.find(section, key).value_or(std::string()); };
-    field_separator = separator_of(text("separator"));
-    spreadsheet_fields = read_flag(ini, section, "spreadsheet_fields", first.spreadsheet_fields);
-    encoding = encoding_of(text("encoding"));
-    amounts = layout_of(text("amounts"));
-    debit_col = read("debit_col", first.debit_col);
-    credit_col = read("credit_col", first.credit_col);
-    indicator_col = read("indicator_col", first.indicator_col);
-    debit_text = text("debit_text");
-    sign_flip = read_flag(ini, section, "sign_flip", first.sign_flip);
-    decimal_separator = read_char(ini, section, "decimal_separator");
-    thousands_separator = read_char(ini, section, "thousands_separator").value_or(0);
-    amount_forms = read_flag(ini, section, "amount_forms", first.amount_forms);
-    date_pattern = text("date_pattern");
-    read_to_end = read_flag(ini, section, "read_to_end", first.read_to_end);
-    closing_rows = read("closing_rows", first.closing_rows);
-    heading = text("heading");
+    for (const auto& option : calibration_options())
+        option.set(*this, ini.find(section, option.key).value_or(std::string(option.first)));
 }
 
 void calibration::save(ini_file& ini, std::string_view section) const {
@@ -142,41 +114,19 @@ void calibration::save(ini_file& ini, std::string_view section) const {
 
     // A calibration that reads as before is the fifteen keys alone, unless the section holds the
     // other keys already (they are then written back to their first values).
-    static constexpr const char* option_keys[] = {"separator",
-                                                  "spreadsheet_fields",
-                                                  "encoding",
-                                                  "amounts",
-                                                  "debit_col",
-                                                  "credit_col",
-                                                  "indicator_col",
-                                                  "debit_text",
-                                                  "sign_flip",
-                                                  "decimal_separator",
-                                                  "thousands_separator",
-                                                  "amount_forms",
-                                                  "date_pattern",
-                                                  "read_to_end",
-                                                  "closing_rows",
-                                                  "heading"};
     bool options = !reads_as_before() || !heading.empty();
-    for (const char* key : option_keys) options = options || ini.find(section, key).has_value();
+    for (const auto& option : calibration_options()) options = options || ini.find(section, option.key).has_value();
     if (!options) return;
-    ini.write_string(section, "separator", separator_text(field_separator));
-    write("spreadsheet_fields", spreadsheet_fields ? 1 : 0);
-    ini.write_string(section, "encoding", encoding_text(encoding));
-    ini.write_string(section, "amounts", layout_text(amounts));
-    write("debit_col", debit_col);
-    write("credit_col", credit_col);
-    write("indicator_col", indicator_col);
-    ini.write_string(section, "debit_text", debit_text);
-    write("sign_flip", sign_flip ? 1 : 0);
-    ini.write_string(section, "decimal_separator", decimal_separator ? char_text(*decimal_separator) : "");
-    ini.write_string(section, "thousands_separator", thousands_separator ? char_text(thousands_separator) : "");
-    write("amount_forms", amount_forms ? 1 : 0);
-    ini.write_string(section, "date_pattern", date_pattern);
-    write("read_to_end", read_to_end ? 1 : 0);
-    write("closing_rows", closing_rows);
-    ini.write_string(section, "heading", heading);
+    for (const auto& option : calibration_options()) {
+        std::string value = option.get(*this);
+        // A text that already reads as the value stays as the file holds it ("UTF-8" for utf-8).
+        if (const auto old = ini.find(section, option.key)) {
+            calibration probe;
+            option.set(probe, *old);
+            if (option.get(probe) == value) continue;
+        }
+        ini.write_string(section, option.key, value);
+    }
 }
 
 std::string separator_text(char separator) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,6 +27,8 @@
 #include "platform/locations.h"
 #include "platform/read_file.h"
 #include "platform/regional.h"
+#include "platform/dates.h"
+#include "statement/calibration_options.h"
 #include "statement/custom_statement.h"
 #include "statement/text_encoding.h"
 #include "ui/editor_support.h"
@@ -48,75 +52,46 @@ QComboBox* make_choice(QWidget* parent, const char* name, const QStringList& ite
     return box;
 }
 
-QCheckBox* make_check(QWidget* parent, const char* name, const QString& caption) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
+// The context of the window's texts, for the captions the option table marks.
+constexpr const char* window_context = "lumvex::ui::Tform_custom_statement_configurator";
+
+QString translated_caption(std::string_view text) {
+    return text.empty() ? QString() : QCoreApplication::translate(window_context, std::string(text).c_str());
 }
 
-// The separators of the list, in its order; the last item is "Other".
-constexpr char listed_separators[] = {',', ';', '\t', '|'};
-QStringList separator_names() {
-    return {Tform_custom_statement_configurator::tr("Comma"), Tform_custom_statement_configurator::tr("Semicolon"),
-            Tform_custom_statement_configurator::tr("Tab"), Tform_custom_statement_configurator::tr("Bar |"),
-            Tform_custom_statement_configurator::tr("Other")};
+// The index of the choice whose text is the given one; none when no choice is.
+std::optional<int> choice_index(const calibration_option& option, std::string_view text) {
+    for (std::size_t i = 0; i < option.choices.size(); ++i)
+        if (option.choices[i].text == text) return static_cast<int>(i);
+    return std::nullopt;
 }
 
+// The name a proposed separator goes by: its choice's caption, or the character quoted.
 QString separator_name(char c) {
-    for (std::size_t i = 0; i < sizeof listed_separators; ++i)
-        if (listed_separators[i] == c) return separator_names()[static_cast<int>(i)];
+    const calibration_option& option = *find_calibration_option("separator");
+    if (const auto at = choice_index(option, separator_text(c))) return translated_caption(option.choices[*at].label);
     return QStringLiteral("'%1'").arg(QChar::fromLatin1(c));
 }
 
-constexpr text_encoding listed_encodings[] = {text_encoding::as_read,      text_encoding::automatic,
-                                              text_encoding::utf8,         text_encoding::utf16,
-                                              text_encoding::windows_1252, text_encoding::iso_8859_1};
-QStringList encoding_names() {
-    return {Tform_custom_statement_configurator::tr("Bytes as they are"),
-            Tform_custom_statement_configurator::tr("Automatic"),
-            "UTF-8",
-            "UTF-16",
-            "Windows-1252",
-            "ISO-8859-1"};
+// The character an "Other" separator box shows for the file's text of a separator.
+QString other_character(std::string_view text) {
+    if (text == "tab") return QStringLiteral("\t");
+    if (text == "space") return QStringLiteral(" ");
+    return to_qt(text);
 }
 
-constexpr amount_layout listed_layouts[] = {amount_layout::signed_column, amount_layout::debit_credit,
-                                            amount_layout::indicator};
-QStringList layout_names() {
-    return {Tform_custom_statement_configurator::tr("One signed column"),
-            Tform_custom_statement_configurator::tr("Debit and credit columns"),
-            Tform_custom_statement_configurator::tr("Amount and indicator")};
+// The options that decide how the file splits into the table's rows and fields.
+bool splits_alike(const calibration& a, const calibration& b) {
+    return a.field_separator == b.field_separator && a.encoding == b.encoding &&
+           a.spreadsheet_fields == b.spreadsheet_fields;
 }
 
-// The decimal separators: the regional one, or the profile's own.
-QStringList decimal_names() {
-    return {Tform_custom_statement_configurator::tr("Regional"), Tform_custom_statement_configurator::tr("Point ."),
-            Tform_custom_statement_configurator::tr("Comma ,")};
-}
-constexpr char listed_decimals[] = {0, '.', ','};
-QStringList thousands_names() {
-    return {Tform_custom_statement_configurator::tr("None"), Tform_custom_statement_configurator::tr("Comma ,"),
-            Tform_custom_statement_configurator::tr("Point ."), Tform_custom_statement_configurator::tr("Space"),
-            Tform_custom_statement_configurator::tr("Apostrophe '")};
-}
-constexpr char listed_thousands[] = {0, ',', '.', ' ', '\''};
+// The preview's colours of a row dated 31/12/9999 for want of a readable date.
+const QColor undated_colour(0x8A, 0x55, 0x00);
+const QColor undated_background(0xFF, 0xF1, 0xCC);
 
-const QStringList pattern_examples = {"",         "dd/MM/yyyy", "d.M.yyyy", "yyyy-MM-dd",
-                                      "MM/dd/yy", "d MMM yyyy", "dd-MMM-yy"};
-
-template <class T, std::size_t N>
-int index_in(const T (&list)[N], T value) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (list[i] == value) return static_cast<int>(i);
-    return 0;
-}
-
-// The whole number of an option box, or fall_back when it is empty; none for any other text.
-std::optional<int> option_number(const QLineEdit* box, int fall_back) {
-    const std::string text = from_qt(box->text());
-    if (text.empty()) return fall_back;
-    return try_parse_int(text);
-}
+// A line the reader dated 31/12/9999 for want of a readable date.
+bool fallback_dated(double date) { return date == encode_date(fallback_year, fallback_month, fallback_day); }
 
 }  // namespace
 
@@ -183,26 +158,37 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     statement_sample_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     middle->addWidget(statement_sample_, 3);
 
-    auto* preview_group = new QGroupBox(tr(" Preview "), this);
-    auto* preview_column = new QVBoxLayout(preview_group);
-    preview_ = new QTableWidget(0, 4, preview_group);
+    // The reading options in pages made from their table, and the preview as the last page; the
+    // preview's status stays in sight under every page.
+    auto* right = new QVBoxLayout;
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("option_pages");
+    const std::pair<option_page, const char*> pages[] = {
+        {option_page::reading, QT_TR_NOOP("Reading")},
+        {option_page::amounts, QT_TR_NOOP("Amounts")},
+        {option_page::dates, QT_TR_NOOP("Dates")},
+    };
+    for (const auto& [page, caption] : pages) pages_->addTab(build_option_page(page), tr(caption));
+    preview_ = new QTableWidget(0, 4, pages_);
     preview_->setObjectName("preview");
-    preview_->setHorizontalHeaderLabels({tr("Line"), tr("Date"), tr("Amount"), tr("Description")});
+    preview_->setHorizontalHeaderLabels({tr("Row"), tr("Date"), tr("Amount"), tr("Description")});
+    preview_->horizontalHeaderItem(0)->setToolTip(tr("Rows count the file's non-empty lines from 1, as messages do"));
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
     preview_->verticalHeader()->setVisible(false);
     preview_->verticalHeader()->setDefaultSectionSize(20);
     preview_->horizontalHeader()->setStretchLastSection(true);
-    preview_->setColumnWidth(0, 40);
+    preview_->setColumnWidth(0, 44);
     preview_->setColumnWidth(1, 80);
     preview_->setColumnWidth(2, 80);
     preview_->setWordWrap(false);
-    preview_column->addWidget(preview_, 1);
-    preview_status_ = new QLabel(preview_group);
+    pages_->addTab(preview_, tr("Preview"));
+    right->addWidget(pages_, 1);
+    preview_status_ = new QLabel(this);
     preview_status_->setObjectName("preview_status");
     preview_status_->setWordWrap(true);
-    preview_column->addWidget(preview_status_);
-    middle->addWidget(preview_group, 2);
+    right->addWidget(preview_status_);
+    middle->addLayout(right, 2);
     layout->addLayout(middle, 1);
 
     // The calibration boxes.
@@ -249,95 +235,6 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     boxes->addLayout(description_row, r, 1, 1, 3);
     boxes->setRowStretch(r + 1, 1);
 
-    // How the file is read.
-    auto* reading = new QGroupBox(tr(" Reading "), this);
-    auto* reading_grid = new QGridLayout(reading);
-    reading_grid->setVerticalSpacing(4);
-    const auto add_row = [](QGridLayout* grid, int row, const QString& caption, QWidget* a, QWidget* b = nullptr) {
-        auto* label = new QLabel(caption, grid->parentWidget());
-        label->setBuddy(a);
-        grid->addWidget(label, row, 0);
-        if (b) {
-            auto* pair = new QHBoxLayout;
-            pair->addWidget(a);
-            pair->addWidget(b);
-            pair->addStretch(1);
-            grid->addLayout(pair, row, 1);
-        } else {
-            grid->addWidget(a, row, 1);
-        }
-    };
-    field_separator_ = make_choice(reading, "field_separator", separator_names(), 110);
-    separator_other_ = make_box(reading, "separator_other", 28);
-    separator_other_->setMaxLength(1);
-    add_row(reading_grid, 0, tr("Separator"), field_separator_, separator_other_);
-    separator_proposal_ = new QLabel(reading);
-    separator_proposal_->setObjectName("separator_proposal");
-    btn_use_proposal_ = make_button(reading, "btn_use_proposal", tr("Use"));
-    btn_use_proposal_->setMinimumWidth(50);
-    auto* proposal_row = new QHBoxLayout;
-    proposal_row->addWidget(separator_proposal_);
-    proposal_row->addWidget(btn_use_proposal_);
-    proposal_row->addStretch(1);
-    reading_grid->addLayout(proposal_row, 1, 1);
-    encoding_ = make_choice(reading, "encoding", encoding_names(), 140);
-    add_row(reading_grid, 2, tr("Encoding"), encoding_);
-    spreadsheet_fields_ = make_check(reading, "spreadsheet_fields", tr("Spreadsheet fields"));
-    spreadsheet_fields_->setToolTip(tr("An empty field keeps its place and the quotes around a field go"));
-    reading_grid->addWidget(spreadsheet_fields_, 3, 1);
-    date_pattern_ = make_choice(reading, "date_pattern", pattern_examples, 140);
-    date_pattern_->setEditable(true);
-    date_pattern_->setToolTip(tr("Empty: the digit positions of the boxes"));
-    add_row(reading_grid, 4, tr("Date Pattern"), date_pattern_);
-    read_to_end_ = make_check(reading, "read_to_end", tr("To the end, less"));
-    closing_rows_ = make_box(reading, "closing_rows", 36);
-    auto* end_row = new QHBoxLayout;
-    end_row->addWidget(read_to_end_);
-    end_row->addWidget(closing_rows_);
-    end_row->addWidget(new QLabel(tr("rows"), reading));
-    end_row->addStretch(1);
-    reading_grid->addWidget(new QLabel(tr("Rows"), reading), 5, 0);
-    reading_grid->addLayout(end_row, 5, 1);
-    reading_grid->setRowStretch(6, 1);
-
-    // Where the amount comes from and how it is written.
-    auto* amounts = new QGroupBox(tr(" Amounts "), this);
-    auto* amount_grid = new QGridLayout(amounts);
-    amount_grid->setVerticalSpacing(4);
-    amount_layout_ = make_choice(amounts, "amount_layout", layout_names(), 180);
-    add_row(amount_grid, 0, tr("Layout"), amount_layout_);
-    debit_column_ = make_box(amounts, "debit_column", 40);
-    credit_column_ = make_box(amounts, "credit_column", 40);
-    auto* debit_credit = new QHBoxLayout;
-    debit_credit->addWidget(debit_column_);
-    debit_credit->addWidget(new QLabel(tr("Credit Column"), amounts));
-    debit_credit->addWidget(credit_column_);
-    debit_credit->addStretch(1);
-    amount_grid->addWidget(new QLabel(tr("Debit Column"), amounts), 1, 0);
-    amount_grid->setHorizontalSpacing(6);
-    amount_grid->addLayout(debit_credit, 1, 1);
-    indicator_column_ = make_box(amounts, "indicator_column", 40);
-    debit_text_ = make_box(amounts, "debit_text", 50);
-    auto* indicator = new QHBoxLayout;
-    indicator->addWidget(indicator_column_);
-    indicator->addWidget(new QLabel(tr("Debit Text"), amounts));
-    indicator->addWidget(debit_text_);
-    indicator->addStretch(1);
-    amount_grid->addWidget(new QLabel(tr("Indicator Column"), amounts), 2, 0);
-    amount_grid->addLayout(indicator, 2, 1);
-    decimal_separator_ = make_choice(amounts, "decimal_separator", decimal_names(), 110);
-    add_row(amount_grid, 3, tr("Decimal"), decimal_separator_);
-    thousands_separator_ = make_choice(amounts, "thousands_separator", thousands_names(), 110);
-    add_row(amount_grid, 4, tr("Thousands"), thousands_separator_);
-    amount_forms_ = make_check(amounts, "amount_forms", tr("Currency and sign forms"));
-    amount_forms_->setToolTip(tr("A currency symbol or code, (45.30) and 45.30- as negatives, CR and DR"));
-    sign_flip_ = make_check(amounts, "sign_flip", tr("Flip the sign"));
-    auto* amount_checks = new QHBoxLayout;
-    amount_checks->addWidget(amount_forms_);
-    amount_checks->addWidget(sign_flip_);
-    amount_grid->addLayout(amount_checks, 5, 0, 1, 2);
-    amount_grid->setRowStretch(6, 1);
-
     // The samples.
     auto* samples = new QGroupBox(tr(" Samples "), this);
     auto* sample_grid = new QGridLayout(samples);
@@ -365,8 +262,6 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     auto* lower = new QHBoxLayout;
     lower->setSpacing(10);
     lower->addLayout(boxes);
-    lower->addWidget(reading);
-    lower->addWidget(amounts);
     lower->addWidget(samples, 1);
     layout->addLayout(lower);
 
@@ -394,18 +289,6 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     connect(btn_delete_profile_, &QPushButton::clicked, this, &self::btn_delete_profileClick);
     connect(btn_save_as_profile, &QPushButton::clicked, this, &self::btn_save_as_profileClick);
     connect(btn_use_proposal_, &QPushButton::clicked, this, &self::btn_use_proposalClick);
-    for (QComboBox* box : {field_separator_, encoding_})
-        connect(box, &QComboBox::currentIndexChanged, this, &self::table_optionsChange);
-    connect(separator_other_, &QLineEdit::textChanged, this, &self::table_optionsChange);
-    connect(spreadsheet_fields_, &QCheckBox::toggled, this, &self::table_optionsChange);
-    for (QComboBox* box : {amount_layout_, decimal_separator_, thousands_separator_})
-        connect(box, &QComboBox::currentIndexChanged, this, &self::optionsChange);
-    connect(date_pattern_, &QComboBox::currentTextChanged, this, &self::optionsChange);
-    for (QCheckBox* box : {read_to_end_, amount_forms_, sign_flip_})
-        connect(box, &QCheckBox::toggled, this, &self::optionsChange);
-    for (QLineEdit* box : {closing_rows_, debit_column_, credit_column_, indicator_column_, debit_text_})
-        connect(box, &QLineEdit::textChanged, this, &self::optionsChange);
-
     // Until the window is first shown, the active calibration as a calibration made afresh.
     entries_ = {{std::string(), calibration()}};
     fill_profile_list();
@@ -460,30 +343,38 @@ void Tform_custom_statement_configurator::FormShow() {
     }
     fill_profile_list();
     show_values(entries_[static_cast<std::size_t>(current_)].value);
+    if (proposal_) {
+        auto [path, proposed] = std::move(*proposal_);
+        proposal_.reset();
+        propose_calibration(path, proposed);
+    }
+}
+
+void Tform_custom_statement_configurator::set_calibration(const calibration& c) {
+    entries_[static_cast<std::size_t>(current_)].value = c;
+    show_values(c);
+}
+
+void Tform_custom_statement_configurator::propose_calibration(const QString& path, const calibration& proposed) {
+    if (!isVisible()) {
+        // FormShow reads the stored calibration first; the proposal goes over it then.
+        proposal_ = std::make_pair(path, proposed);
+        return;
+    }
+    // The active calibration without a name takes the proposal; the profiles stay as they are.
+    if (!entries_.front().name.empty())
+        entries_.insert(entries_.begin(), named_calibration{std::string(), calibration()});
+    current_ = 0;
+    fill_profile_list();
+    filename_->setText(path);
+    btn_viewClick();
+    set_calibration(proposed);
 }
 
 void Tform_custom_statement_configurator::show_values(const calibration& c) {
     // The reading options first, so that the table splits as the boxes expect.
     filling_ = true;
-    const int separator = index_in(listed_separators, c.field_separator);
-    const bool listed = listed_separators[separator] == c.field_separator;
-    field_separator_->setCurrentIndex(listed ? separator : separator_names().size() - 1);
-    separator_other_->setText(listed ? QString() : QString(QChar::fromLatin1(c.field_separator)));
-    separator_other_->setEnabled(!listed);
-    encoding_->setCurrentIndex(index_in(listed_encodings, c.encoding));
-    spreadsheet_fields_->setChecked(c.spreadsheet_fields);
-    date_pattern_->setCurrentText(to_qt(c.date_pattern));
-    read_to_end_->setChecked(c.read_to_end);
-    closing_rows_->setText(QString::number(c.closing_rows));
-    amount_layout_->setCurrentIndex(index_in(listed_layouts, c.amounts));
-    debit_column_->setText(QString::number(c.debit_col));
-    credit_column_->setText(QString::number(c.credit_col));
-    indicator_column_->setText(QString::number(c.indicator_col));
-    debit_text_->setText(to_qt(c.debit_text));
-    decimal_separator_->setCurrentIndex(index_in(listed_decimals, c.decimal_separator.value_or(char{0})));
-    thousands_separator_->setCurrentIndex(index_in(listed_thousands, c.thousands_separator));
-    amount_forms_->setChecked(c.amount_forms);
-    sign_flip_->setChecked(c.sign_flip);
+    for (const option_control& shown : option_controls_) show_option(shown, c);
     if (table_.viewed) split_table();
 
     // Each box set runs update_samples through its change handler, in this order.
@@ -504,41 +395,160 @@ void Tform_custom_statement_configurator::show_values(const calibration& c) {
 }
 
 calibration Tform_custom_statement_configurator::with_options(calibration c) const {
-    const int separator = field_separator_->currentIndex();
-    if (separator >= 0 && separator < static_cast<int>(sizeof listed_separators)) {
-        c.field_separator = listed_separators[separator];
-    } else {
-        const std::string other = from_qt(separator_other_->text());
-        c.field_separator = separator_of(other.size() == 1 ? other : std::string(","));
-    }
-    c.encoding = listed_encodings[std::max(encoding_->currentIndex(), 0)];
-    c.spreadsheet_fields = spreadsheet_fields_->isChecked();
-    c.date_pattern = from_qt(date_pattern_->currentText().trimmed());
-    c.read_to_end = read_to_end_->isChecked();
-    c.closing_rows = option_number(closing_rows_, 0).value_or(c.closing_rows);
-    c.amounts = listed_layouts[std::max(amount_layout_->currentIndex(), 0)];
-    c.debit_col = option_number(debit_column_, -1).value_or(c.debit_col);
-    c.credit_col = option_number(credit_column_, -1).value_or(c.credit_col);
-    c.indicator_col = option_number(indicator_column_, -1).value_or(c.indicator_col);
-    c.debit_text = from_qt(debit_text_->text());
-    const char decimal = listed_decimals[std::max(decimal_separator_->currentIndex(), 0)];
-    c.decimal_separator = decimal == 0 ? std::nullopt : std::optional<char>(decimal);
-    c.thousands_separator = listed_thousands[std::max(thousands_separator_->currentIndex(), 0)];
-    c.amount_forms = amount_forms_->isChecked();
-    c.sign_flip = sign_flip_->isChecked();
+    // An option whose box holds what it cannot take keeps its value.
+    for (const option_control& shown : option_controls_)
+        if (const auto text = option_text(shown); text && !lumvex::option_refusal(*shown.option, *text))
+            shown.option->set(c, *text);
     return c;
 }
 
 std::string Tform_custom_statement_configurator::option_refusal() const {
-    const std::pair<const QLineEdit*, const char*> numbers[] = {{closing_rows_, QT_TR_NOOP("Rows")},
-                                                                {debit_column_, QT_TR_NOOP("Debit Column")},
-                                                                {credit_column_, QT_TR_NOOP("Credit Column")},
-                                                                {indicator_column_, QT_TR_NOOP("Indicator Column")}};
-    for (const auto& [box, caption] : numbers)
-        if (!option_number(box, 0)) return not_whole_number_message(from_qt(box->text()), from_qt(tr(caption)));
-    if (field_separator_->currentIndex() == separator_names().size() - 1 && separator_other_->text().size() != 1)
-        return texts::one_character_separator();
+    for (const option_control& shown : option_controls_)
+        if (const auto typed = option_text(shown))
+            if (auto problem = lumvex::option_refusal(*shown.option, *typed)) {
+                // The message names the box as the window shows it.
+                if (shown.option->kind == option_kind::number)
+                    return not_whole_number_message(*typed, from_qt(translated_caption(shown.option->label)));
+                return *problem;
+            }
     return {};
+}
+
+std::optional<std::string> Tform_custom_statement_configurator::option_text(const option_control& shown) const {
+    const calibration_option& option = *shown.option;
+    switch (option.kind) {
+    case option_kind::flag: return std::string(static_cast<QCheckBox*>(shown.control)->isChecked() ? "1" : "0");
+    case option_kind::number: {
+        const std::string text = from_qt(static_cast<QLineEdit*>(shown.control)->text());
+        // An empty box stands for the first value.
+        return text.empty() ? std::string(option.first) : text;
+    }
+    case option_kind::text:
+        if (option.choices.empty()) return from_qt(static_cast<QLineEdit*>(shown.control)->text());
+        return from_qt(static_cast<QComboBox*>(shown.control)->currentText().trimmed());
+    case option_kind::choice: {
+        const int at = std::max(static_cast<QComboBox*>(shown.control)->currentIndex(), 0);
+        return std::string(option.choices[static_cast<std::size_t>(at)].text);
+    }
+    case option_kind::character_choice: {
+        const int at = static_cast<QComboBox*>(shown.control)->currentIndex();
+        if (at >= 0 && at < static_cast<int>(option.choices.size()))
+            return std::string(option.choices[static_cast<std::size_t>(at)].text);
+        return from_qt(shown.other->text());
+    }
+    }
+    return std::nullopt;
+}
+
+void Tform_custom_statement_configurator::show_option(const option_control& shown, const calibration& c) {
+    const calibration_option& option = *shown.option;
+    const std::string text = option.get(c);
+    switch (option.kind) {
+    case option_kind::flag: static_cast<QCheckBox*>(shown.control)->setChecked(text != "0"); break;
+    case option_kind::number: static_cast<QLineEdit*>(shown.control)->setText(to_qt(text)); break;
+    case option_kind::text:
+        if (option.choices.empty())
+            static_cast<QLineEdit*>(shown.control)->setText(to_qt(text));
+        else
+            static_cast<QComboBox*>(shown.control)->setCurrentText(to_qt(text));
+        break;
+    case option_kind::choice:
+        static_cast<QComboBox*>(shown.control)->setCurrentIndex(choice_index(option, text).value_or(0));
+        break;
+    case option_kind::character_choice: {
+        const auto at = choice_index(option, text);
+        static_cast<QComboBox*>(shown.control)->setCurrentIndex(at.value_or(static_cast<int>(option.choices.size())));
+        shown.other->setText(at ? QString() : other_character(text));
+        shown.other->setEnabled(!at);
+        break;
+    }
+    }
+}
+
+QWidget* Tform_custom_statement_configurator::build_option_page(option_page page) {
+    auto* widget = new QWidget(this);
+    auto* form = new QFormLayout(widget);
+    form->setVerticalSpacing(6);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    using self = Tform_custom_statement_configurator;
+    for (const calibration_option& option : calibration_options()) {
+        if (option.page != page) continue;
+        const QString name = to_qt(option.control);
+        const QString caption = translated_caption(option.label);
+        option_control shown{&option, nullptr, nullptr};
+        QWidget* field = nullptr;
+        switch (option.kind) {
+        case option_kind::flag: {
+            auto* box = new QCheckBox(caption, widget);
+            connect(box, &QCheckBox::toggled, this, &self::optionsChange);
+            shown.control = box;
+            break;
+        }
+        case option_kind::number:
+        case option_kind::text:
+            if (option.choices.empty()) {
+                auto* box = make_box(widget, name, option.kind == option_kind::number ? 44 : 90);
+                connect(box, &QLineEdit::textChanged, this, &self::optionsChange);
+                shown.control = box;
+            } else {
+                auto* box = new QComboBox(widget);
+                box->setEditable(true);
+                for (const option_choice& choice : option.choices) box->addItem(to_qt(choice.label));
+                box->setFixedWidth(150);
+                connect(box, &QComboBox::currentTextChanged, this, &self::optionsChange);
+                shown.control = box;
+            }
+            break;
+        case option_kind::choice:
+        case option_kind::character_choice: {
+            auto* box = new QComboBox(widget);
+            for (const option_choice& choice : option.choices) box->addItem(translated_caption(choice.label));
+            box->setFixedWidth(180);
+            connect(box, &QComboBox::currentIndexChanged, this, &self::optionsChange);
+            shown.control = box;
+            if (option.kind == option_kind::character_choice) {
+                box->addItem(tr("Other"));
+                box->setFixedWidth(120);
+                shown.other = make_box(widget, to_qt(option.key) + QStringLiteral("_other"), 28);
+                shown.other->setMaxLength(1);
+                connect(shown.other, &QLineEdit::textChanged, this, &self::optionsChange);
+                auto* pair = new QWidget(widget);
+                auto* row = new QHBoxLayout(pair);
+                row->setContentsMargins(0, 0, 0, 0);
+                row->addWidget(box);
+                row->addWidget(shown.other);
+                row->addStretch(1);
+                field = pair;
+            }
+            break;
+        }
+        }
+        shown.control->setObjectName(name);
+        if (!option.hint.empty()) shown.control->setToolTip(translated_caption(option.hint));
+        if (option.kind == option_kind::flag) {
+            form->addRow(shown.control);
+        } else {
+            auto* label = new QLabel(caption, widget);
+            label->setBuddy(shown.control);
+            form->addRow(label, field ? field : shown.control);
+        }
+        option_controls_.push_back(shown);
+        // The separator the file's rows agree on is proposed under the separator's row.
+        if (option.kind == option_kind::character_choice) {
+            separator_proposal_ = new QLabel(widget);
+            separator_proposal_->setObjectName("separator_proposal");
+            btn_use_proposal_ = make_button(widget, "btn_use_proposal", tr("Use"));
+            btn_use_proposal_->setMinimumWidth(50);
+            auto* proposal = new QWidget(widget);
+            auto* row = new QHBoxLayout(proposal);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addWidget(separator_proposal_);
+            row->addWidget(btn_use_proposal_);
+            row->addStretch(1);
+            form->addRow(QString(), proposal);
+        }
+    }
+    return widget;
 }
 
 calibration Tform_custom_statement_configurator::shown_calibration() const {
@@ -605,8 +615,9 @@ std::optional<std::string> Tform_custom_statement_configurator::ask_profile_name
 void Tform_custom_statement_configurator::btn_new_profileClick() {
     const auto name = ask_profile_name(to_qt(texts::new_profile_caption()), QString(), -1);
     if (!name) return;
+    // The new profile starts from what the window shows, so nothing calibrated on the screen is lost.
     entries_[static_cast<std::size_t>(current_)].value = shown_calibration();
-    entries_.push_back({*name, calibration::new_profile()});
+    entries_.push_back({*name, shown_calibration()});
     select_entry(static_cast<int>(entries_.size()) - 1);
 }
 
@@ -665,7 +676,8 @@ void Tform_custom_statement_configurator::btn_viewClick() {
 }
 
 void Tform_custom_statement_configurator::split_table() {
-    table_ = make_sample_table(file_data_, with_options(calibration()));
+    split_options_ = with_options(calibration());
+    table_ = make_sample_table(file_data_, split_options_);
     const int widest = static_cast<int>(std::min<std::size_t>(table_.widest_line(), 1u << 20));
     auto* t = statement_sample_;
     t->setUpdatesEnabled(false);
@@ -690,19 +702,19 @@ void Tform_custom_statement_configurator::split_table() {
     btn_use_proposal_->setEnabled(with_options(calibration()).field_separator != proposed_separator_);
 }
 
-void Tform_custom_statement_configurator::table_optionsChange() {
-    if (filling_) return;
-    separator_other_->setEnabled(field_separator_->currentIndex() == separator_names().size() - 1);
-    if (table_.viewed) {
-        split_table();
-        label_rows(-1);
-    }
-    update_samples();
-    update_preview();
-}
+void Tform_custom_statement_configurator::table_optionsChange() { optionsChange(); }
 
 void Tform_custom_statement_configurator::optionsChange() {
     if (filling_) return;
+    for (const option_control& shown : option_controls_)
+        if (shown.other)
+            shown.other->setEnabled(static_cast<QComboBox*>(shown.control)->currentIndex() ==
+                                    static_cast<int>(shown.option->choices.size()));
+    // An option that alters how the file splits views it again.
+    if (table_.viewed && !splits_alike(split_options_, with_options(calibration()))) {
+        split_table();
+        label_rows(-1);
+    }
     update_samples();
     update_preview();
 }
@@ -713,8 +725,10 @@ void Tform_custom_statement_configurator::boxes_changed() {
 }
 
 void Tform_custom_statement_configurator::btn_use_proposalClick() {
-    const int listed = index_in(listed_separators, proposed_separator_);
-    field_separator_->setCurrentIndex(listed);
+    calibration c = with_options(calibration());
+    c.field_separator = proposed_separator_;
+    for (const option_control& shown : option_controls_)
+        if (shown.option->kind == option_kind::character_choice) show_option(shown, c);
 }
 
 void Tform_custom_statement_configurator::update_preview() {
@@ -732,16 +746,24 @@ void Tform_custom_statement_configurator::update_preview() {
     const auto put = [&](int row, int col, const QString& text) {
         preview_->setItem(row, col, new QTableWidgetItem(text));
     };
+    // Rows count as the load's messages count them: the file's non-empty lines from 1.
     for (int i = 0; i < rows - (out.failing_row ? 1 : 0); ++i) {
         const preview_line& line = out.lines[static_cast<std::size_t>(i)];
-        put(i, 0, QString::number(line.row));
+        put(i, 0, QString::number(line.row + 1));
         put(i, 1, to_qt(format_date(line.date, "yyyy-MM-dd")));
         put(i, 2, to_qt(format_fixed2(line.amount)));
         put(i, 3, to_qt(line.description));
+        // A row without a readable date stands out: the reader dated it 31/12/9999.
+        if (fallback_dated(line.date))
+            for (int c = 0; c < 4; ++c) {
+                preview_->item(i, c)->setForeground(undated_colour);
+                preview_->item(i, c)->setBackground(undated_background);
+                preview_->item(i, c)->setToolTip(tr("No date could be read from this row, so it is dated 31/12/9999"));
+            }
     }
     if (out.failing_row) {
         const int row = rows - 1;
-        put(row, 0, QString::number(*out.failing_row));
+        put(row, 0, QString::number(*out.failing_row + 1));
         put(row, 3, to_qt(out.message));
         preview_->item(row, 3)->setToolTip(to_qt(out.message));
         for (int c = 0; c < 4; ++c) {

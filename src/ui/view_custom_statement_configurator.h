@@ -7,9 +7,12 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "statement/calibration_options.h"
 #include "statement/calibration_samples.h"
 #include "ui/user_dialogs.h"
 
@@ -21,6 +24,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QShowEvent;
+class QTabWidget;
 class QTableWidget;
 
 namespace lumvex::ui {
@@ -44,6 +48,14 @@ public:
     [[nodiscard]] calibration shown_calibration() const;
     // The separator proposed for the file last viewed.
     [[nodiscard]] char proposed_separator() const { return proposed_separator_; }
+
+    // Fills every box and option of the profile shown from c and refreshes the samples and the
+    // preview; the profile keeps its name.
+    void set_calibration(const calibration& c);
+    // A calibration proposed for a file (one of a layout not met before, say): when the window is
+    // next shown, or at once when it is showing, it views the file and shows the proposal as the
+    // active calibration without a profile's name, so that Ok stores it and leaves the profiles.
+    void propose_calibration(const QString& path, const calibration& proposed);
 
 public slots:
     void FormShow();
@@ -81,6 +93,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The control of each reading option, made from the option table, in its order.
+    struct option_control {
+        const calibration_option* option;
+        QWidget* control;  // a check box, a box or a list as the option's kind asks
+        QLineEdit* other;  // the "Other" character beside a list of characters; none else
+    };
     [[nodiscard]] calibration_boxes box_texts() const;
     [[nodiscard]] calibration_samples sample_texts() const;
     void set_row_label(int row, const QString& text);
@@ -89,8 +107,13 @@ private:
     void show_values(const calibration& c);
     // The reading options of the controls over base.
     [[nodiscard]] calibration with_options(calibration base) const;
-    // A text of the option boxes that is no whole number; empty when all are.
+    // What an option box holds that its option cannot take, as a message; empty when all can.
     [[nodiscard]] std::string option_refusal() const;
+    // The page of the options the table puts on it.
+    QWidget* build_option_page(option_page page);
+    // An option's control as the file's text of its value; none for a control that holds none.
+    [[nodiscard]] std::optional<std::string> option_text(const option_control& shown) const;
+    void show_option(const option_control& shown, const calibration& c);
     void fill_profile_list();
     void select_entry(int index);
     [[nodiscard]] std::optional<std::string> ask_profile_name(const QString& caption, const QString& initial,
@@ -122,36 +145,24 @@ private:
     QListWidget* profile_list_ = nullptr;
     QPushButton* btn_rename_profile_ = nullptr;
     QPushButton* btn_delete_profile_ = nullptr;
-    QComboBox* field_separator_ = nullptr;
-    QLineEdit* separator_other_ = nullptr;
     QLabel* separator_proposal_ = nullptr;
     QPushButton* btn_use_proposal_ = nullptr;
-    QComboBox* encoding_ = nullptr;
-    QCheckBox* spreadsheet_fields_ = nullptr;
-    QComboBox* date_pattern_ = nullptr;
-    QCheckBox* read_to_end_ = nullptr;
-    QLineEdit* closing_rows_ = nullptr;
-    QComboBox* amount_layout_ = nullptr;
-    QLineEdit* debit_column_ = nullptr;
-    QLineEdit* credit_column_ = nullptr;
-    QLineEdit* indicator_column_ = nullptr;
-    QLineEdit* debit_text_ = nullptr;
-    QComboBox* decimal_separator_ = nullptr;
-    QComboBox* thousands_separator_ = nullptr;
-    QCheckBox* amount_forms_ = nullptr;
-    QCheckBox* sign_flip_ = nullptr;
+    std::vector<option_control> option_controls_;
+    QTabWidget* pages_ = nullptr;
     QTableWidget* preview_ = nullptr;
     QLabel* preview_status_ = nullptr;
 
-    sample_table table_;     // the lines of the file last viewed, as the table shows them
-    std::string file_data_;  // that file's bytes, for the preview and a new split
+    sample_table table_;         // the lines of the file last viewed, as the table shows them
+    calibration split_options_;  // the reading options the table was split with
+    std::string file_data_;      // that file's bytes, for the preview and a new split
     std::string file_path_;
     char proposed_separator_ = ',';
     // The calibrations of the list: the profiles, and first the active calibration when it has no
     // profile's name. current_ is the one the boxes show.
     std::vector<named_calibration> entries_;
     int current_ = 0;
-    bool filling_ = false;  // the controls are being set: no handler runs
+    bool filling_ = false;                                     // the controls are being set: no handler runs
+    std::optional<std::pair<QString, calibration>> proposal_;  // for the next showing
 };
 
 }  // namespace lumvex::ui

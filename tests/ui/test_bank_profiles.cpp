@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "platform/ini_file.h"
 #include "platform/locations.h"
 #include "statement/calibration.h"
+#include "statement/calibration_options.h"
 #include "support/bank_fixtures.h"
 
 using namespace lumvex;
@@ -159,8 +161,10 @@ private slots:
         QCOMPARE(preview->item(0, 1)->text(), QString("2024-03-01"));
         QCOMPARE(preview->item(0, 2)->text(), QString("-1234.56"));
         QCOMPARE(preview->item(1, 3)->text(), QString("gehalt "));
-        // Line 3's amount has two decimal separators: its row is red with the message.
-        QCOMPARE(preview->item(2, 0)->text(), QString("3"));
+        // Row 4's amount has two decimal separators: its row is red with the message, and the
+        // preview counts the rows as the message does.
+        QCOMPARE(preview->item(2, 0)->text(), QString("4"));
+        QCOMPARE(preview->item(0, 0)->text(), QString("2"));
         const QString message = "Row 4 of 'giro.csv': '-87,4,5' holds two decimal separators";
         QCOMPARE(preview->item(2, 3)->text(), message);
         QCOMPARE(preview->item(2, 3)->foreground().color(), QColor(0xC0, 0, 0));
@@ -203,14 +207,15 @@ private slots:
         QVERIFY(!control<QPushButton>(*window, "btn_delete_profile")->isEnabled());
         control<QLineEdit>(*window, "line_start")->setText("4");
 
-        // New: a profile of its own with the values of a new profile.
+        // New: a profile of its own that starts from the calibration on the screen.
+        control<QComboBox>(*window, "encoding")->setCurrentText("Automatic");
         f.dialogs.inputs.push_back(QString("Cheque account"));
         control<QPushButton>(*window, "btn_new_profile")->click();
         QCOMPARE(list_texts(list), QStringList({"(no profile)", "Cheque account"}));
         QCOMPARE(list->currentRow(), 1);
-        QCOMPARE(control<QLineEdit>(*window, "line_start")->text(), QString("0"));
+        QCOMPARE(control<QLineEdit>(*window, "line_start")->text(), QString("4"));
         QCOMPARE(control<QComboBox>(*window, "encoding")->currentText(), QString("Automatic"));
-        QVERIFY(control<QCheckBox>(*window, "read_to_end")->isChecked());
+        QVERIFY(!control<QCheckBox>(*window, "read_to_end")->isChecked());
         control<QLineEdit>(*window, "line_start")->setText("2");
 
         // Names with a line break or ']', empty ones and taken ones are refused.
@@ -264,6 +269,119 @@ private slots:
         QCOMPARE(list_texts(list), QStringList({"Visa"}));
         QCOMPARE(control<QLineEdit>(*window, "line_start")->text(), QString("3"));
         QVERIFY(f.dialogs.unexpected.isEmpty());
+    }
+
+    // Every reading option has its control, made from the option table on the option's page; the
+    // control shows the value of the calibration set and gives it back.
+    void every_option_has_its_control_on_its_page_data() {
+        QTest::addColumn<QString>("key");
+        for (const calibration_option& option : calibration_options())
+            if (option.page != option_page::none)
+                QTest::newRow(option.key.data()) << QString::fromLatin1(option.key.data(), option.key.size());
+    }
+    void every_option_has_its_control_on_its_page() {
+        QFETCH(QString, key);
+        const calibration_option& option = *find_calibration_option(key.toStdString());
+        main_fixture f;
+        auto* window = f.configurator;
+        window->show();
+        QWidget* shown = window->findChild<QWidget*>(QString::fromLatin1(option.control.data(), option.control.size()));
+        QVERIFY(shown);
+        auto* pages = control<QTabWidget>(*window, "option_pages");
+        const char* const page_names[] = {"Reading", "Amounts", "Dates"};
+        bool on_its_page = false;
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->tabText(i) == page_names[static_cast<int>(option.page)])
+                on_its_page = pages->widget(i)->isAncestorOf(shown);
+        QVERIFY(on_its_page);
+        // A value other than the first, within a calibration of options.
+        calibration c = calibration::new_profile();
+        std::string value;
+        switch (option.kind) {
+        case option_kind::flag: value = option.get(c) == "1" ? "0" : "1"; break;
+        case option_kind::number: value = "6"; break;
+        case option_kind::text: value = "d MMM yyyy"; break;
+        case option_kind::choice:
+        case option_kind::character_choice: value = std::string(option.choices.back().text); break;
+        }
+        option.set(c, value);
+        window->set_calibration(c);
+        QCOMPARE(QString::fromStdString(option.get(window->shown_calibration())), QString::fromStdString(value));
+        QCOMPARE(window->shown_calibration(), c);
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+    }
+
+    // The window opened with a calibration proposed for a file views the file and shows the
+    // proposal as the active calibration without a profile's name; Ok stores it and leaves the
+    // profiles as they were.
+    void a_proposed_calibration_is_viewed_shown_and_stored() {
+        main_fixture f;
+        auto* window = f.configurator;
+        calibration giro = calibration::new_profile();
+        giro.line_start = 5;
+        save_active_and_profiles(calibration_path(), giro, "Giro", {{"Giro", giro}});
+        lumvex::testing::write_file(f.file("giro.csv"), semicolon_file);
+        calibration proposed;
+        proposed.line_start = 1;
+        proposed.amount_col = 2;
+        proposed.description_col[0] = 1;
+        proposed.field_separator = ';';
+        proposed.date_pattern = "dd.MM.yyyy";
+        proposed.decimal_separator = ',';
+        proposed.thousands_separator = '.';
+        proposed.read_to_end = true;
+        window->propose_calibration(f.qfile("giro.csv"), proposed);
+        window->show();
+        QCOMPARE(control<QLineEdit>(*window, "filename")->text(), f.qfile("giro.csv"));
+        QCOMPARE(window->cell(1, 2), QString("01.03.2024"));
+        auto* list = control<QListWidget>(*window, "profile_list");
+        QCOMPARE(list_texts(list), QStringList({"(no profile)", "Giro"}));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(control<QLineEdit>(*window, "line_start")->text(), QString("1"));
+        QCOMPARE(control<QComboBox>(*window, "field_separator")->currentText(), QString("Semicolon"));
+        QCOMPARE(window->shown_calibration(), proposed);
+        QCOMPARE(control<QTableWidget>(*window, "preview")->rowCount(), 3);
+        f.dialogs.confirms.push_back(true);  // the row that fails is stored all the same
+        QCOMPARE(click_ok(*window), int(QDialog::Accepted));
+        custom_statement stored{std::string()};
+        stored.load_calibration();
+        QCOMPARE(stored.calibration(), proposed);
+        const ini_file ini = ini_file::open(calibration_path());
+        QCOMPARE(QString::fromStdString(active_profile_name(ini)), QString());
+        QCOMPARE(load_profiles(ini), (std::vector<named_calibration>{{"Giro", giro}}));
+    }
+
+    // A row without a readable date, which the reader dates 31/12/9999, stands out in the preview
+    // in a colour of its own; the other rows keep theirs.
+    void rows_dated_31_12_9999_have_their_own_colour() {
+        main_fixture f;
+        auto* window = f.configurator;
+        lumvex::testing::write_file(f.file("card.csv"), "Statement for card 4111,x,0\n15/03/2007,Groceries,-45.30\n");
+        window->show();
+        control<QLineEdit>(*window, "filename")->setText(f.qfile("card.csv"));
+        window->btn_viewClick();
+        calibration c;
+        c.line_end = 1;
+        c.amount_col = 2;
+        c.description_col[0] = 1;
+        c.day_begin = 1;
+        c.day_end = 2;
+        c.month_begin = 4;
+        c.month_end = 5;
+        c.year_begin = 7;
+        c.year_end = 10;
+        window->set_calibration(c);
+        auto* preview = control<QTableWidget>(*window, "preview");
+        QCOMPARE(preview->rowCount(), 2);
+        QCOMPARE(preview->item(0, 0)->text(), QString("1"));
+        QCOMPARE(preview->item(0, 1)->text(), QString("9999-12-31"));
+        QCOMPARE(preview->item(1, 1)->text(), QString("2007-03-15"));
+        const QColor undated = preview->item(0, 1)->background().color();
+        QVERIFY(preview->item(0, 1)->background().style() != Qt::NoBrush);
+        QCOMPARE(preview->item(1, 1)->background().style(), Qt::NoBrush);
+        QVERIFY(undated != QColor(0xC0, 0, 0));
+        QVERIFY(preview->item(0, 3)->foreground().color() != QColor(0xC0, 0, 0));
+        QVERIFY(!preview->item(0, 2)->toolTip().isEmpty());
     }
 };
 
