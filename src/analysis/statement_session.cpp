@@ -143,8 +143,9 @@ std::vector<int> statement_session::checked_lines(const std::vector<int>& lines)
 }
 
 template <class edit_one>
-statement_change statement_session::edit_lines(std::vector<int> lines, std::string_view text, edit_one edit) {
-    if (lines.size() == 1) return edit(lines.front());
+statement_change statement_session::edit_lines(std::vector<int> lines, std::string_view text, edit_one edit,
+                                               bool one_alone) {
+    if (lines.size() == 1 && one_alone) return edit(lines.front());
     // One step for all of them; the change is gathered here, since one made inside another
     // compound edit joins that one.
     statement_change change;
@@ -169,6 +170,40 @@ statement_change statement_session::remove_lines(const std::vector<int>& lines) 
     std::vector<int> chosen = checked_lines(lines);
     std::reverse(chosen.begin(), chosen.end());
     return edit_lines(std::move(chosen), texts::remove_edit(), [&](int line) { return remove_line(line); });
+}
+
+bool statement_session::carries_category(std::string_view name) const {
+    const bank_statement* statement = workspace_.statement();
+    if (!statement) return false;
+    return std::any_of(statement->lines().begin(), statement->lines().end(),
+                       [&](const statement_line& line) { return line.line_category().name() == name; });
+}
+
+statement_change statement_session::rename_categories(const std::vector<renamed_category>& renames) {
+    const bank_statement& statement = loaded_statement();
+    std::vector<int> lines;
+    std::vector<const std::string*> names;
+    for (int i = 0; i < statement.line_count(); ++i) {
+        const std::string_view name = statement.lines()[static_cast<std::size_t>(i)].line_category().name();
+        const auto rename =
+            std::find_if(renames.begin(), renames.end(), [&](const renamed_category& r) { return r.from == name; });
+        if (rename == renames.end()) continue;
+        lines.push_back(i);
+        names.push_back(&rename->to);
+    }
+    std::size_t next = 0;
+    // A rename is a step of its own, also of one line.
+    return edit_lines(
+        lines, texts::rename_edit(), [&](int line) { return set_category(line, *names[next++]); }, false);
+}
+
+double statement_session::total_of(std::vector<int> lines) const {
+    const bank_statement& statement = loaded_statement();
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    double total = 0;
+    for (const int line : lines) total += statement.line_at(line).amount();
+    return total;
 }
 
 std::string statement_session::shared_comment(const std::vector<int>& lines) const {

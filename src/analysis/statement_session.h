@@ -84,6 +84,19 @@ public:
     statement_change add_line(const statement_line& line);
     statement_change replace_line(int line, const statement_line& with);
     statement_change remove_line(int line);
+    // A category of the list that got another name.
+    struct renamed_category {
+        std::string from;
+        std::string to;
+    };
+    // Whether a line carries the category name (exactly so).
+    [[nodiscard]] bool carries_category(std::string_view name) const;
+    // Every line of a renamed category takes the new name (of the first rename of its name), as
+    // one step; no line of them: nothing changes.
+    statement_change rename_categories(const std::vector<renamed_category>& renames);
+    // The sum of the lines' amounts, each once, added in the statement's order so that the same
+    // lines give the same total however they were chosen.
+    [[nodiscard]] double total_of(std::vector<int> lines) const;
     // The comment every one of the lines has; empty when they differ or there are none.
     [[nodiscard]] std::string shared_comment(const std::vector<int>& lines) const;
     // No lines, and the name "custom_%d%d%d" of today's day, month and year (no folder, no
@@ -163,9 +176,10 @@ private:
     // The lines in increasing order, each once; fails with an out-of-range error for one beyond
     // the statement's lines, before anything is changed.
     [[nodiscard]] std::vector<int> checked_lines(const std::vector<int>& lines) const;
-    // Each of the lines edited by edit, as one step with the text when there are several.
+    // Each of the lines edited by edit, as one step with the text (when there are several, or
+    // always unless one_alone).
     template <class edit_one>
-    statement_change edit_lines(std::vector<int> lines, std::string_view text, edit_one edit);
+    statement_change edit_lines(std::vector<int> lines, std::string_view text, edit_one edit, bool one_alone = true);
     // Adds the saved statement's categorised lines to what is learned.
     void learn_from_saved(save_result& result) const;
     bank_statement& loaded_statement() const;

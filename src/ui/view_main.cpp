@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QSet>
 #include <algorithm>
 #include <QMenu>
 #include <QScreen>
@@ -175,26 +174,25 @@ void Tform_main::update_status() {
     const int count = statement->line_count();
     status_lines_->setText(count == 1 ? tr("1 line") : tr("%1 lines").arg(count));
     // Every line under a selected node, once, however it was selected.
-    QSet<int> chosen;
+    std::vector<int> chosen;
     std::vector<QModelIndex> open = {};
     for (const QModelIndex& index : tree_->selectionModel()->selectedIndexes()) open.push_back(index);
     while (!open.empty()) {
         const QModelIndex index = open.back();
         open.pop_back();
         if (const std::optional<int> line = model_->line_index(index)) {
-            if (*line < count) chosen.insert(*line);
+            if (*line < count) chosen.push_back(*line);
             continue;
         }
         for (int r = 0; r < model_->rowCount(index); ++r) open.push_back(model_->index(r, 0, index));
     }
-    if (chosen.isEmpty()) {
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    if (chosen.empty()) {
         status_selection_->clear();
     } else {
-        double total = 0;
-        QList<int> ordered(chosen.begin(), chosen.end());
-        std::sort(ordered.begin(), ordered.end());  // the statement's order, so the sum is the same every time
-        for (const int line : ordered) total += statement->lines()[static_cast<std::size_t>(line)].amount();
-        const QString lines = ordered.size() == 1 ? tr("1 line") : tr("%1 lines").arg(ordered.size());
+        const double total = session_->total_of(chosen);
+        const QString lines = chosen.size() == 1 ? tr("1 line") : tr("%1 lines").arg(chosen.size());
         // In the currency the tree shows, without reading the settings file at every click.
         status_selection_->setText(
             tr("Selected: %1 %2 in %3").arg(to_qt(model_->currency()), to_qt(format_fixed2(total)), lines));

@@ -42,31 +42,18 @@ void Tform_main::Categoryeditor1Click() {
 }
 
 void Tform_main::follow_renames(const std::vector<category_rename>& renames) {
-    if (!session_->loaded() || renames.empty()) return;
-    const bank_statement& statement = *session_->statement();
-    std::vector<category_rename> used;
-    for (const category_rename& rename : renames)
-        for (const statement_line& line : statement.lines())
-            if (line.line_category().name() == rename.from) {
-                used.push_back(rename);
-                break;
-            }
-    if (used.empty()) return;
+    if (!session_->loaded()) return;
+    std::vector<statement_session::renamed_category> used;
     QString names;
-    for (const category_rename& rename : used) {
+    for (const category_rename& rename : renames) {
+        if (!session_->carries_category(rename.from)) continue;
+        used.push_back({rename.from, rename.to});
         if (!names.isEmpty()) names += QStringLiteral(", ");
         names += to_qt(texts::category_rename_pair(rename.from, rename.to));
     }
+    if (used.empty()) return;
     if (!dialogs_.confirm(this, to_qt(texts::follow_rename_question(from_qt(names))), confirm_title())) return;
-    {
-        statement_session::compound_edit rename_all(*session_, texts::rename_edit());
-        for (int i = 0; i < statement.line_count(); ++i)
-            for (const category_rename& rename : used)
-                if (statement.lines()[static_cast<std::size_t>(i)].line_category().name() == rename.from) {
-                    session_->set_category(i, rename.to);
-                    break;
-                }
-    }
+    session_->rename_categories(used);
     // The lines may be anywhere in the tree: it is built again.
     update_views();
 }

@@ -415,6 +415,15 @@ TEST_F(statement_session_test, an_edit_of_lines_inside_a_compound_edit_joins_it_
     EXPECT_EQ(categories(), (std::vector<std::string>{"undefined", "Food", "undefined"}));
 }
 
+TEST_F(statement_session_test, the_total_of_lines_counts_each_once_in_statement_order) {
+    // In statement order the 1 is lost against 1e16 (its neighbours are 2 apart); in the order
+    // given it would survive. The same lines give the same total however they were chosen.
+    load({{2007, 2, 11, 1e16, "a"}, {2007, 2, 11, 1, "b"}, {2007, 2, 12, -1e16, "c"}});
+    EXPECT_EQ(session.total_of({2, 0, 1, 2}), 0.0);
+    EXPECT_EQ(session.total_of({1}), 1.0);
+    EXPECT_EQ(session.total_of({}), 0.0);
+}
+
 TEST_F(statement_session_test, the_shared_comment_of_lines) {
     load({{2007, 2, 11, -1, "undefined", "a", "cash"},
           {2007, 2, 11, -2, "undefined", "b", "cash"},
@@ -565,6 +574,31 @@ TEST_F(statement_session_test, exclusions_belong_to_the_session_and_every_statem
     EXPECT_TRUE(excluded().empty());
     load(three_lines);
     EXPECT_TRUE(excluded().empty());
+}
+
+TEST_F(statement_session_test, renamed_categories_follow_in_one_step) {
+    load({{2007, 2, 11, -1, "Food", "a"},
+          {2007, 2, 11, -2, "Rent", "b"},
+          {2007, 2, 12, -3, "Food", "c"},
+          {2007, 2, 12, -4, "undefined", "d"}});
+    EXPECT_TRUE(session.carries_category("Rent"));
+    EXPECT_FALSE(session.carries_category("rent"));
+    // The first rename of a name counts.
+    session.rename_categories({{"Food", "Groceries"}, {"Rent", "Home"}, {"Food", "Other"}});
+    EXPECT_EQ(categories(), (std::vector<std::string>{"Groceries", "Home", "Groceries", "undefined"}));
+    EXPECT_EQ(session.undo_text(), "Rename");
+    session.undo();
+    EXPECT_EQ(categories(), (std::vector<std::string>{"Food", "Rent", "Food", "undefined"}));
+    EXPECT_FALSE(session.can_undo());
+    // One line renamed is a rename too, not a categorisation.
+    session.rename_categories({{"Rent", "Home"}});
+    EXPECT_EQ(session.undo_text(), "Rename");
+    session.undo();
+    session.redo();
+    session.rename_categories({{"Nothing", "Else"}});
+    EXPECT_EQ(session.undo_text(), "Rename");
+    EXPECT_FALSE(session.can_redo());
+    EXPECT_EQ(categories(), (std::vector<std::string>{"Food", "Home", "Food", "undefined"}));
 }
 
 }  // namespace
