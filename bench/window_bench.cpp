@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <charconv>
 #include <chrono>
+#include <fstream>
+#include <string_view>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +27,7 @@
 #include "ui/user_dialogs.h"
 #include "ui/view_item_editor.h"
 #include "ui/view_main.h"
+#include "ui/view_categorise_review.h"
 #include "ui/view_rules_editor.h"
 #include "analysis/categorise_rules.h"
 #include "platform/locations.h"
@@ -47,6 +51,13 @@ public:
     std::optional<QString> save_file(QWidget*, const ui::file_request&) override { return std::nullopt; }
     // The item editor is answered with Ok after edit_line has changed its line.
     int show_modal(QDialog& dialog) override {
+        if (show_and_close) {
+            // Shown and painted, then closed as Cancel does.
+            dialog.show();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            dialog.hide();
+            return QDialog::Rejected;
+        }
         auto* editor = qobject_cast<ui::Tform_item_editor*>(&dialog);
         if (!editor || !edit_line) return QDialog::Rejected;
         edit_line(editor->edited_line);
@@ -58,6 +69,7 @@ public:
     std::optional<QString> open;
     QString error;
     bool yes = false;
+    bool show_and_close = false;
     std::function<void(statement_line&)> edit_line;
 };
 
@@ -299,6 +311,51 @@ void BM_search_first_letter(benchmark::State& state) { search_bench(state, searc
 void BM_search_next_letter(benchmark::State& state) { search_bench(state, search_step::next_letters); }
 void BM_search_escape(benchmark::State& state) { search_bench(state, search_step::escape); }
 
+// A "Vm...:" figure of /proc/self/status in bytes.
+std::size_t status_bytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (!line.starts_with(key)) continue;
+        std::size_t kb = 0;
+        const std::string_view rest = std::string_view(line).substr(key.size());
+        const auto digits = rest.find_first_of("0123456789");
+        if (digits != std::string_view::npos) std::from_chars(rest.data() + digits, rest.data() + rest.size(), kb);
+        return kb * 1024;
+    }
+    return 0;
+}
+
+// Resets the peak resident set to the current one.
+void reset_peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// "Categorise undefined lines..." over the Standard Bank file, whose every line is undefined, with
+// what was learned from the categorised file of the same lines: the proposals, the review's table
+// and its painting, then Cancel. The memory is what the resident set grows by while it is open.
+void BM_review_open(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    loaded_window w(lines);
+    if (!w.ok(lines)) state.SkipWithError("the statement did not load");
+    for (const std::string& warning : w.window->session().learn()) state.SkipWithError(warning.c_str());
+    w.dialogs.open = QString::fromStdString(files_for(lines).standard_csv);
+    w.window->Loadoriginalstatement1Click();
+    settle();
+    if (!w.ok(lines)) state.SkipWithError("the Standard Bank file did not load");
+    w.dialogs.show_and_close = true;
+    double grown = 0;
+    for (auto _ : state) {
+        reset_peak();
+        const std::size_t before = status_bytes("VmRSS:");
+        time_iteration(state, [&] { w.window->Categoriseundefined1Click(); });
+        grown = std::max(grown, static_cast<double>(status_bytes("VmHWM:")) - static_cast<double>(before));
+        if (w.window->categorise_review().row_count() != lines) {
+            state.SkipWithError("the review does not show every line");
+            break;
+        }
+    }
+    state.counters["grown_MB"] = grown / 1e6;
+}
+
 void large_sizes(benchmark::internal::Benchmark* b) {
     b->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -310,6 +367,7 @@ BENCHMARK(BM_rules_window_live_match)->Arg(100'000)->UseManualTime()->Unit(bench
 BENCHMARK(BM_search_first_letter)->Apply(large_sizes);
 BENCHMARK(BM_search_next_letter)->Apply(large_sizes);
 BENCHMARK(BM_search_escape)->Apply(large_sizes);
+BENCHMARK(BM_review_open)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_line_add)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_line_edit)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_line_remove)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -337,6 +395,14 @@ bool check_targets(const collecting_reporter& results) {
         table.at_most("search " + std::string(step) + ", 1000000 lines", seconds_of(results, name + "/1000000"), 0.05,
                       "s");
     }
+    table.at_most("review of 100000 undefined lines opened", seconds_of(results, "BM_review_open/100000"), 0.2, "s");
+    const auto review = results.find("BM_review_open/100000");
+    table.at_most("  memory it takes",
+                  review ? review->counters.find("grown_MB") != review->counters.end()
+                               ? std::optional<double>(review->counters.at("grown_MB"))
+                               : std::nullopt
+                         : std::nullopt,
+                  60, "MB");
     return table.print();
 }
 

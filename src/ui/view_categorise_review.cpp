@@ -3,11 +3,14 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <unordered_map>
 
 #include "platform/convert.h"
 #include "platform/regional.h"
@@ -40,7 +43,181 @@ private:
     QStringList categories_;
 };
 
+bool holds_more_than_blanks(std::string_view name) {
+    return std::any_of(name.begin(), name.end(), [](char c) { return c != ' ' && c != '\t'; });
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------- the model
+
+void review_model::assign(std::vector<proposal> proposals, std::span<const statement_line> lines) {
+    beginResetModel();
+    lines_ = lines;
+    rows_.clear();
+    names_.assign(1, std::string());
+    named_.assign(1, false);
+    reasons_.clear();
+    with_category_ = to_apply_ = 0;
+    rows_.reserve(proposals.size());
+    std::size_t reason_bytes = 0;
+    for (const proposal& p : proposals) reason_bytes += p.reason.size();
+    reasons_.reserve(reason_bytes);
+    for (proposal& p : proposals) {
+        row r{p.line,
+              name_number(p.category),
+              static_cast<std::uint32_t>(reasons_.size()),
+              static_cast<std::uint32_t>(p.reason.size()),
+              p.checked,
+              p.kind != proposal_kind::none};
+        reasons_ += p.reason;
+        count(r, 1);
+        rows_.push_back(r);
+        // What is kept is in the rows now; the proposal's own texts go at once.
+        p = proposal();
+    }
+    endResetModel();
+    emit counts_changed();
+}
+
+int review_model::name_number(const std::string& name) {
+    // Few names, many rows: the last one met is the likeliest.
+    for (std::size_t i = names_.size(); i-- > 0;)
+        if (names_[i] == name) return static_cast<int>(i);
+    names_.push_back(name);
+    named_.push_back(holds_more_than_blanks(name));
+    return static_cast<int>(names_.size()) - 1;
+}
+
+void review_model::count(const row& r, int by) {
+    if (!named(r)) return;
+    with_category_ += by;
+    if (r.checked) to_apply_ += by;
+}
+
+const std::string& review_model::category_of(int row) const {
+    return names_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)].category)];
+}
+
+QString review_model::reason_of(int row) const {
+    const auto& r = rows_[static_cast<std::size_t>(row)];
+    return to_qt(std::string_view(reasons_).substr(r.reason, r.reason_size));
+}
+
+void review_model::rows_changed(const std::vector<int>& rows, int column) {
+    if (rows.empty()) return;
+    const auto [low, high] = std::minmax_element(rows.begin(), rows.end());
+    emit dataChanged(index(*low, column), index(*high, column));
+    emit counts_changed();
+}
+
+void review_model::set_checked(const std::vector<int>& rows, bool checked) {
+    for (const int at : rows) {
+        row& r = rows_[static_cast<std::size_t>(at)];
+        count(r, -1);
+        r.checked = checked;
+        count(r, 1);
+    }
+    rows_changed(rows, col_apply);
+}
+
+void review_model::set_category(const std::vector<int>& rows, const std::string& category) {
+    const int number = name_number(category);
+    for (const int at : rows) {
+        row& r = rows_[static_cast<std::size_t>(at)];
+        count(r, -1);
+        r.category = number;
+        if (named(r)) r.checked = true;
+        count(r, 1);
+    }
+    if (rows.empty()) return;
+    const auto [low, high] = std::minmax_element(rows.begin(), rows.end());
+    emit dataChanged(index(*low, col_apply), index(*high, col_category));
+    emit counts_changed();
+}
+
+void review_model::set_all_checked(bool checked) {
+    for (row& r : rows_) {
+        if (checked && !named(r)) continue;
+        count(r, -1);
+        r.checked = checked;
+        count(r, 1);
+    }
+    if (!rows_.empty()) emit dataChanged(index(0, col_apply), index(rowCount() - 1, col_apply));
+    emit counts_changed();
+}
+
+int review_model::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int review_model::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : column_count; }
+
+QVariant review_model::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const row& r = rows_[static_cast<std::size_t>(index.row())];
+    const statement_line& line = lines_[static_cast<std::size_t>(r.line)];
+    switch (index.column()) {
+    case col_apply:
+        if (role == Qt::CheckStateRole) return r.checked ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case col_date:
+        if (role == Qt::DisplayRole) return to_qt(format_short_date(line.date()));
+        return {};
+    case col_amount:
+        if (role == Qt::DisplayRole) return to_qt(format_fixed2(line.amount()));
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case col_description:
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return to_qt(line.description());
+        return {};
+    case col_category:
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return to_qt(category_of(index.row()));
+        return {};
+    case col_reason:
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return reason_of(index.row());
+        if (role == Qt::ForegroundRole && !r.proposed) return QColor(Qt::gray);
+        return {};
+    default: return {};
+    }
+}
+
+QVariant review_model::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+    case col_apply: return Tform_categorise_review::tr("Apply");
+    case col_date: return Tform_categorise_review::tr("Date");
+    case col_amount: return Tform_categorise_review::tr("Amount");
+    case col_description: return Tform_categorise_review::tr("Description");
+    case col_category: return Tform_categorise_review::tr("Category");
+    case col_reason: return Tform_categorise_review::tr("Reason");
+    default: return {};
+    }
+}
+
+Qt::ItemFlags review_model::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == col_apply) flags |= Qt::ItemIsUserCheckable;
+    if (index.column() == col_category) flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool review_model::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.row() >= rowCount()) return false;
+    const std::vector<int> rows = reach_ ? reach_(index.row()) : std::vector<int>{index.row()};
+    if (index.column() == col_apply && role == Qt::CheckStateRole) {
+        set_checked(rows, value.value<Qt::CheckState>() == Qt::Checked);
+        return true;
+    }
+    if (index.column() == col_category && role == Qt::EditRole) {
+        set_category(rows, from_qt(value.toString()));
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- the window
 
 Tform_categorise_review::Tform_categorise_review(user_dialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
@@ -59,12 +236,19 @@ Tform_categorise_review::Tform_categorise_review(user_dialogs& dialogs, QWidget*
         tr("Check the proposals you accept and change any category; nothing changes until you click Apply"),
         QColor(0x98, 0xF0, 0x88), header_picture::statement, this));
 
-    table_ = new QTableWidget(0, 6, this);
+    model_ = new review_model(this);
+    model_->set_reach([this](int row) { return reach(row); });
+    table_ = new QTableView(this);
     table_->setObjectName("proposals");
-    table_->setHorizontalHeaderLabels(
-        {tr("Apply"), tr("Date"), tr("Amount"), tr("Description"), tr("Category"), tr("Reason")});
+    table_->setModel(model_);
     table_->verticalHeader()->hide();
+    // Rows of one height, so that the view lays out the rows on the screen only.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    // Column widths are taken from the first rows, not from every row.
+    table_->horizontalHeader()->setResizeContentsPrecision(200);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                             QAbstractItemView::EditKeyPressed);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -91,106 +275,79 @@ Tform_categorise_review::Tform_categorise_review(user_dialogs& dialogs, QWidget*
     connect(uncheck_all, &QPushButton::clicked, this, &Tform_categorise_review::btn_uncheck_allClick);
     connect(apply, &QPushButton::clicked, this, &Tform_categorise_review::btn_applyClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (filling_) return;
-        // A category picked by hand is meant: the row is checked with it.
-        if (item->column() == col_category && !item->text().trimmed().isEmpty()) set_checked(item->row(), true);
-        update_summary();
-    });
+    connect(model_, &review_model::counts_changed, this, [this] { update_summary(); });
 }
 
-void Tform_categorise_review::set_proposals(const std::vector<proposal>& proposals,
-                                            std::span<const statement_line> lines,
+void Tform_categorise_review::set_proposals(std::vector<proposal> proposals, std::span<const statement_line> lines,
                                             const std::vector<std::string>& categories) {
-    filling_ = true;
     QStringList names;
     for (const auto& name : categories) names << to_qt(name);
     delete table_->itemDelegateForColumn(col_category);
     table_->setItemDelegateForColumn(col_category, new category_delegate(names, table_));
-    table_->setRowCount(static_cast<int>(proposals.size()));
-    lines_.clear();
-    int row = 0;
-    for (const proposal& p : proposals) {
-        const statement_line& line = lines[static_cast<std::size_t>(p.line)];
-        lines_.push_back(p.line);
-        const auto fixed = [](const QString& text) {
-            auto* item = new QTableWidgetItem(text);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            return item;
-        };
-        auto* apply = new QTableWidgetItem;
-        apply->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        apply->setCheckState(p.checked ? Qt::Checked : Qt::Unchecked);
-        table_->setItem(row, col_apply, apply);
-        table_->setItem(row, col_date, fixed(to_qt(format_short_date(line.date()))));
-        auto* amount = fixed(to_qt(format_fixed2(line.amount())));
-        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        table_->setItem(row, col_amount, amount);
-        auto* description = fixed(to_qt(line.description()));
-        description->setToolTip(description->text());
-        table_->setItem(row, col_description, description);
-        auto* category = new QTableWidgetItem(to_qt(p.category));
-        category->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-        table_->setItem(row, col_category, category);
-        auto* reason = fixed(to_qt(p.reason));
-        reason->setToolTip(reason->text());
-        if (p.kind == proposal_kind::none) reason->setForeground(Qt::gray);
-        table_->setItem(row, col_reason, reason);
-        ++row;
-    }
+    model_->assign(std::move(proposals), lines);
     table_->resizeColumnsToContents();
     table_->setColumnWidth(col_description, std::min(table_->columnWidth(col_description), 280));
     table_->setColumnWidth(col_category, std::max(table_->columnWidth(col_category), 140));
-    filling_ = false;
-    update_summary();
 }
 
-int Tform_categorise_review::row_count() const { return table_->rowCount(); }
-
-bool Tform_categorise_review::is_checked(int row) const {
-    return table_->item(row, col_apply)->checkState() == Qt::Checked;
+std::vector<int> Tform_categorise_review::reach(int row) const {
+    const QItemSelectionModel* selection = table_->selectionModel();
+    if (!selection || !selection->isRowSelected(row, {})) return {row};
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selection->selection())
+        for (int r = range.top(); r <= range.bottom(); ++r) rows.push_back(r);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
+
+void Tform_categorise_review::select_rows(const std::vector<int>& rows) {
+    QItemSelection selection;
+    for (const int row : rows) selection.select(model_->index(row, 0), model_->index(row, col_reason));
+    table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+int Tform_categorise_review::row_count() const { return model_->rowCount(); }
+
+bool Tform_categorise_review::is_checked(int row) const { return model_->is_checked(row); }
 
 void Tform_categorise_review::set_checked(int row, bool checked) {
-    table_->item(row, col_apply)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    model_->setData(model_->index(row, col_apply), checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
 void Tform_categorise_review::set_category(int row, const QString& category) {
-    table_->item(row, col_category)->setText(category);
+    model_->setData(model_->index(row, col_category), category, Qt::EditRole);
 }
 
-QString Tform_categorise_review::category(int row) const { return table_->item(row, col_category)->text(); }
-QString Tform_categorise_review::reason(int row) const { return table_->item(row, col_reason)->text(); }
+QString Tform_categorise_review::category(int row) const { return to_qt(model_->category_of(row)); }
+QString Tform_categorise_review::reason(int row) const { return model_->reason_of(row); }
 QString Tform_categorise_review::summary() const { return summary_->text(); }
 
 std::vector<Tform_categorise_review::choice> Tform_categorise_review::chosen() const {
     std::vector<choice> out;
+    // Category names keep only letters, digits and white space, as a line's category does; each
+    // name is filtered once.
+    std::unordered_map<std::string, std::string> filtered;
     for (int row = 0; row < row_count(); ++row) {
-        // Category names keep only letters, digits and white space, as a line's category does.
-        std::string name = filter_plain_text(from_qt(category(row).trimmed()));
-        if (is_checked(row) && !name.empty()) out.push_back({lines_[static_cast<std::size_t>(row)], std::move(name)});
+        if (!model_->is_checked(row)) continue;
+        const std::string& given = model_->category_of(row);
+        auto [at, added] = filtered.try_emplace(given);
+        if (added) at->second = filter_plain_text(from_qt(to_qt(given).trimmed()));
+        if (!at->second.empty()) out.push_back({model_->line_of(row), at->second});
     }
     return out;
 }
 
 void Tform_categorise_review::update_summary() {
-    int proposed = 0, checked = 0;
-    for (int row = 0; row < row_count(); ++row) {
-        proposed += !category(row).trimmed().isEmpty();
-        checked += is_checked(row) && !category(row).trimmed().isEmpty();
-    }
-    const QString lines = row_count() == 1 ? tr("1 undefined line") : tr("%1 undefined lines").arg(row_count());
-    summary_->setText(tr("%1, %2 with a category, %3 to apply").arg(lines).arg(proposed).arg(checked));
+    const int rows = row_count();
+    const QString lines = rows == 1 ? tr("1 undefined line") : tr("%1 undefined lines").arg(rows);
+    summary_->setText(
+        tr("%1, %2 with a category, %3 to apply").arg(lines).arg(model_->with_category()).arg(model_->to_apply()));
 }
 
-void Tform_categorise_review::btn_check_allClick() {
-    for (int row = 0; row < row_count(); ++row)
-        if (!category(row).trimmed().isEmpty()) set_checked(row, true);
-}
+void Tform_categorise_review::btn_check_allClick() { model_->set_all_checked(true); }
 
-void Tform_categorise_review::btn_uncheck_allClick() {
-    for (int row = 0; row < row_count(); ++row) set_checked(row, false);
-}
+void Tform_categorise_review::btn_uncheck_allClick() { model_->set_all_checked(false); }
 
 void Tform_categorise_review::btn_applyClick() { accept(); }
 

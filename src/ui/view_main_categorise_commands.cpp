@@ -2,6 +2,7 @@
 // proposal, the rules window, a rule made from a line, and the suggestion in the Categories pop-up.
 
 #include <QAction>
+#include <algorithm>
 #include <QFont>
 #include <QMenu>
 #include <filesystem>
@@ -74,21 +75,29 @@ void Tform_main::Categoriseundefined1Click() {
         }
         const rule_set rules = current_rules(dialogs_, this, true);
         const bank_statement& statement = *session_->statement();
-        const std::vector<proposal> proposals =
+        std::vector<proposal> proposals =
             propose_undefined(statement.lines(), rules, learned(), load_default_currency());
         if (proposals.empty()) {
             dialogs_.information(this, to_qt(texts::no_more_undefined()));
             return;
         }
         Tform_categorise_review& review = categorise_review();
-        review.set_proposals(proposals, statement.lines(), load_categories());
+        review.set_proposals(std::move(proposals), statement.lines(), load_categories());
         if (dialogs_.show_modal(review) != QDialog::Accepted) return;
         const auto chosen = review.chosen();
         if (chosen.empty()) return;
         {
             // One step for Undo, however many lines.
             statement_session::compound_edit edit(*session_, texts::categorise_undefined_edit());
-            for (const auto& c : chosen) session_->set_category(c.line, c.category);
+            // The lines of each category in one change, in the order the categories first come.
+            std::vector<std::pair<std::string, std::vector<int>>> by_category;
+            for (const auto& c : chosen) {
+                auto at = std::find_if(by_category.begin(), by_category.end(),
+                                       [&](const auto& entry) { return entry.first == c.category; });
+                if (at == by_category.end()) at = by_category.insert(by_category.end(), {c.category, {}});
+                at->second.push_back(c.line);
+            }
+            for (const auto& [category, lines] : by_category) session_->set_category(lines, category);
         }
         update_views();
     });

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <cstdlib>
 
@@ -92,6 +93,68 @@ private slots:
         f.window->Redo1Click();
         QCOMPARE(category_of(f, 0), std::string("Groceries"));
         QCOMPARE(category_of(f, 1), std::string("Salary  wages"));
+    }
+
+    // Several selected rows take one category, or one check, at once, through the table's own
+    // editing; a row outside the selection keeps its own.
+    void selected_rows_take_one_category_or_check_data() {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("edited");
+        QTest::addColumn<bool>("category");  // a category, else unchecking
+        QTest::addColumn<QList<int>>("reached");
+        QTest::newRow("category on two selected") << QList<int>{1, 3} << 3 << true << QList<int>{1, 3};
+        QTest::newRow("category beside the selection") << QList<int>{1, 3} << 0 << true << QList<int>{0};
+        QTest::newRow("uncheck three selected") << QList<int>{0, 1, 2} << 1 << false << QList<int>{0, 1, 2};
+    }
+    void selected_rows_take_one_category_or_check() {
+        QFETCH(QList<int>, selected);
+        QFETCH(int, edited);
+        QFETCH(bool, category);
+        QFETCH(QList<int>, reached);
+        main_fixture f({"Groceries", "Income", "Transport"});
+        save_rules(settings_path(), std::vector{rule(match_kind::whole_word, "salary", "Income")});
+        learn_earlier_months();
+        f.show_lines(month);
+        QStringList before_categories;
+        QList<bool> before_checks;
+        QStringList after_categories;
+        QList<bool> after_checks;
+        f.dialogs.modals.push_back([&](QDialog& dialog) {
+            auto& review = dynamic_cast<Tform_categorise_review&>(dialog);
+            for (int row = 0; row < review.row_count(); ++row) {
+                before_categories << review.category(row);
+                before_checks << review.is_checked(row);
+            }
+            review.select_rows(std::vector<int>(selected.begin(), selected.end()));
+            QAbstractItemModel* model = review.table()->model();
+            if (category)
+                model->setData(model->index(edited, Tform_categorise_review::col_category), "Transport");
+            else
+                model->setData(model->index(edited, Tform_categorise_review::col_apply), Qt::Unchecked,
+                               Qt::CheckStateRole);
+            for (int row = 0; row < review.row_count(); ++row) {
+                after_categories << review.category(row);
+                after_checks << review.is_checked(row);
+            }
+            review.btn_applyClick();
+            return dialog.result();
+        });
+        f.window->Categoriseundefined1Click();
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+        QCOMPARE(after_categories.size(), 4);
+        for (int row = 0; row < 4; ++row) {
+            const bool reach = reached.contains(row);
+            QCOMPARE(after_categories[row], reach && category ? QString("Transport") : before_categories[row]);
+            QCOMPARE(after_checks[row], reach ? category : before_checks[row]);
+        }
+        // Apply gives the lines what the rows hold.
+        const int lines_of_rows[] = {0, 1, 2, 4};
+        for (int row = 0; row < 4; ++row) {
+            const std::string expected = after_checks[row] && !after_categories[row].isEmpty()
+                                             ? after_categories[row].toStdString()
+                                             : "undefined";
+            QCOMPARE(category_of(f, lines_of_rows[row]), expected);
+        }
     }
 
     void cancelling_or_unchecking_everything_changes_nothing() {
