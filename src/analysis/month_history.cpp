@@ -11,6 +11,8 @@
 #include "analysis/description_normaliser.h"
 #include "platform/convert.h"
 #include "platform/dates.h"
+#include "platform/errors.h"
+#include "platform/texts.h"
 #include "statement/standard_statement.h"
 
 namespace lumvex {
@@ -260,10 +262,7 @@ void month_history::sum_month(month_number month) const {
 }
 
 std::string overlap_message(int lines, const std::string& path) {
-    const std::string name = std::filesystem::path(path).filename().string();
-    return std::to_string(lines) +
-           (lines == 1 ? " line of this statement is also in '" : " lines of this statement are also in '") + name +
-           "'";
+    return shared_lines_text(lines, std::filesystem::path(path).filename().string());
 }
 
 month_history read_month_folder(const std::string& folder, const month_folder_reading& how) {
@@ -273,7 +272,7 @@ month_history read_month_folder(const std::string& folder, const month_folder_re
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) {
-        history.add_problem("Unable to open " + folder);
+        history.add_problem(open_error(folder).what());
         return history;
     }
     std::error_code skip_ec;
@@ -355,7 +354,7 @@ namespace {
 // How far a category's size is from its median month's: expenses and income alike by their size.
 double size_difference(const category_comparison& c) { return std::abs(c.this_month) - std::abs(c.median); }
 
-std::string whole_percent(double value) { return std::to_string(std::llround(std::abs(value))) + "%"; }
+std::string whole_percent(double value) { return std::to_string(std::llround(std::abs(value))); }
 
 }  // namespace
 
@@ -364,7 +363,6 @@ std::vector<std::string> history_advice(const month_comparison& comparison, std:
     std::vector<std::string> lines;
     const int months = static_cast<int>(comparison.earlier.size());
     if (months < 3) return lines;
-    const std::string over = " over the last " + std::to_string(months) + " months";
 
     std::vector<const category_comparison*> furthest;
     for (const category_comparison& c : comparison.categories)
@@ -377,21 +375,18 @@ std::vector<std::string> history_advice(const month_comparison& comparison, std:
 
     lines.emplace_back();
     for (const category_comparison* c : furthest) {
-        std::string line = c->name + ": " + format_money(currency, std::abs(c->this_month)) + " this month, ";
+        const std::string amount = format_money(currency, std::abs(c->this_month));
         const double difference = size_difference(*c);
-        if (c->median == 0) {
-            line += "none in your median month" + over;
-        } else {
-            line += whole_percent(difference / std::abs(c->median) * 100);
-            line += difference > 0 ? " above" : " below";
-            line += " your median month of " + format_money(currency, std::abs(c->median)) + over;
-        }
-        lines.push_back(std::move(line));
+        if (c->median == 0)
+            lines.push_back(month_without_median_text(c->name, amount, months));
+        else
+            lines.push_back(month_against_median_text(c->name, amount, difference > 0,
+                                                      whole_percent(difference / std::abs(c->median) * 100),
+                                                      format_money(currency, std::abs(c->median)), months));
     }
     const double kept = comparison.median_profit;
-    lines.push_back((kept >= 0 ? "In a median month you keep " : "In a median month you lose ") +
-                    format_money(currency, std::abs(kept)) + ": " + format_money(currency, std::abs(kept * 12)) +
-                    " in 12 months");
+    lines.push_back(
+        median_month_text(kept >= 0, format_money(currency, std::abs(kept)), format_money(currency, std::abs(kept * 12))));
     return lines;
 }
 

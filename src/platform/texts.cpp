@@ -18,6 +18,9 @@ std::string message(const char* source, std::initializer_list<std::string_view> 
     return fill(translated(messages_context, source), values);
 }
 std::string number(long long value) { return std::to_string(value); }
+std::string output(const char* source, std::initializer_list<std::string_view> values) {
+    return fill(translated(output_context, source), values);
+}
 }  // namespace
 
 void install_translator(text_translator translator) { installed.store(translator); }
@@ -391,6 +394,35 @@ std::string learned_file_unwritten_text(std::string_view path) {
     return message(
         QT_TRANSLATE_NOOP("Messages", "The statement was saved, but the learned categories could not be written to %1"),
         {path});
+}
+
+std::string shared_lines_text(long long lines, std::string_view file) {
+    if (lines == 1) return message(QT_TRANSLATE_NOOP("Messages", "1 line of this statement is also in '%1'"), {file});
+    return message(QT_TRANSLATE_NOOP("Messages", "%1 lines of this statement are also in '%2'"), {number(lines), file});
+}
+
+std::string month_against_median_text(std::string_view category, std::string_view amount, bool above,
+                                      std::string_view percent, std::string_view median, int months) {
+    const std::string count = number(months);
+    if (above)
+        return output(QT_TRANSLATE_NOOP("Output", "%1: %2 this month, %3% above your median month of %4 over the last "
+                                                  "%5 months"),
+                      {category, amount, percent, median, count});
+    return output(QT_TRANSLATE_NOOP("Output", "%1: %2 this month, %3% below your median month of %4 over the last "
+                                              "%5 months"),
+                  {category, amount, percent, median, count});
+}
+
+std::string month_without_median_text(std::string_view category, std::string_view amount, int months) {
+    return output(QT_TRANSLATE_NOOP("Output", "%1: %2 this month, none in your median month over the last %3 months"),
+                  {category, amount, number(months)});
+}
+
+std::string median_month_text(bool keeps, std::string_view amount, std::string_view year_amount) {
+    if (keeps)
+        return output(QT_TRANSLATE_NOOP("Output", "In a median month you keep %1: %2 in 12 months"),
+                      {amount, year_amount});
+    return output(QT_TRANSLATE_NOOP("Output", "In a median month you lose %1: %2 in 12 months"), {amount, year_amount});
 }
 
 }  // namespace lumvex

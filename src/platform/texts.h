@@ -243,4 +243,16 @@ namespace texts {
 // "The statement was saved, but the learned categories could not be written to %s"
 [[nodiscard]] std::string learned_file_unwritten_text(std::string_view path);
 
+// The saved months.
+// "%1 lines of this statement are also in '%2'", or "1 line of this statement is also in '%2'"
+[[nodiscard]] std::string shared_lines_text(long long lines, std::string_view file);
+// The advice's paragraph on them, as output: "%1: %2 this month, %3% above your median month of
+// %4 over the last %5 months" (or below) with the category, the two amounts, the whole percent and
+// the months; "%1: %2 this month, none in your median month over the last %3 months";
+// "In a median month you keep %1: %2 in 12 months" (or lose).
+[[nodiscard]] std::string month_against_median_text(std::string_view category, std::string_view amount, bool above,
+                                                    std::string_view percent, std::string_view median, int months);
+[[nodiscard]] std::string month_without_median_text(std::string_view category, std::string_view amount, int months);
+[[nodiscard]] std::string median_month_text(bool keeps, std::string_view amount, std::string_view year_amount);
+
 }  // namespace lumvex
