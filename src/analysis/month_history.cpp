@@ -213,6 +213,12 @@ month_history::overlap month_history::overlap_of(std::span<const statement_line>
     return result;
 }
 
+bool month_history::holds(const statement_line& line) const {
+    settle();
+    if (!saved_day_amounts_.contains(day_amount(line.date(), line.amount()))) return false;
+    return saved_counts_.contains(key_of(line.date(), line.amount(), line.description()));
+}
+
 void month_history::count_live() const {
     auto [shared, files] = shared_lines(live_all_.size(), [&](std::size_t i) {
         const history_line& line = live_all_[i];
@@ -385,8 +391,8 @@ std::vector<std::string> history_advice(const month_comparison& comparison, std:
                                                       format_money(currency, std::abs(c->median)), months));
     }
     const double kept = comparison.median_profit;
-    lines.push_back(
-        median_month_text(kept >= 0, format_money(currency, std::abs(kept)), format_money(currency, std::abs(kept * 12))));
+    lines.push_back(median_month_text(kept >= 0, format_money(currency, std::abs(kept)),
+                                      format_money(currency, std::abs(kept * 12))));
     return lines;
 }
 

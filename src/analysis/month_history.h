@@ -94,6 +94,9 @@ public:
         std::vector<bool> shared;
     };
     [[nodiscard]] overlap overlap_of(std::span<const statement_line> lines) const;
+    // Whether a saved file holds a line like this one (the same day, amount and normalised
+    // description).
+    [[nodiscard]] bool holds(const statement_line& line) const;
 
 private:
     struct line_key {

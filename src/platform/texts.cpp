@@ -114,8 +114,8 @@ std::string lock_held_text(std::string_view path, long pid, std::string_view pro
                    {path, program, number(pid)});
 }
 error lock_held_error(std::string_view path, long pid, std::string_view program) {
-    return error(message(QT_TRANSLATE_NOOP("Messages", "%1; it has not been changed"),
-                         {lock_held_text(path, pid, program)}));
+    return error(
+        message(QT_TRANSLATE_NOOP("Messages", "%1; it has not been changed"), {lock_held_text(path, pid, program)}));
 }
 std::string lock_wait_question(std::string_view path, long pid, std::string_view program) {
     return message(QT_TRANSLATE_NOOP("Messages", "%1. Wait for it? No cancels the save"),
@@ -405,11 +405,13 @@ std::string month_against_median_text(std::string_view category, std::string_vie
                                       std::string_view percent, std::string_view median, int months) {
     const std::string count = number(months);
     if (above)
-        return output(QT_TRANSLATE_NOOP("Output", "%1: %2 this month, %3% above your median month of %4 over the last "
-                                                  "%5 months"),
+        return output(QT_TRANSLATE_NOOP("Output",
+                                        "%1: %2 this month, %3% above your median month of %4 over the last "
+                                        "%5 months"),
                       {category, amount, percent, median, count});
-    return output(QT_TRANSLATE_NOOP("Output", "%1: %2 this month, %3% below your median month of %4 over the last "
-                                              "%5 months"),
+    return output(QT_TRANSLATE_NOOP("Output",
+                                    "%1: %2 this month, %3% below your median month of %4 over the last "
+                                    "%5 months"),
                   {category, amount, percent, median, count});
 }
 

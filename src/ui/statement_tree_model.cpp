@@ -1,5 +1,9 @@
 #include "ui/statement_tree_model.h"
 
+#include <QFont>
+
+#include <QColor>
+
 #include <QTextDocument>
 #include <algorithm>
 #include <string_view>
@@ -145,8 +149,32 @@ int statement_tree_model::columnCount(const QModelIndex&) const { return 1; }
 
 bool statement_tree_model::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
 
+void statement_tree_model::set_marked(std::function<bool(const statement_line&)> test) {
+    marked_ = std::move(test);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole});
+}
+
+bool statement_tree_model::marked(const QModelIndex& index) const {
+    if (!marked_ || !tree_ || !index.isValid() || index.model() != this || kind_of(index) != leaf_kind) return false;
+    const std::optional<int> line = line_index(index);
+    if (!statement_ || !line || *line >= statement_->line_count()) return false;
+    return marked_(statement_->lines()[static_cast<std::size_t>(*line)]);
+}
+
 QVariant statement_tree_model::data(const QModelIndex& index, int role) const {
-    if (role == Qt::ToolTipRole) return tool_tip(index);
+    if (role == Qt::ToolTipRole) {
+        const QVariant tip = tool_tip(index);
+        if (!marked(index)) return tip;
+        return tip.toString() + tr("<p><i>A saved month holds this line too: it counts once among the months.</i></p>");
+    }
+    if (role == Qt::ForegroundRole) return marked(index) ? QVariant(QColor(0x80, 0x80, 0x80)) : QVariant();
+    if (role == Qt::FontRole) {
+        if (!marked(index)) return {};
+        QFont slanted;
+        slanted.setItalic(true);
+        return slanted;
+    }
     if (role != Qt::DisplayRole || !tree_ || !index.isValid() || index.model() != this) return {};
     switch (kind_of(index)) {
     case root_kind: return to_qt(tree_->date(value_of(index)).text);

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +47,9 @@ public:
     [[nodiscard]] bool shows(const statement_tree& tree) const { return tree_ == &tree; }
     // The text in front of every amount.
     [[nodiscard]] const std::string& currency() const { return currency_; }
+    // Lines the test holds are shown marked (grey and slanted, and said so in their tip): lines a
+    // saved month holds too. None: no line is marked.
+    void set_marked(std::function<bool(const statement_line&)> test);
 
     // The line index of a leaf; none for a date or category node.
     [[nodiscard]] std::optional<int> line_index(const QModelIndex& index) const;
@@ -82,6 +86,7 @@ private:
     [[nodiscard]] QString leaf_label(const statement_line& line) const;
     // A leaf's tooltip: its line's whole description and comment.
     [[nodiscard]] QVariant tool_tip(const QModelIndex& index) const;
+    [[nodiscard]] bool marked(const QModelIndex& index) const;
     [[nodiscard]] QModelIndex index_of(tree_place place) const;
     // The rows shown, from the filter when there is one, else from the tree.
     [[nodiscard]] int dates() const;
@@ -104,6 +109,7 @@ private:
     const filtered_tree* filter_ = nullptr;
     const bank_statement* statement_ = nullptr;
     std::string currency_;
+    std::function<bool(const statement_line&)> marked_;
 };
 
 }  // namespace lumvex::ui

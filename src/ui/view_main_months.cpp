@@ -11,6 +11,7 @@
 #include "settings/Currency_manager.h"
 #include "ui/month_history_reader.h"
 #include "ui/qt_text.h"
+#include "ui/statement_tree_model.h"
 #include "ui/view_main.h"
 #include "ui/view_months.h"
 
@@ -82,6 +83,13 @@ void Tform_main::months_read(std::shared_ptr<month_history> history) {
         parts << (left_out == 1 ? tr("1 file of the months left out")
                                 : tr("%1 files of the months left out").arg(left_out));
         for (const std::string& problem : history_->problems()) details << tr("Left out: %1").arg(to_qt(problem));
+    }
+    // The tree marks them.
+    if (history_ && !history_->files().empty()) {
+        std::shared_ptr<const month_history> held = history_;
+        model_->set_marked([held](const statement_line& line) { return held->holds(line); });
+    } else {
+        model_->set_marked(nullptr);
     }
     status_months_->setText(parts.join(QStringLiteral("; ")));
     status_months_->setToolTip(details.join('\n'));

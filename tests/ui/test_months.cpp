@@ -14,6 +14,7 @@
 #include "main_window_support.h"
 #include "statement/categorised_file.h"
 #include "ui/month_history_reader.h"
+#include "ui/statement_tree_model.h"
 #include "ui/view_months.h"
 
 using namespace lumvex;
@@ -162,6 +163,13 @@ void test_months::lines_a_saved_month_holds_too_are_counted_once_and_named() {
     save_categorised_file(f.file("feb.tvln"), feb);
     load_categorised(f, "feb.tvln");
     QCOMPARE(f.window->months_status()->text(), QString("2 lines of this statement are also in 'jan.tvln'"));
+    // The tree marks them, and only them.
+    const QModelIndex shared = f.window->tree_model()->leaf_of_line(4);
+    const QModelIndex own = f.window->tree_model()->leaf_of_line(0);
+    QVERIFY(shared.data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(shared.data(Qt::ToolTipRole).toString().contains("A saved month holds this line too"));
+    QVERIFY(!own.data(Qt::FontRole).isValid());
+    QVERIFY(!own.data(Qt::ToolTipRole).toString().contains("A saved month"));
     const month_column* february = f.window->history()->find(*parse_month_label("2026-02"));
     QVERIFY(february == nullptr);  // the loaded statement's own file is not read: it stands for itself
     // Nothing is dropped from the statement itself.
