@@ -34,8 +34,12 @@ for loc in en_ZA de_DE af_ZA; do
   fi
 done
 
+# Options given (-DLUMVEX_SANITIZE=ON, ...) reach an existing build folder too: CMake keeps its
+# cache and takes the new values on top of it.
 build_dir=${LUMVEX_BUILD_DIR:-build}
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+elif [ $# -gt 0 ]; then
+  cmake -S . -B "$build_dir" "$@"
 fi
 cmake --build "$build_dir" -j "$(nproc)"

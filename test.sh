@@ -3,8 +3,17 @@
 # every fuzz target (clang, libFuzzer), and the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Every stage runs; the script fails when any of them fails. The
 # sanitizer suite comes last, so the closing lines are CTest's own summary.
+#
+# ./test.sh --quick builds only the core's test programs in build/ and runs their tests (the label
+# quick: every layer below the windows, and the layer check), in seconds; for a change below
+# src/ui before the whole run.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = "--quick" ]; then
+  [ -f build/build.ninja ] || ./setup.sh
+  cmake --build build -j "$(nproc)" --target quick_tests
+  exec ctest --test-dir build --output-on-failure -j "$(nproc)" -L quick
+fi
 ./setup.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
