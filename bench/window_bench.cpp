@@ -2,6 +2,8 @@
 // the click a user repeats hundreds of times, giving the selected line a category. Ends with the
 // table of targets.
 
+#include <malloc.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -356,6 +358,44 @@ void BM_review_open(benchmark::State& state) {
     state.counters["grown_MB"] = grown / 1e6;
 }
 
+// From the command line's file to the painted tree, as "lumvex FILE" does once its window is up:
+// the Standard Bank file read, converted, grouped and drawn with its charts and advice. The
+// memory is what the window's resident set grows by at its peak, while it loads and then while
+// the first letter of a search is matched and shown, against the file's size.
+void BM_load_painted(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    const statement_files& files = files_for(lines);
+    double load_peak = 0;
+    double search_peak = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        bench_dialogs dialogs;
+        auto window = std::make_unique<ui::Tform_main>(dialogs);
+        window->show();
+        window->FormShow();
+        settle();
+        reset_peak();
+        const auto before = static_cast<double>(status_bytes("VmRSS:"));
+        time_iteration(state, [&] {
+            window->load_statement_file({QString::fromStdString(files.standard_csv), statement_kind::standard});
+            settle();
+        });
+        load_peak = std::max(load_peak, static_cast<double>(status_bytes("VmHWM:")) - before);
+        const bank_statement* statement = window->workspace().statement();
+        if (!dialogs.error.isEmpty() || !statement || statement->line_count() != lines) {
+            state.SkipWithError("the statement did not load");
+            break;
+        }
+        window->search_box()->setText(QStringLiteral("w"));
+        settle();
+        search_peak = std::max(search_peak, static_cast<double>(status_bytes("VmHWM:")) - before);
+        window->FormClose();
+    }
+    const auto size = static_cast<double>(files.standard_size);
+    state.counters["load_peak_per_file"] = load_peak / size;
+    state.counters["search_peak_per_file"] = search_peak / size;
+}
+
 void large_sizes(benchmark::internal::Benchmark* b) {
     b->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -367,6 +407,7 @@ BENCHMARK(BM_rules_window_live_match)->Arg(100'000)->UseManualTime()->Unit(bench
 BENCHMARK(BM_search_first_letter)->Apply(large_sizes);
 BENCHMARK(BM_search_next_letter)->Apply(large_sizes);
 BENCHMARK(BM_search_escape)->Apply(large_sizes);
+BENCHMARK(BM_load_painted)->Apply(large_sizes);
 BENCHMARK(BM_review_open)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_line_add)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_line_edit)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -395,6 +436,15 @@ bool check_targets(const collecting_reporter& results) {
         table.at_most("search " + std::string(step) + ", 1000000 lines", seconds_of(results, name + "/1000000"), 0.05,
                       "s");
     }
+    table.at_most("lumvex FILE to the painted tree, 1000000 lines", seconds_of(results, "BM_load_painted/1000000"), 0.7,
+                  "s");
+    const auto load = results.find("BM_load_painted/1000000");
+    const auto load_counter = [&](const char* key) -> std::optional<double> {
+        if (!load || !load->counters.contains(key)) return std::nullopt;
+        return load->counters.at(key);
+    };
+    table.at_most("  window memory at its peak / file", load_counter("load_peak_per_file"), 3.5, "x");
+    table.at_most("  ... after a search", load_counter("search_peak_per_file"), 3.5, "x");
     table.at_most("review of 100000 undefined lines opened", seconds_of(results, "BM_review_open/100000"), 0.2, "s");
     const auto review = results.find("BM_review_open/100000");
     table.at_most("  memory it takes",

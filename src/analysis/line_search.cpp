@@ -33,14 +33,22 @@ void line_search_index::rebuild(const bank_statement& statement) {
     std::size_t bytes = 0;
     for (const statement_line& line : lines)
         bytes += line.description().size() + line.comment_view().size() + line.line_category().name().size() + 3;
-    text_.reserve(bytes);
-    record_start_.reserve(lines.size());
-    line_of_record_.reserve(lines.size());
-    record_of_line_.reserve(lines.size());
+    // The texts copied as they are, then lowered in one pass over the whole buffer.
+    text_.resize(bytes);
+    record_start_.resize(lines.size());
+    line_of_record_.resize(lines.size());
+    record_of_line_.resize(lines.size());
+    char* at = text_.data();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        record_of_line_.push_back(static_cast<int>(i));
-        append(lines[i], static_cast<int>(i));
+        record_start_[i] = static_cast<std::uint64_t>(at - text_.data());
+        line_of_record_[i] = record_of_line_[i] = static_cast<int>(i);
+        for (const std::string_view field :
+             {lines[i].description(), lines[i].comment_view(), lines[i].line_category().name()}) {
+            at = std::copy(field.begin(), field.end(), at);
+            *at++ = separator;
+        }
     }
+    for (char& c : text_) c = static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 'a' - 'A' : 0));
 }
 
 void line_search_index::append_record(const statement_line& line, std::string& out) {

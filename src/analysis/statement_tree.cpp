@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <exception>
+#include <thread>
 #include <unordered_map>
 
 #include "analysis/grouping_table.h"
@@ -242,8 +244,23 @@ void statement_tree::clear() {
 }
 
 void statement_tree::rebuild(const bank_statement& statement) {
-    assign(build_statement_tree(statement), statement.lines().size());
-    search_.rebuild(statement);
+    // The search text and the grouping both only read the lines: the text is made beside it.
+    std::exception_ptr failed;
+    std::thread search([&] {
+        try {
+            search_.rebuild(statement);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    try {
+        assign(build_statement_tree(statement), statement.lines().size());
+    } catch (...) {
+        search.join();
+        throw;
+    }
+    search.join();
+    if (failed) std::rethrow_exception(failed);
 }
 
 void statement_tree::assign(std::vector<tree_root> roots, std::size_t line_count) {

@@ -1,5 +1,6 @@
 // The main window's File commands: loading and saving statements, the about box, and leaving.
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtGlobal>
 
@@ -41,12 +42,16 @@ void Tform_main::load_path(statement_kind kind, const std::string& path) {
     const bool filled = run_command(dialogs_, this, [&] {
         success = profile ? session_->load_custom(path, *profile) : session_->load(kind, path);
     });
-    // The message waits for the user with no box or wait cursor in the way.
-    progress.pause();
-    if (filled) dialogs_.information(this, to_qt(success));
-    progress.resume();
     // After a failed read too: the views show what was read and let go of the old statement.
     if (filled || session_->statement() != before) update_views(&progress);
+    // The message waits for the user with no box or wait cursor in the way, over the loaded tree
+    // and charts, drawn first.
+    progress.pause();
+    if (filled) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        dialogs_.information(this, to_qt(success));
+    }
+    progress.resume();
     if (filled) {
         remember_statement(kind == statement_kind::categorised ? session_->statement()->categorised_path() : path,
                            kind);

@@ -17,6 +17,7 @@
 #include "statement/categorised_file.h"
 #include "statement/custom_statement.h"
 #include "ui/load_progress.h"
+#include "ui/statement_tree_view.h"
 
 using namespace lumvex;
 using namespace lumvex::ui;
@@ -28,6 +29,16 @@ const std::string good_row = transaction("20070211", "-150.50", "WOOLWORTHS", "C
 
 const std::string custom_file = "Date,Description,Amount\n15/03/2007,Groceries,-45.30\n16/03/2007,Fuel,-300.00\n";
 
+// Counts the paint events of the widget it watches.
+class paint_counter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+    int count = 0;
+};
+
 }  // namespace
 
 class test_file_commands : public QObject {
@@ -37,9 +48,17 @@ private slots:
     void load_standard_statement() {
         main_fixture f;
         f.show_lines({make_line(2001, 1, 1, 5, "old", "Old")});
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         QStringList tree_at_message;
+        int paints_at_message = 0;
+        paint_counter paints;
+        f.window->statement_tree()->viewport()->installEventFilter(&paints);
         f.dialogs.on_show = [&](const shown_box& box) {
-            if (box.kind == "message") tree_at_message = f.window->tree_lines();
+            if (box.kind == "open") paints.count = 0;  // what is painted after the file is chosen
+            if (box.kind != "message") return;
+            tree_at_message = f.window->tree_lines();
+            paints_at_message = paints.count;
         };
         f.load_standard(standard_bank_file({good_row, transaction("20070212", "1000", "SALARY", "ACME")}));
         const shown_box dialog = f.dialogs.last("open");
@@ -49,11 +68,12 @@ private slots:
         QCOMPARE(dialog.request.initial_name, QString());
         QCOMPARE(f.dialogs.texts("message"), QStringList({"Uncatogorised statement has been loaded"}));
         QCOMPARE(f.dialogs.last("message").title, QString("Information"));
-        // The message comes before the tree is rebuilt, and the tree no longer shows the old lines.
-        QVERIFY(tree_at_message.isEmpty());
-        QCOMPARE(f.window->tree_lines(),
-                 QStringList({"2007/02/11", "  undefined", "    ZAR  -150.50 :woolworths cape town", "2007/02/12",
-                              "  undefined", "    ZAR  1000.00 :salary acme"}));
+        // The loaded tree is shown and painted before the message waits for the user.
+        const QStringList loaded = {"2007/02/11", "  undefined", "    ZAR  -150.50 :woolworths cape town",
+                                    "2007/02/12", "  undefined", "    ZAR  1000.00 :salary acme"};
+        QCOMPARE(tree_at_message, loaded);
+        QVERIFY(paints_at_message > 0);
+        QCOMPARE(f.window->tree_lines(), loaded);
         QCOMPARE(f.statement().file_name(), f.file("statement.csv"));
         QCOMPARE(f.window->workspace().utility_count(), 3);
         QVERIFY(f.window->memo()->toPlainText().contains("monthly profit of ZAR  849.50"));
@@ -87,7 +107,7 @@ private slots:
         load_progress::set_delay(std::chrono::milliseconds(300));
         QCOMPARE(f.dialogs.texts("message"), QStringList({"Uncatogorised statement has been loaded"}));
         if (box) {
-            QCOMPARE(label, QString("Loading statement.csv\nReading the statement"));
+            QCOMPARE(label, QString("Loading statement.csv\nDrawing the charts and writing the advice"));
             QVERIFY(hidden_at_message);
         } else {
             QVERIFY(label.isEmpty());
