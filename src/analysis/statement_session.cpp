@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "analysis/advisor.h"
+#include "statement/camt_statement.h"
+#include "statement/ofx_statement.h"
+#include "statement/qif_statement.h"
 #include "analysis/learned_suggestions.h"
 #include "analysis/projector.h"
 #include "platform/dates.h"
@@ -48,13 +51,27 @@ bank_statement& statement_session::replace(std::unique_ptr<bank_statement> state
     return loaded_statement();
 }
 
-std::string statement_session::load(statement_kind kind, const std::string& path) {
+std::string statement_session::load(statement_kind kind, const std::string& path) { return load(kind, path, {}); }
+
+std::string statement_session::load(statement_kind kind, const std::string& path, const exchange_choice& choice) {
     check_readable(kind == statement_kind::categorised ? categorised_path_of(path) : path);
     std::unique_ptr<bank_statement> created;
-    if (kind == statement_kind::custom)
+    if (kind == statement_kind::custom) {
         created = create_custom_statement(path);
-    else
+    } else if (kind == statement_kind::ofx || kind == statement_kind::qif || kind == statement_kind::camt) {
+        std::unique_ptr<exchange_statement> exchange;
+        if (kind == statement_kind::ofx) exchange = create_ofx_statement(path);
+        if (kind == statement_kind::camt) exchange = create_camt_statement(path);
+        if (kind == statement_kind::qif) {
+            auto qif = create_qif_statement(path);
+            qif->set_date_order(choice.date_order);
+            exchange = std::move(qif);
+        }
+        exchange->choose_account(choice.account);
+        created = std::move(exchange);
+    } else {
         created = create_standard_statement(path);
+    }
     bank_statement& statement = replace(std::move(created));
     try {
         if (kind == statement_kind::categorised) {

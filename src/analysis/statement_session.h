@@ -17,10 +17,12 @@
 #include "analysis/statement_tree.h"
 #include "analysis/statement_workspace.h"
 #include "statement/calibration.h"
+#include "statement/statement_kinds.h"
 
 namespace lumvex {
 
-enum class statement_kind { standard, custom, categorised };
+// The specified three, and the banks' exchange formats.
+enum class statement_kind { standard, custom, categorised, ofx, qif, camt };
 
 // The statement tree as it is shown: the grouping and the currency of its amounts.
 struct shown_tree {
@@ -51,6 +53,9 @@ public:
     // that fails half-way raises its error and keeps the lines read so far. The undo stack is
     // emptied either way once the old statement is gone. Returns the message of success.
     std::string load(statement_kind kind, const std::string& path);
+    // The same for the exchange formats, with the account and date order chosen (a file of several
+    // accounts, or whose dates do not tell their order, fails until they are).
+    std::string load(statement_kind kind, const std::string& path, const exchange_choice& choice);
     // The same for a custom statement read under the given calibration instead of the active one.
     std::string load_custom(const std::string& path, const calibration& profile);
     // Makes the statement (still to be filled) the loaded one, with an empty undo stack.

@@ -32,6 +32,7 @@
 #include "statement/calibration.h"
 #include "statement/categorised_file.h"
 #include "statement/layout_detection.h"
+#include "statement/statement_kinds.h"
 
 namespace {
 
@@ -45,9 +46,16 @@ constexpr const char* help_text =
     "statement, as the Lumvex++ window shows them, reading the same settings.\n"
     "\n"
     "Options:\n"
-    "  --kind standard|custom|categorised\n"
-    "                       how FILE is read (default: categorised when FILE ends in .tvln,\n"
-    "                       else standard)\n"
+    "  --kind auto|standard|custom|categorised|ofx|qif|camt\n"
+    "                       how FILE is read (default: auto, told from the content: a .tvln\n"
+    "                       file, a Standard Bank export, a CSV whose heading is a saved\n"
+    "                       profile's, OFX/QFX, QIF or CAMT.053)\n"
+    "  --account ACCOUNT    the account to read from an OFX, QIF or CAMT file of several\n"
+    "  --date-order day-first|month-first\n"
+    "                       the order of day and month in a QIF file whose dates do not tell it\n"
+    "  --detect             print the calibration proposed for FILE, a CSV of a layout not yet\n"
+    "                       calibrated, as a [CustomStatement] section of the settings file,\n"
+    "                       with how sure each part is; nothing is read with it\n"
     "  --settings PATH      the settings file, of any name, or the folder of its config.ini\n"
     "                       (default: config.ini in the program's own folder when that folder\n"
     "                       may be written, else in the user's folder, ~/.config/lumvex)\n"
@@ -95,7 +103,7 @@ constexpr const char* help_text =
     "holds a row that cannot be converted (the message goes to standard error and nothing is\n"
     "printed); 2 for a bad option.\n";
 
-enum class file_kind { standard, custom, categorised };
+enum class file_kind { automatic, standard, custom, categorised, ofx, qif, camt };
 
 struct shown {
     bool advice = false, tree = false, budget = false, projection = false;
@@ -105,6 +113,7 @@ struct shown {
 
 struct options {
     std::optional<file_kind> kind;
+    exchange_choice choice;
     std::optional<std::string> settings;
     std::optional<std::string> calibration;
     std::optional<std::string> profile;
@@ -195,7 +204,15 @@ options parse_options(int argc, char** argv) {
             result.detect = true;
         } else if (name == "--kind") {
             const std::string kind = value();
-            if (kind == "standard")
+            if (kind == "auto")
+                result.kind = file_kind::automatic;
+            else if (kind == "ofx")
+                result.kind = file_kind::ofx;
+            else if (kind == "qif")
+                result.kind = file_kind::qif;
+            else if (kind == "camt")
+                result.kind = file_kind::camt;
+            else if (kind == "standard")
                 result.kind = file_kind::standard;
             else if (kind == "custom")
                 result.kind = file_kind::custom;
@@ -203,6 +220,16 @@ options parse_options(int argc, char** argv) {
                 result.kind = file_kind::categorised;
             else
                 throw usage_error{"unknown kind '" + kind + "'"};
+        } else if (name == "--account") {
+            result.choice.account = value();
+        } else if (name == "--date-order") {
+            const std::string order = value();
+            if (order == "day-first")
+                result.choice.date_order = day_month_order::day_first;
+            else if (order == "month-first")
+                result.choice.date_order = day_month_order::month_first;
+            else
+                throw usage_error{"unknown date order '" + order + "' (day-first or month-first)"};
         } else if (name == "--settings") {
             result.settings = value();
         } else if (name == "--calibration") {
@@ -246,7 +273,7 @@ options parse_options(int argc, char** argv) {
         }
     }
     if (result.help) return result;
-    if (result.profile && result.kind && *result.kind != file_kind::custom)
+    if (result.profile && result.kind && *result.kind != file_kind::custom && *result.kind != file_kind::automatic)
         throw usage_error{"--profile reads a custom statement; it does not go with another --kind"};
     if (result.show.months && !result.show.headers && !result.months)
         throw usage_error{"--show months needs --months FOLDER"};
@@ -319,6 +346,12 @@ void append_points(std::string& out, const recording_chart& chart) {
     }
 }
 
+// "'%s' is in no layout this program knows: lumvex-report --detect '%s' proposes a calibration for it"
+std::string unknown_layout_text(const std::string& path) {
+    return "'" + path + "' is in no layout this program knows: lumvex-report --detect '" + path +
+           "' proposes a calibration for it";
+}
+
 // The calibration proposed for an unknown comma-separated file, in the settings file's form.
 std::string detect(const options& opts) {
     byte_buffer data;
@@ -345,10 +378,34 @@ std::string report(const options& opts) {
     if (opts.calibration) set_calibration_file(settings_file(*opts.calibration));
     if (opts.today) pin_today(*opts.today);
 
-    // A profile is a custom statement's calibration.
-    const file_kind kind = opts.profile ? file_kind::custom
-                           : opts.kind  ? *opts.kind
-                                       : (ends_with(opts.file, ".tvln") ? file_kind::categorised : file_kind::standard);
+    // A profile is a custom statement's calibration; else the kind is told from the file.
+    file_kind kind = opts.profile ? file_kind::custom : opts.kind.value_or(file_kind::automatic);
+    std::optional<calibration> told_profile;
+    bool unknown_layout = false;
+    if (kind == file_kind::automatic) {
+        if (ends_with(opts.file, ".tvln")) {
+            kind = file_kind::categorised;
+        } else {
+            if (!file_exists(opts.file)) throw open_error(opts.file);
+            const told_format told = tell_file_format(opts.file);
+            switch (told.format) {
+            case file_format::categorised: kind = file_kind::categorised; break;
+            case file_format::standard: kind = file_kind::standard; break;
+            case file_format::profile:
+                kind = file_kind::custom;
+                told_profile = told.profile;
+                break;
+            case file_format::ofx: kind = file_kind::ofx; break;
+            case file_format::qif: kind = file_kind::qif; break;
+            case file_format::camt: kind = file_kind::camt; break;
+            case file_format::unknown:
+                // Read as Standard Bank, as always; a failure then says what else can be done.
+                kind = file_kind::standard;
+                unknown_layout = true;
+                break;
+            }
+        }
+    }
 
     recording_chart budget;
     recording_chart projection;
@@ -363,12 +420,23 @@ std::string report(const options& opts) {
         const named_calibration* profile = find_profile(profiles, *opts.profile);
         if (!profile) throw no_profile_error(*opts.profile);
         session.load_custom(opts.file, profile->value);
-    } else {
-        session.load(kind == file_kind::custom        ? statement_kind::custom
-                     : kind == file_kind::categorised ? statement_kind::categorised
-                                                      : statement_kind::standard,
-                     opts.file);
-    }
+    } else if (told_profile) {
+        session.load_custom(opts.file, *told_profile);
+    } else
+        try {
+            session.load(kind == file_kind::custom        ? statement_kind::custom
+                         : kind == file_kind::categorised ? statement_kind::categorised
+                         : kind == file_kind::ofx         ? statement_kind::ofx
+                         : kind == file_kind::qif         ? statement_kind::qif
+                         : kind == file_kind::camt        ? statement_kind::camt
+                                                          : statement_kind::standard,
+                         opts.file, opts.choice);
+        } catch (const read_failure&) {
+            throw;
+        } catch (const error& e) {
+            if (!unknown_layout) throw;
+            throw error(std::string(e.what()) + "\n" + unknown_layout_text(opts.file));
+        }
 
     if (opts.categorise) categorise_undefined(session);
     for (const std::string& name : opts.exclusions) session.set_excluded(name, true);
