@@ -560,3 +560,89 @@ TEST_F(report_test, every_bank_export_under_its_profile) {
 
 }  // namespace
 }  // namespace lumvex::testing
+
+namespace lumvex::testing {
+namespace {
+
+// The tree lines of expected lines: one root per run of lines of one date, the lines under
+// "undefined".
+std::vector<std::string> tree_of(const std::vector<expected_line>& lines) {
+    std::vector<std::string> tree;
+    std::string last;
+    for (const expected_line& line : lines) {
+        std::string date = line.date;
+        date[4] = '/';
+        date[7] = '/';
+        if (date != last) tree.insert(tree.end(), {date, "  undefined"});
+        last = date;
+        char money[64];
+        std::snprintf(money, sizeof money, "%.2f", line.amount);
+        tree.push_back("    ZAR  " + std::string(money) + " :" + filtered_description(line.description));
+    }
+    return tree;
+}
+
+// OFX, QIF and CAMT files read as they come, the kind told from the content.
+TEST_F(report_test, every_exchange_file_reads_with_the_kind_told) {
+    for (const bank_fixture& fixture : exchange_fixtures()) {
+        SCOPED_TRACE(fixture.file);
+        const run_result r = run({"--show", "tree", banks_folder() + "/" + fixture.file});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(split_lines(r.out), tree_of(fixture.lines));
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(report_test, the_kind_told_keeps_what_standard_bank_files_print) {
+    const std::string file = csv("january.csv", worked_example_csv);
+    for (const char* show : {"advice", "all"}) {
+        const run_result told = run({"--show", show, file});
+        const run_result standard = run({"--show", show, "--kind", "standard", file});
+        EXPECT_EQ(told.status, 0);
+        EXPECT_EQ(told.out, standard.out);
+        EXPECT_EQ(told.err, standard.err);
+    }
+    // A file of no known layout is read as Standard Bank as before; its failure names --detect.
+    const std::string foreign =
+        csv("giro.csv",
+            "Datum;Betrag\n01.03.2024;-1,00\n02.03.2024;-2,00\n03.03.2024;-3,00\n04.03.2024;-4,00\n"
+            "05.03.2024;-5,00\n");
+    const run_result failed = run({foreign});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_NE(failed.err.find("is in no layout this program knows: lumvex-report --detect '" + foreign +
+                              "' proposes a calibration for it"),
+              std::string::npos)
+        << failed.err;
+}
+
+TEST_F(report_test, accounts_and_date_orders_are_chosen_by_options) {
+    const std::string two = csv("two.qif",
+                                "!Account\nNCheque\n^\n!Type:Bank\nD01/02/2024\nT-1\nPA\n^\n!Account\nNCard\n^\n"
+                                "!Type:CCard\nD03/04/2024\nT-2\nPB\n^\n");
+    const run_result asked = run({"--show", "tree", two});
+    EXPECT_EQ(asked.status, 1);
+    EXPECT_EQ(asked.err, "'two.qif' does not tell whether its dates are day/month or month/day\n");
+    const run_result ordered = run({"--show", "tree", "--date-order", "day-first", two});
+    EXPECT_EQ(ordered.status, 1);
+    EXPECT_EQ(ordered.err, "'two.qif' holds the statements of several accounts (Cheque, Card): choose one\n");
+    const run_result chosen = run({"--show", "tree", "--date-order", "month-first", "--account", "Card", two});
+    EXPECT_EQ(chosen.status, 0) << chosen.err;
+    EXPECT_EQ(split_lines(chosen.out), (std::vector<std::string>{"2024/03/04", "  undefined", "    ZAR  -2.00 :b"}));
+    EXPECT_EQ(run({"--date-order", "later", two}).status, 2);
+}
+
+TEST_F(report_test, detect_prints_the_proposed_section_and_reads_nothing) {
+    const std::string file = banks_folder() + "/de_giro.csv";
+    const run_result r = run({"--detect", file});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("; Proposed calibration for 'de_giro.csv'\n", 0), 0u) << r.out;
+    for (const char* line : {"\n[CustomStatement]\n", "\nline_start=2\n", "\namount_col=4\n", "\nseparator=;\n",
+                             "\ndecimal_separator=,\n", "\nthousands_separator=.\n", "\ndate_pattern=dd.MM.yyyy\n",
+                             "\nclosing_rows=1\n", "\ndescription_1=2\n", "\ndescription_2=3\n", "% sure, "})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line;
+    EXPECT_EQ(read_file(settings()), "");  // nothing stored
+}
+
+}  // namespace
+}  // namespace lumvex::testing
