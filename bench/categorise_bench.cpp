@@ -12,7 +12,9 @@
 #include "analysis/description_normaliser.h"
 #include "analysis/learned_suggestions.h"
 #include "analysis/proposals.h"
+#include "categorise_replay.h"
 #include "categorise_year.h"
+#include "heldout_household.h"
 #include "targets.h"
 
 namespace lumvex::bench {
@@ -53,6 +55,25 @@ void print_quality() {
                 percent(others.coverage()).c_str(), percent(others.coverage_seen()).c_str(),
                 percent(others.precision()).c_str(), others.checked, percent(others.checked_precision()).c_str());
     year_total += others;
+}
+
+// The tuning households: the year above and 20 more, replayed month by month with the matchers.
+replay_figures tuning_replay;
+// The held-out household, which the thresholds never saw: the targets are checked on it.
+replay_figures heldout_replay;
+
+void print_replays() {
+    tuning_replay = replay(generate_year());
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) tuning_replay += replay(generate_year(seed));
+    std::printf("Replayed month by month, the tuning households (21 generated years):\n%s\n",
+                replay_table(tuning_replay).c_str());
+    heldout_replay = replay(generate_heldout_household());
+    std::printf("Replayed month by month, the held-out household (24 months, %d lines proposed for):\n%s\n",
+                heldout_replay.ours.lines, replay_table(heldout_replay).c_str());
+    replay_figures more;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) more += replay(generate_heldout_household(seed));
+    std::printf("The same for 10 more held-out households (%d lines):\n%s\n", more.ours.lines,
+                replay_table(more).c_str());
 }
 
 // Lines of as many generated years as it takes, each year with its own seed and dates.
@@ -156,5 +177,6 @@ bool check_targets(const collecting_reporter& results) {
 
 int main(int argc, char** argv) {
     lumvex::bench::print_quality();
+    lumvex::bench::print_replays();
     return lumvex::bench::run_and_check(argc, argv, lumvex::bench::check_targets);
 }

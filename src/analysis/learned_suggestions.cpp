@@ -289,6 +289,7 @@ void learned_index::group::add(int category, double date, std::optional<double> 
     } else {
         // New only when it came after the older lines, not beside them on their day.
         run_new = !had_category && total > 0 && date > last_date;
+        before_run = total;
         run_category = category;
         run_lines = 1;
         run_start = date;
@@ -488,7 +489,9 @@ learned_evidence learned_index::judge(const group& found, std::string like, std:
             chain.push_back(&*r);
             at = r->date;
         }
-        if (!chain.empty()) {
+        // Once is chance at a merchant of several categories; twice is a payment.
+        const bool several_categories = found.by_category.size() > 1;
+        if (chain.size() >= (several_categories ? 2u : 1u)) {
             const int category = chain.front()->category;
             std::size_t same = 0;
             while (same < chain.size() && chain[same]->category == category) ++same;
@@ -538,19 +541,26 @@ learned_evidence learned_index::judge(const group& found, std::string like, std:
             evidence.low = low;
             evidence.high = high;
             evidence.proposed = true;
-            evidence.strong = best_lines == band_total && band_total >= min_lines_for_strong;
+            // Checked when the band holds only this category and enough of the others were seen
+            // elsewhere to know they lie apart.
+            evidence.strong = best_lines == band_total && band_total >= min_lines_for_strong &&
+                              others >= min_lines_for_strong;
             return evidence;
         }
     }
 
     // The latest choices agree on a category the merchant's older lines never had.
-    if (several && found.run_new && found.run_lines >= min_lines_for_suggestion) {
+    // The change has lasted a month at least, after a category the merchant had for a while.
+    if (several && found.run_new && found.run_lines >= min_lines_for_suggestion &&
+        found.before_run >= min_lines_for_strong && found.last_date - found.run_start >= recurring_min_days) {
         evidence.kind = evidence_kind::change;
         evidence.category = name(found.run_category);
         evidence.agreeing = evidence.total = found.run_lines;
         evidence.since = found.run_start;
         evidence.proposed = true;
-        evidence.strong = found.run_lines >= min_lines_for_strong;
+        // Checked when it has lasted two months: a payee's new purpose, not a run of chance.
+        evidence.strong = found.run_lines >= min_lines_for_strong &&
+                          found.last_date - found.run_start >= 2 * recurring_min_days;
         return evidence;
     }
 

@@ -135,10 +135,11 @@ inline constexpr double recency_half_life_months = 4;
 // Amounts of one category are "about the same" within this factor of each other: groceries of
 // 650 and liquor of 250 at one supermarket are told apart; 650 and 900 are not.
 inline constexpr double amount_band_factor = 1.6;
-// A payment recurs when it comes 25 to 35 days after an earlier one within 5 % of its amount.
+// A payment recurs when it comes 25 to 35 days after an earlier one within 2 % of its amount
+// (a debit order, the rent, a salary; a shop's purchases rarely come so close).
 inline constexpr double recurring_min_days = 25;
 inline constexpr double recurring_max_days = 35;
-inline constexpr double recurring_amount_share = 0.05;
+inline constexpr double recurring_amount_share = 0.02;
 // The latest lines of a merchant kept for finding a recurrence: two years of a monthly payment.
 inline constexpr std::size_t recurring_lines_kept = 24;
 
@@ -190,9 +191,10 @@ private:
         int total = 0;
         double weight = 0;
         int run_category = -1;  // the latest lines' category, how many in a row, since when, and
-        int run_lines = 0;      // whether it is one the lines before them never had
-        double run_start = 0;
+        int run_lines = 0;      // whether it is one the lines before them never had, and how
+        double run_start = 0;   // many lines came before
         bool run_new = false;
+        int before_run = 0;
         double last_date = 0;
         std::vector<recent_line> recent;  // the latest, in date order
         void add(int category, double date, std::optional<double> amount, double weight);
