@@ -2,6 +2,7 @@
 // month k+1, for every k), then the speed of proposing and of the rules window's live match.
 // Ends with the table of targets.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ void print_quality() {
 replay_figures tuning_replay;
 // The held-out household, which the thresholds never saw: the targets are checked on it.
 replay_figures heldout_replay;
+// The confident mistakes on the held-out household of the suggestions as they were before
+// amounts, recency, recurrence and the guarded partial matches (the same replay built on that
+// code).
+constexpr int confident_mistakes_before = 10;
 
 void print_replays() {
     tuning_replay = replay(generate_year());
@@ -165,6 +170,17 @@ bool check_targets(const collecting_reporter& results) {
     table.at_least("default-checked proposals right", year_total.checked_precision() * 100, 98, "%");
     table.at_least("all proposals right", year_total.precision() * 100, 90, "%");
     table.at_least("coverage of lines whose merchant was seen before", year_total.coverage_seen() * 100, 80, "%");
+    // On the held-out household, replayed month by month.
+    const replay_figures& h = heldout_replay;
+    table.at_least("held out: checked proposals right", h.ours.checked_precision() * 100, 99, "%");
+    table.at_least("held out: lines checked by default", h.ours.checked_coverage() * 100, 75, "%");
+    table.at_least("held out: all proposals right", h.ours.precision() * 100, 96, "%");
+    table.at_least("held out: lines with a proposal", h.ours.coverage() * 100, 92, "%");
+    const double better_baseline = std::min(h.exact_recent.by_hand(), h.naive_bayes.by_hand());
+    table.at_most("held out: lines left by hand, over the better matcher's", h.ours.by_hand() / better_baseline * 100,
+                  70, "%");
+    table.at_most("held out: confident mistakes, over those before amounts and recency",
+                  h.ours.confident_mistakes() * 100.0 / confident_mistakes_before, 50, "%");
     table.at_most("proposals for 10,000 lines from 100,000 learned", seconds_of(results, "BM_propose_10k_from_100k"),
                   0.05, "s");
     table.at_most("rules window's live match over 100,000 lines", seconds_of(results, "BM_rules_live_match_100k"), 0.1,

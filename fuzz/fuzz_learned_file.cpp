@@ -1,8 +1,9 @@
 // The learning file's parser and the suggestions drawn from it, on arbitrary text. Invariants:
 // what parses writes back to text that parses to the same lines and sources; no file yields more
 // lines than its bound; the normalised form of a description is its own normalised form; the
-// evidence for any description counts no more agreeing lines than lines, and never proposes on
-// thin counts; a line seen once is proposed but never checked.
+// evidence for any description counts no more agreeing lines than lines, names no more than a
+// learned description's bound, never proposes on thin counts, and never checks divided or
+// single-line evidence.
 
 #include <cstdint>
 #include <string>
@@ -19,19 +20,24 @@ using namespace lumvex;
 void check_evidence(const learned_index& index, std::string_view description) {
     const std::string normalised = normalise_description(description);
     FUZZ_CHECK(normalise_description(normalised) == normalised);
-    const auto evidence = index.evidence(normalised);
+    const auto evidence = index.evidence(normalised, -static_cast<double>(normalised.size() % 700), 45000);
     if (!evidence) return;
     FUZZ_CHECK(evidence->agreeing >= 0 && evidence->agreeing <= evidence->total);
+    FUZZ_CHECK(evidence->like.size() <= max_learned_description_bytes);
     if (evidence->proposed) {
         FUZZ_CHECK(!evidence->category.empty());
-        // A line seen once is proposed, never checked; plain counts need enough agreeing lines.
-        if (evidence->kind == evidence_kind::once) FUZZ_CHECK(evidence->total == 1 && !evidence->strong);
         // Newer choices weigh more, so the share that decides is weighted: the lines counted
         // only say that some agree.
         FUZZ_CHECK(evidence->agreeing >= 1);
         if (evidence->kind == evidence_kind::counts) FUZZ_CHECK(evidence->total >= min_lines_for_suggestion);
+        // A line seen once is proposed, never checked.
+        if (evidence->kind == evidence_kind::once) FUZZ_CHECK(evidence->total == 1 && !evidence->strong);
     }
-    if (evidence->strong) FUZZ_CHECK(evidence->proposed && evidence->agreeing == evidence->total);
+    if (evidence->kind == evidence_kind::refused) FUZZ_CHECK(!evidence->proposed);
+    if (evidence->strong) {
+        FUZZ_CHECK(evidence->proposed);
+        if (evidence->kind != evidence_kind::recurring) FUZZ_CHECK(evidence->agreeing == evidence->total);
+    }
 }
 
 }  // namespace
