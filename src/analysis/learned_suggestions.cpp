@@ -326,9 +326,14 @@ learned_index::learned_index(std::span<const learned_line> lines) { build(lines)
 void learned_index::build(std::span<const learned_line> lines) {
     // The distinct descriptions and their categories first: the bank's lead-in and the common
     // words are found from them before any line is counted under its merchant words.
-    text_map<std::vector<int>> descriptions;
+    struct description_use {
+        std::vector<int> categories;
+        std::vector<sides*> keys;  // its own and those of its merchant words
+    };
+    text_map<description_use> descriptions;
     text_map<int> category_index;
     std::vector<int> line_category(lines.size());
+    std::vector<description_use*> line_description(lines.size());
     double latest = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto& line = lines[i];
@@ -338,21 +343,22 @@ void learned_index::build(std::span<const learned_line> lines) {
         const std::string_view description = cut_for_learning(line.description);
         auto found = descriptions.find(description);
         if (found == descriptions.end()) found = descriptions.try_emplace(std::string(description)).first;
-        if (std::find(found->second.begin(), found->second.end(), at->second) == found->second.end())
-            found->second.push_back(at->second);
+        auto& seen = found->second.categories;
+        if (std::find(seen.begin(), seen.end(), at->second) == seen.end()) seen.push_back(at->second);
+        line_description[i] = &found->second;
         latest = std::max(latest, line.date);
     }
     // The bank's lead-in words: a leading word that descriptions of many categories begin with,
     // again after each such word is skipped.
     for (int round = 0; round < 4; ++round) {
         text_map<std::vector<int>> first_word_categories;
-        for (const auto& [description, seen_categories] : descriptions) {
+        for (const auto& [description, use] : descriptions) {
             const auto words = description_words(description);
             std::size_t first = 0;
             while (first < words.size() && generic_.contains(words[first])) ++first;
             if (first == words.size()) continue;
             auto& seen = first_word_categories[std::string(words[first])];
-            for (int category : seen_categories)
+            for (int category : use.categories)
                 if (std::find(seen.begin(), seen.end(), category) == seen.end()) seen.push_back(category);
         }
         bool added = false;
@@ -366,7 +372,7 @@ void learned_index::build(std::span<const learned_line> lines) {
         std::vector<int> categories;
     };
     text_map<word_use> uses;
-    for (const auto& [description, seen_categories] : descriptions) {
+    for (const auto& [description, described] : descriptions) {
         const auto words = merchant_words(description);
         for (auto word : words)
             if (!known_.contains(word)) known_.emplace(word);
@@ -377,7 +383,7 @@ void learned_index::build(std::span<const learned_line> lines) {
             if (use.merchants.size() < common_word_merchants &&
                 std::find(use.merchants.begin(), use.merchants.end(), words[0]) == use.merchants.end())
                 use.merchants.emplace_back(words[0]);
-            for (int category : seen_categories)
+            for (int category : described.categories)
                 if (use.categories.size() < common_word_categories &&
                     std::find(use.categories.begin(), use.categories.end(), category) == use.categories.end())
                     use.categories.push_back(category);
@@ -392,27 +398,28 @@ void learned_index::build(std::span<const learned_line> lines) {
     // price home" lines are not "mr price" lines, "woolworths sandton" ones are "woolworths" ones.
     std::vector<std::size_t> order(lines.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return lines[a].date < lines[b].date; });
+    const auto earlier = [&](std::size_t a, std::size_t b) { return lines[a].date < lines[b].date; };
+    if (!std::is_sorted(order.begin(), order.end(), earlier)) std::stable_sort(order.begin(), order.end(), earlier);
     const double half_life_days = recency_half_life_months * 365.25 / 12;
+    // The keys of each description are found once, whatever the number of its lines.
     std::string prefix;
     for (const std::size_t i : order) {
         const auto& line = lines[i];
         const double line_weight = std::exp2((line.date - latest) / half_life_days);
-        const std::string_view description = cut_for_learning(line.description);
-        auto exact = exact_.find(description);
-        if (exact == exact_.end()) exact = exact_.try_emplace(std::string(description)).first;
-        add_to(exact->second, line, line_category[i], line_weight);
-        const auto words = merchant_words(description);
-        prefix.clear();
-        for (std::size_t k = 1; k <= words.size(); ++k) {
-            if (!prefix.empty()) prefix += ' ';
-            prefix += words[k - 1];
-            if (k < words.size() && is_distinctive(words[k])) continue;
-            auto found = prefixes_.find(std::string_view(prefix));
-            if (found == prefixes_.end()) found = prefixes_.try_emplace(prefix).first;
-            add_to(found->second, line, line_category[i], line_weight);
+        auto& keys = line_description[i]->keys;
+        if (keys.empty()) {
+            const std::string_view description = cut_for_learning(line.description);
+            keys.push_back(&exact_[std::string(description)]);
+            const auto words = merchant_words(description);
+            prefix.clear();
+            for (std::size_t k = 1; k <= words.size(); ++k) {
+                if (!prefix.empty()) prefix += ' ';
+                prefix += words[k - 1];
+                if (k < words.size() && is_distinctive(words[k])) continue;
+                keys.push_back(&prefixes_[prefix]);
+            }
         }
+        for (sides* key : keys) add_to(*key, line, line_category[i], line_weight);
     }
     for (auto& [key, both] : exact_) {
         both.expense.finish();
@@ -543,8 +550,8 @@ learned_evidence learned_index::judge(const group& found, std::string like, std:
             evidence.proposed = true;
             // Checked when the band holds only this category and enough of the others were seen
             // elsewhere to know they lie apart.
-            evidence.strong = best_lines == band_total && band_total >= min_lines_for_strong &&
-                              others >= min_lines_for_strong;
+            evidence.strong =
+                best_lines == band_total && band_total >= min_lines_for_strong && others >= min_lines_for_strong;
             return evidence;
         }
     }
@@ -559,8 +566,8 @@ learned_evidence learned_index::judge(const group& found, std::string like, std:
         evidence.since = found.run_start;
         evidence.proposed = true;
         // Checked when it has lasted two months: a payee's new purpose, not a run of chance.
-        evidence.strong = found.run_lines >= min_lines_for_strong &&
-                          found.last_date - found.run_start >= 2 * recurring_min_days;
+        evidence.strong =
+            found.run_lines >= min_lines_for_strong && found.last_date - found.run_start >= 2 * recurring_min_days;
         return evidence;
     }
 
