@@ -331,7 +331,9 @@ std::vector<std::string> statement_session::tree_text(const shown_tree& tree, co
     return out;
 }
 
-std::optional<std::pair<int, int>> statement_session::first_undefined(const statement_tree& tree) {
+std::optional<std::pair<int, int>> statement_session::first_undefined(const statement_tree& tree,
+                                                                      const filtered_tree* shown) {
+    if (shown) return shown->first_named(tree, bank_statement::undefined_name);
     for (int r = 0; r < tree.date_count(); ++r) {
         const std::vector<int>& categories = tree.date(tree.date_at(r)).categories;
         for (std::size_t c = 0; c < categories.size(); ++c)

@@ -162,9 +162,10 @@ public:
     // of the tree of the loaded statement, or of a tree shown of the statement.
     [[nodiscard]] std::vector<std::string> tree_text() const;
     [[nodiscard]] static std::vector<std::string> tree_text(const shown_tree& tree, const bank_statement* statement);
-    // The first category node named "undefined" of a tree as it is shown, as (date row, category
-    // row); none when there is none.
-    [[nodiscard]] static std::optional<std::pair<int, int>> first_undefined(const statement_tree& tree);
+    // The first category node named "undefined" of a tree as it is shown (whole, or only the
+    // lines of a search's results), as (date row, category row); none when there is none.
+    [[nodiscard]] static std::optional<std::pair<int, int>> first_undefined(const statement_tree& tree,
+                                                                            const filtered_tree* shown = nullptr);
 
     // The advice file: every line of the advice box followed by a carriage return and a line feed.
     [[nodiscard]] std::string advice_file_text() const;

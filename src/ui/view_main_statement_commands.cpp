@@ -51,10 +51,8 @@ void Tform_main::make_commentClick() {
 
 void Tform_main::select_next_undefined_linkClick() {
     run_command(dialogs_, this, [&] {
-        const lumvex::statement_tree& kept = session_->workspace().tree();
         const std::optional<std::pair<int, int>> undefined =
-            searching() ? search_view_.first_named(kept, bank_statement::undefined_name)
-                        : statement_session::first_undefined(kept);
+            statement_session::first_undefined(session_->workspace().tree(), searching() ? &search_view_ : nullptr);
         const QModelIndex category = undefined ? model_->node(undefined->first, undefined->second) : QModelIndex();
         if (!category.isValid()) {
             dialogs_.information(this, to_qt(texts::no_more_undefined()));

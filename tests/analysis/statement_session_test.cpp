@@ -450,6 +450,14 @@ TEST_F(statement_session_test, first_undefined_of_a_tree) {
         session.workspace().rebuild_tree();
         EXPECT_EQ(statement_session::first_undefined(session.workspace().tree()), c.found) << c.lines.size();
     }
+    // Of a search's results, in the rows they are shown in.
+    load(three_lines);
+    session.workspace().rebuild_tree();
+    filtered_tree shown;
+    shown.assign(session.workspace().tree(), {1, 2});
+    EXPECT_EQ(statement_session::first_undefined(session.workspace().tree(), &shown), std::pair(1, 0));
+    shown.assign(session.workspace().tree(), {1});
+    EXPECT_EQ(statement_session::first_undefined(session.workspace().tree(), &shown), std::nullopt);
 }
 
 // The saved position on the undo stack: a state is saved only while the edits that lead back to
