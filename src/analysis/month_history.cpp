@@ -95,15 +95,42 @@ void month_history::add_file(std::string path, std::span<const statement_line> l
     saved_file file;
     file.month = *month;
     file.lines.reserve(lines.size());
-    file.keys.reserve(lines.size());
+    file.day_amounts.reserve(lines.size());
     for (const statement_line& line : lines) {
         file.lines.push_back(history_line_of(line, index));
-        file.keys.push_back(key_of(line.date(), line.amount(), line.description()));
-        ++file.held[file.keys.back()];
+        file.day_amounts.push_back(day_amount(line.date(), line.amount()));
     }
+    file.normalised.resize(lines.size());
+    file.normalised_known.assign(lines.size(), false);
     saved_.push_back(std::move(file));
     paths_.push_back(std::move(path));
     dirty_ = true;
+}
+
+month_history::line_key month_history::saved_key(int file, int line) const {
+    const saved_file& f = saved_[static_cast<std::size_t>(file)];
+    const auto at = static_cast<std::size_t>(line);
+    const history_line& l = f.lines[at];
+    if (!f.normalised_known[at]) {
+        f.normalised[at] = normalise_description(l.description);
+        f.normalised_known[at] = true;
+    }
+    return {static_cast<int>(std::trunc(l.date)), std::bit_cast<std::uint64_t>(l.amount == 0 ? 0.0 : l.amount),
+            f.normalised[at]};
+}
+
+std::span<const month_history::day_amount_entry> month_history::group_of(std::uint64_t day_amount) const {
+    const auto [first, last] = std::equal_range(
+        by_day_amount_.begin(), by_day_amount_.end(), day_amount_entry{day_amount, 0, 0, 0},
+        [](const day_amount_entry& a, const day_amount_entry& b) { return a.day_amount < b.day_amount; });
+    return {first, last};
+}
+
+int month_history::saved_count(const line_key& key, std::span<const day_amount_entry> group) const {
+    if (group.empty()) return 0;
+    if (group.size() == 1) return saved_key(group[0].file, group[0].line) == key ? 1 : 0;
+    const auto found = saved_counts_.find(key);
+    return found == saved_counts_.end() ? 0 : found->second;
 }
 
 void month_history::set_live(std::span<const statement_line> lines) {
@@ -149,19 +176,30 @@ void month_history::settle() const {
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return saved_[a].month < saved_[b].month; });
 
+    by_day_amount_.clear();
+    for (int rank = 0; rank < static_cast<int>(order.size()); ++rank) {
+        const saved_file& file = saved_[static_cast<std::size_t>(order[rank])];
+        for (int i = 0; i < static_cast<int>(file.lines.size()); ++i)
+            by_day_amount_.push_back({file.day_amounts[static_cast<std::size_t>(i)], rank, order[rank], i});
+    }
+    std::sort(by_day_amount_.begin(), by_day_amount_.end());
+
     saved_counts_.clear();
-    saved_day_amounts_.clear();
     saved_lines_.clear();
     for (const int index : order) {
-        const saved_file& file = saved_[index];
+        const saved_file& file = saved_[static_cast<std::size_t>(index)];
         if (saved_lines_.empty() || saved_lines_.back().first != file.month)
             saved_lines_.emplace_back(file.month, std::vector<history_line>{});
         std::vector<history_line>& into = saved_lines_.back().second;
         // A line counts as often as this file holds it beyond what the files before it added.
+        // Only a line whose day and amount another line has can be such a line.
         key_counts seen;
         for (std::size_t i = 0; i < file.lines.size(); ++i) {
-            const line_key& key = file.keys[i];
-            saved_day_amounts_.insert(day_amount(file.lines[i].date, file.lines[i].amount));
+            if (group_of(file.day_amounts[i]).size() == 1) {
+                into.push_back(file.lines[i]);
+                continue;
+            }
+            const line_key key = saved_key(index, static_cast<int>(i));
             const int occurrence = ++seen[key];
             int& added = saved_counts_[key];
             if (occurrence > added) {
@@ -183,22 +221,35 @@ std::pair<std::vector<bool>, std::vector<std::pair<int, int>>> month_history::sh
     key_counts counts;
     for (std::size_t i = 0; i < count; ++i) {
         const auto [date, amount, description] = line(i);
-        if (!saved_day_amounts_.contains(day_amount(date, amount))) continue;
+        const std::span<const day_amount_entry> group = group_of(day_amount(date, amount));
+        if (group.empty()) continue;
         line_key key = key_of(date, amount, description);
         const int occurrence = ++counts[key];
-        if (const auto saved = saved_counts_.find(key); saved != saved_counts_.end() && occurrence <= saved->second)
-            shared[i] = true;
+        if (occurrence <= saved_count(key, group)) shared[i] = true;
     }
     if (counts.empty()) return {std::move(shared), std::move(files)};
+    // Each file holds a line as often as its lines of that day and amount have its key.
+    std::vector<int> in_both(saved_.size(), 0);
+    std::vector<int> held(saved_.size(), 0);
+    for (const auto& [key, live_count] : counts) {
+        const double amount = std::bit_cast<double>(key.amount_bits);
+        const std::span<const day_amount_entry> group = group_of(day_amount(key.day, amount));
+        for (const day_amount_entry& e : group)
+            if (saved_key(e.file, e.line) == key) ++held[static_cast<std::size_t>(e.file)];
+        for (const day_amount_entry& e : group) {
+            int& h = held[static_cast<std::size_t>(e.file)];
+            if (h > 0) {
+                in_both[static_cast<std::size_t>(e.file)] += std::min(h, live_count);
+                h = 0;
+            }
+        }
+    }
     std::vector<int> order(saved_.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return saved_[a].month < saved_[b].month; });
-    for (const int index : order) {
-        int in_both = 0;
-        for (const auto& [key, held] : saved_[index].held)
-            if (const auto it = counts.find(key); it != counts.end()) in_both += std::min(held, it->second);
-        if (in_both > 0) files.emplace_back(index, in_both);
-    }
+    for (const int index : order)
+        if (in_both[static_cast<std::size_t>(index)] > 0)
+            files.emplace_back(index, in_both[static_cast<std::size_t>(index)]);
     return {std::move(shared), std::move(files)};
 }
 
@@ -215,8 +266,8 @@ month_history::overlap month_history::overlap_of(std::span<const statement_line>
 
 bool month_history::holds(const statement_line& line) const {
     settle();
-    if (!saved_day_amounts_.contains(day_amount(line.date(), line.amount()))) return false;
-    return saved_counts_.contains(key_of(line.date(), line.amount(), line.description()));
+    const std::span<const day_amount_entry> group = group_of(day_amount(line.date(), line.amount()));
+    return !group.empty() && saved_count(key_of(line.date(), line.amount(), line.description()), group) > 0;
 }
 
 void month_history::count_live() const {

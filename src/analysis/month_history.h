@@ -15,7 +15,6 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -112,13 +111,27 @@ private:
     struct saved_file {
         month_number month = 0;
         std::vector<history_line> lines;
-        std::vector<line_key> keys;
-        key_counts held;
+        std::vector<std::uint64_t> day_amounts;
+        // A description is normalised only when another line has its day and amount.
+        mutable std::vector<std::string> normalised;
+        mutable std::vector<bool> normalised_known;
+    };
+    // A saved line by its day and amount, with its file's place in the count order.
+    struct day_amount_entry {
+        std::uint64_t day_amount;
+        int rank;
+        int file;
+        int line;
+        auto operator<=>(const day_amount_entry&) const = default;
     };
 
     static line_key key_of(double date, double amount, std::string_view description);
     static std::uint64_t day_amount(double date, double amount);
     void settle() const;
+    [[nodiscard]] line_key saved_key(int file, int line) const;
+    [[nodiscard]] std::span<const day_amount_entry> group_of(std::uint64_t day_amount) const;
+    // How often the saved files added a line of this key (whose day and amount are the group's).
+    [[nodiscard]] int saved_count(const line_key& key, std::span<const day_amount_entry> group) const;
     void count_live() const;
     // Which of count lines a saved file holds (as often as it holds them) and how many each file
     // shares; line(i) gives a line's date, amount and description.
@@ -135,8 +148,8 @@ private:
 
     // Counted on demand, since a folder adds its files one by one.
     mutable bool dirty_ = false;
-    mutable key_counts saved_counts_;  // what the saved files added, per line
-    mutable std::unordered_set<std::uint64_t> saved_day_amounts_;
+    mutable key_counts saved_counts_;  // what the saved files added, per line that shares its day and amount
+    mutable std::vector<day_amount_entry> by_day_amount_;                                  // every saved line, sorted
     mutable std::vector<std::pair<month_number, std::vector<history_line>>> saved_lines_;  // per month
     mutable std::vector<history_line> live_lines_;           // the loaded statement's lines the saved files lack
     mutable std::vector<std::pair<int, int>> live_overlap_;  // (file, lines)
