@@ -346,6 +346,8 @@ void BM_review_open(benchmark::State& state) {
     w.dialogs.show_and_close = true;
     double grown = 0;
     for (auto _ : state) {
+        // Memory freed by the last opening goes back, so that this one's growth shows.
+        malloc_trim(0);
         reset_peak();
         const std::size_t before = status_bytes("VmRSS:");
         time_iteration(state, [&] { w.window->Categoriseundefined1Click(); });

@@ -84,12 +84,14 @@ void Tform_main::months_read(std::shared_ptr<month_history> history) {
                                 : tr("%1 files of the months left out").arg(left_out));
         for (const std::string& problem : history_->problems()) details << tr("Left out: %1").arg(to_qt(problem));
     }
-    // The tree marks them.
-    if (history_ && !history_->files().empty()) {
-        std::shared_ptr<const month_history> held = history_;
-        model_->set_marked([held](const statement_line& line) { return held->holds(line); });
-    } else {
-        model_->set_marked(nullptr);
+    // The tree marks them, in the whole tree and in a search's results alike.
+    for (statement_tree_model* model : {kept_model_, search_model_}) {
+        if (history_ && !history_->files().empty()) {
+            std::shared_ptr<const month_history> held = history_;
+            model->set_marked([held](const statement_line& line) { return held->holds(line); });
+        } else {
+            model->set_marked(nullptr);
+        }
     }
     status_months_->setText(parts.join(QStringLiteral("; ")));
     status_months_->setToolTip(details.join('\n'));
