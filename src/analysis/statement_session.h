@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/output_ports.h"
+#include "analysis/program_settings.h"
 #include "analysis/statement_edits.h"
 #include "analysis/statement_tree.h"
 #include "analysis/statement_workspace.h"
@@ -176,6 +177,10 @@ public:
 
     [[nodiscard]] const edit_stack& edits() const { return edits_; }
 
+    // The settings, held for whoever shows them; loaded by the one who starts the session.
+    [[nodiscard]] program_settings& settings() { return settings_; }
+    [[nodiscard]] const program_settings& settings() const { return settings_; }
+
 private:
     void replacing();
     statement_change perform(std::unique_ptr<statement_edit> edit);
@@ -190,6 +195,7 @@ private:
     void learn_from_saved(save_result& result) const;
     bank_statement& loaded_statement() const;
 
+    program_settings settings_;
     chart_port& budget_chart_;
     chart_port& projector_chart_;
     text_port& advice_box_;

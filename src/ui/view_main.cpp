@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileSystemWatcher>
+#include <QTimer>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include "statement/statement_line.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
+#include "platform/locations.h"
 #include "platform/safe_file.h"
 #include "ui/category_menu.h"
 #include "ui/load_progress.h"
@@ -50,9 +53,58 @@ Tform_main::Tform_main(user_dialogs& dialogs, QWidget* parent) : QMainWindow(par
         return dialogs_.confirm(front ? front : this, to_qt(lock_wait_question(held.file, held.pid, held.program)),
                                 to_qt(texts::confirm_title()));
     });
+    watch_settings();
     update_edit_menu();
     resize(main_layout::window_width, main_layout::window_height);
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void Tform_main::watch_settings() {
+    try {
+        session_->settings().load();
+    } catch (const std::exception&) {
+        // What cannot be read now is read by the views themselves, as they always did.
+    }
+    session_->settings().listen([this](settings_section section) { settings_changed(section); });
+    settings_watcher_ = new QFileSystemWatcher(this);
+    settings_reread_ = new QTimer(this);
+    settings_reread_->setSingleShot(true);
+    settings_reread_->setInterval(100);
+    // A save replaces the file by renaming another over it, so its folder is watched too, and the
+    // file is watched again once it is back.
+    const auto watch = [this] {
+        for (const std::string& path : {settings_path(), calibration_path()}) {
+            const QString file = to_qt(path);
+            const QString folder = QFileInfo(file).absolutePath();
+            if (QFileInfo::exists(folder) && !settings_watcher_->directories().contains(folder))
+                settings_watcher_->addPath(folder);
+            if (QFileInfo::exists(file) && !settings_watcher_->files().contains(file)) settings_watcher_->addPath(file);
+        }
+    };
+    watch();
+    connect(settings_watcher_, &QFileSystemWatcher::fileChanged, settings_reread_, qOverload<>(&QTimer::start));
+    connect(settings_watcher_, &QFileSystemWatcher::directoryChanged, settings_reread_, qOverload<>(&QTimer::start));
+    connect(settings_reread_, &QTimer::timeout, this, [this, watch] {
+        watch();
+        try {
+            session_->settings().reload();
+        } catch (const std::exception&) {
+            // A file caught half-way by another program is read at its next change.
+        }
+    });
+}
+
+void Tform_main::settings_changed(settings_section section) {
+    switch (section) {
+    case settings_section::categories: build_category_menus(); break;
+    case settings_section::currency:
+    case settings_section::vehicles:
+        // The tree's amounts and the advice show them.
+        if (session_->loaded()) update_views();
+        break;
+    case settings_section::calibration:
+    case settings_section::rules: break;
+    }
 }
 
 Tform_main::~Tform_main() {

@@ -21,6 +21,8 @@
 
 class QAbstractItemView;
 class QAction;
+class QFileSystemWatcher;
+class QTimer;
 class QLabel;
 class QChart;
 class QChartView;
@@ -204,6 +206,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Watches the settings files, so that a change another program makes reaches the views.
+    void watch_settings();
+    // A section of the settings changed: the views that show it refresh.
+    void settings_changed(settings_section section);
     void build_layout();
     // The search box and the tree under it, in one widget.
     QWidget* build_search(QAbstractItemView* tree);
@@ -285,6 +291,8 @@ private:
     std::unique_ptr<qt_chart_port> projector_port_;
     std::unique_ptr<qt_text_port> advice_port_;
     std::unique_ptr<statement_session> session_;
+    QFileSystemWatcher* settings_watcher_ = nullptr;
+    QTimer* settings_reread_ = nullptr;  // one reading for a burst of changes
 
     desktop_state own_state_;
     desktop_state* state_ = &own_state_;

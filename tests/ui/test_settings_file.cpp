@@ -189,6 +189,24 @@ private slots:
         QCOMPARE(vehicles.at(1).name(), std::string("Shares"));
     }
 
+    // Another program changes the settings while the window is open: the window's file watcher
+    // notices, the settings it holds are read again, and the menus and the tree's amounts follow.
+    void another_programs_change_reaches_the_views() {
+        main_fixture f({"Food"});
+        f.show_lines({make_line(2007, 3, 1, -5, "shop", "Food")});
+        f.window->FormShow();
+        QCOMPARE(captions(f.window->categories_menu()), QStringList({"Food"}));
+        QCOMPARE(f.window->session().settings().categories(), (std::vector<std::string>{"Food"}));
+        std::string changed = settings_text();
+        changed += "\n[Currency]\ndefault=EUR\n";
+        changed.replace(changed.find("category1=Food"), 14, "category1=Food\ncategory2=Fuel");
+        lumvex::testing::write_file(settings_path(), changed);
+        QTRY_COMPARE_WITH_TIMEOUT(captions(f.window->categories_menu()), QStringList({"Food", "Fuel"}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.window->session().settings().currency(), std::string("EUR"), 10000);
+        QVERIFY(QString::fromStdString(f.window->session().tree_text().at(2)).contains("EUR"));
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+    }
+
     // Ok in an editor where nothing was changed changes no byte of the file.
     void an_unchanged_ok_changes_no_byte_data() {
         QTest::addColumn<QString>("editor");
