@@ -3,12 +3,14 @@
 // selected stays, and the advice is the rebuild's to the letter.
 
 #include <QAbstractItemModelTester>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <random>
 
 #include "analysis/advisor.h"
+#include "analysis/line_search.h"
 #include "analysis/statement_tree.h"
 #include "main_window_support.h"
 #include "ui/statement_tree_model.h"
@@ -112,6 +114,88 @@ private slots:
         const QString advice = f.window->memo()->toPlainText();
         f.window->update_views();
         QCOMPARE(f.window->memo()->toPlainText(), advice);
+    }
+
+    // Searches typed between random edits: the results shown are a fresh build filtered line by
+    // line, the kept tree under them stays a rebuild's, and Escape gives it back unchanged.
+    void random_searches_and_edits_match_a_filtered_rebuild() {
+        main_fixture f({"Food", "Rent", "Car"});
+        f.window->show();
+        std::mt19937 random(26);
+        static const char* const words[] = {"woolworths", "spar", "taxi", "rent", "fee"};
+        const auto random_line = [&] {
+            static const char* const names[] = {"Food", "Rent", "undefined", "Car"};
+            return make_line(2007, 2, 1 + static_cast<int>(random() % 12),
+                             static_cast<double>(static_cast<int>(random() % 40000) - 30000) / 100,
+                             std::string(words[random() % 5]) + " " + std::to_string(random() % 30),
+                             names[random() % 4]);
+        };
+        std::vector<statement_line> lines;
+        for (int i = 0; i < 80; ++i) lines.push_back(random_line());
+        f.show_lines(lines);
+        QAction* escape = nullptr;
+        for (QAction* a : f.window->search_box()->actions())
+            if (a->shortcut() == QKeySequence(Qt::Key_Escape)) escape = a;
+        QVERIFY(escape);
+        static const char* const typed[] = {"w", "wo", "wool", "spar 1", "food", "r", "re", "ren", "fee 2", "zz"};
+        QString needle;
+        for (int step = 0; step < 200; ++step) {
+            const int count = f.statement().line_count();
+            const unsigned kind = random() % 6;
+            if (kind < 2) {
+                needle = typed[random() % std::size(typed)];
+                f.window->search_box()->setText(needle);
+                f.window->apply_search();
+            } else if (kind == 2 && !needle.isEmpty()) {
+                const QStringList whole = rebuilt_lines(*f.window);
+                escape->trigger();
+                needle.clear();
+                QCOMPARE(f.window->tree_lines(), whole);
+            } else if (count > 0) {
+                // An edit of a line among those shown, as the user makes it.
+                const QModelIndex first = f.window->tree_model()->node(0, 0, 0);
+                if (!first.isValid()) continue;
+                f.window->statement_tree()->setCurrentIndex(first);
+                if (kind == 3) {
+                    item_named(f.window->categories_menu(), random() % 2 ? "Food" : "Car")->trigger();
+                } else if (kind == 4) {
+                    f.dialogs.inputs.push_back(QString("%1 %2").arg(words[random() % 5]).arg(step));
+                    f.window->make_commentClick();
+                } else {
+                    f.dialogs.confirms.push_back(true);
+                    f.window->Remove1Click();
+                }
+            }
+            QStringList expected = rebuilt_lines(*f.window);
+            if (!needle.isEmpty()) {
+                // The fresh build with only the lines that hold the text, the empty nodes left out.
+                const std::string text = needle.toStdString();
+                const bank_statement& statement = f.statement();
+                const advisor& the_advisor = f.window->workspace().the_advisor();
+                expected.clear();
+                for (const tree_root& root : build_statement_tree(statement)) {
+                    QStringList date;
+                    for (const tree_category& category : root.categories) {
+                        QStringList leaves;
+                        for (const int line : category.lines) {
+                            const statement_line& l = statement.line_at(line);
+                            const bool holds = search_lower(l.description()).find(text) != std::string::npos ||
+                                               search_lower(l.comment()).find(text) != std::string::npos ||
+                                               search_lower(l.line_category().name()).find(text) != std::string::npos;
+                            if (holds)
+                                leaves << "    " + QString::fromStdString(
+                                                       tree_leaf_label(l, the_advisor.format_money(l.amount())));
+                        }
+                        if (!leaves.isEmpty()) date << "  " + QString::fromStdString(category.text) << leaves;
+                    }
+                    if (!date.isEmpty()) expected << QString::fromStdString(root.text) << date;
+                }
+            }
+            QCOMPARE(f.window->tree_lines(), expected);
+            QCOMPARE(f.window->statement_tree()->visible_rows(), static_cast<std::int64_t>(expected.size()));
+            if (step % 40 == 0) QTest::qWait(1);  // paint now and then
+        }
+        QVERIFY(f.dialogs.unexpected.isEmpty());
     }
 
     void collapsed_and_selected_nodes_stay_through_an_edit() {
