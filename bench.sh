@@ -9,12 +9,13 @@ cd "$(dirname "$0")"
 LUMVEX_BUILD_DIR=build-bench ./setup.sh -DLUMVEX_BUILD_BENCH=ON -DLUMVEX_BUILD_TESTS=OFF
 # An existing build-bench made without the benchmarks gets them now.
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLUMVEX_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench -j "$(nproc)" --target lumvex_bench lumvex_categorise_bench $(grep -q '^LUMVEX_BUILD_UI:BOOL=ON' build-bench/CMakeCache.txt && echo lumvex_window_bench)
+cmake --build build-bench -j "$(nproc)" --target lumvex_bench lumvex_categorise_bench lumvex_exchange_bench $(grep -q '^LUMVEX_BUILD_UI:BOOL=ON' build-bench/CMakeCache.txt && echo lumvex_window_bench)
 
 options=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
 status=0
 build-bench/bin/lumvex_bench "${options[@]}" "$@" || status=1
 build-bench/bin/lumvex_categorise_bench "${options[@]}" "$@" || status=1
+build-bench/bin/lumvex_exchange_bench "${options[@]}" "$@" || status=1
 if [ -x build-bench/bin/lumvex_window_bench ]; then
   QT_QPA_PLATFORM=offscreen build-bench/bin/lumvex_window_bench "${options[@]}" "$@" || status=1
 fi

@@ -276,6 +276,22 @@ std::string save_advice_caption() { return message(QT_TRANSLATE_NOOP("Messages",
 std::string csv_filter() { return message(QT_TRANSLATE_NOOP("Messages", "Comma Seperated File (*.csv)")); }
 std::string categorised_filter() { return message(QT_TRANSLATE_NOOP("Messages", "Cash Flow File (*.tvln)")); }
 std::string text_filter() { return message(QT_TRANSLATE_NOOP("Messages", "Text File (*.txt)")); }
+std::string open_statement_caption() { return message(QT_TRANSLATE_NOOP("Messages", "Open statement")); }
+std::string statement_filter() {
+    return message(QT_TRANSLATE_NOOP("Messages", "Statements (*.csv *.ofx *.qfx *.qif *.xml *.txt *.tvln)"));
+}
+std::string choose_account_caption() { return message(QT_TRANSLATE_NOOP("Messages", "Choose the account")); }
+std::string choose_account_prompt(std::string_view file, std::string_view accounts) {
+    return message(
+        QT_TRANSLATE_NOOP("Messages", "'%1' holds the statements of several accounts: %2. Which one is to be read?"),
+        {file, accounts});
+}
+std::string date_order_question(std::string_view file) {
+    return message(QT_TRANSLATE_NOOP("Messages",
+                                     "'%1' does not tell whether its dates are day/month or month/day. "
+                                     "Are they day/month? (No: month/day)"),
+                   {file});
+}
 
 std::string unnamed_calibration() { return message(QT_TRANSLATE_NOOP("Messages", "(no profile)")); }
 std::string new_profile_caption() { return message(QT_TRANSLATE_NOOP("Messages", "New profile")); }

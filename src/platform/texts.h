@@ -164,6 +164,14 @@ namespace texts {
 [[nodiscard]] std::string csv_filter();
 [[nodiscard]] std::string categorised_filter();
 [[nodiscard]] std::string text_filter();
+// Open statement...: the dialog, the account of a file of several, the order of a QIF file's dates.
+[[nodiscard]] std::string open_statement_caption();
+[[nodiscard]] std::string statement_filter();
+[[nodiscard]] std::string choose_account_caption();
+// "'%1' holds the statements of several accounts: %2. Which one is to be read?"
+[[nodiscard]] std::string choose_account_prompt(std::string_view file, std::string_view accounts);
+// "'%1' does not tell whether its dates are day/month or month/day. Are they day/month? (No: month/day)"
+[[nodiscard]] std::string date_order_question(std::string_view file);
 
 // The custom statement configurator's profiles and preview.
 [[nodiscard]] std::string unnamed_calibration();

@@ -115,7 +115,7 @@ command_line parse_command_line(const QStringList& arguments, bool before_qt) {
     if (custom)
         result.statement = statement_request{o.parser.value(o.custom), statement_kind::custom};
     else if (!files.isEmpty())
-        result.statement = statement_request{files.front(), kind_of_file(files.front())};
+        result.statement = statement_request{files.front(), kind_of_file(files.front()), true};
     return result;
 }
 

@@ -17,6 +17,9 @@ using lumvex::statement_kind;
 struct statement_request {
     QString path;
     statement_kind kind = statement_kind::standard;
+    // The kind is told from the content, as Open statement... does (the command line, a drop);
+    // kind is then only what the name alone would say.
+    bool told = false;
 
     friend bool operator==(const statement_request&, const statement_request&) = default;
 };

@@ -21,12 +21,16 @@ QString kind_name(statement_kind kind) {
     case statement_kind::standard: return QStringLiteral("standard");
     case statement_kind::custom: return QStringLiteral("custom");
     case statement_kind::categorised: return QStringLiteral("categorised");
+    case statement_kind::ofx: return QStringLiteral("ofx");
+    case statement_kind::qif: return QStringLiteral("qif");
+    case statement_kind::camt: return QStringLiteral("camt");
     }
     return {};
 }
 
 std::optional<statement_kind> kind_named(const QString& name) {
-    for (const statement_kind kind : {statement_kind::standard, statement_kind::custom, statement_kind::categorised})
+    for (const statement_kind kind : {statement_kind::standard, statement_kind::custom, statement_kind::categorised,
+                                      statement_kind::ofx, statement_kind::qif, statement_kind::camt})
         if (kind_name(kind) == name) return kind;
     return std::nullopt;
 }

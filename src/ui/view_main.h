@@ -111,6 +111,8 @@ public:
     void Remove1Click();
     void Clear1Click();
     void Customstatementconfigurator1Click();
+    // Open statement... (Ctrl+O): any statement, its kind told from the content.
+    void Openstatement1Click();
     void Categoryeditor1Click();
     void Financialvehicles1Click();
     void Currencyselector1Click();
@@ -238,7 +240,13 @@ private:
     void load_statement(statement_kind kind, const file_request& request);
     // Loads the file as a statement of that kind; on success shows the message and remembers the
     // file in the recent list. After a read that failed half-way too, the views show what was read.
-    void load_path(statement_kind kind, const std::string& path);
+    void load_path(statement_kind kind, const std::string& path, std::optional<calibration> given = std::nullopt);
+    // The open command's road: the kind told from the file, then its load, or the configurator
+    // with a proposed calibration for a CSV of a layout not yet calibrated.
+    void open_path(const std::string& path);
+    // Loads an exchange-format file, asking for the account or the date order when it must.
+    std::string load_exchange(statement_kind kind, const std::string& path);
+    void propose_calibration(const std::string& path);
     // The saved profile to read a custom statement at path with, when its heading line is that
     // profile's and the user agrees; none for the active calibration.
     std::optional<calibration> offered_profile(const std::string& path);

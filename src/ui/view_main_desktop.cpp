@@ -116,7 +116,10 @@ void Tform_main::load_statement_file(const statement_request& request) {
             fill_recent_menu();
             throw open_error(path);
         }
-        load_path(request.kind, path);
+        if (request.told)
+            open_path(path);
+        else
+            load_path(request.kind, path);
     });
 }
 
@@ -130,7 +133,7 @@ void Tform_main::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Loaded after the drop has ended, so that its messages do not hold up the program the file
     // came from.
-    const statement_request request{*file, kind_of_file(*file)};
+    const statement_request request{*file, kind_of_file(*file), true};
     QMetaObject::invokeMethod(
         this, [this, request] { load_statement_file(request); }, Qt::QueuedConnection);
 }

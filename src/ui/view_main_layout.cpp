@@ -263,6 +263,8 @@ void Tform_main::build_menus() {
     file->setObjectName("File1");
     file->menuAction()->setObjectName("File1");
 
+    add_command(file, "Openstatement1", tr("Open statement..."), QKeySequence("Ctrl+O"),
+                &Tform_main::Openstatement1Click);
     QMenu* csv = file->addMenu(tr("Comma Seperated Statements"));
     csv->setObjectName("CommaSeperatedStatements1");
     csv->menuAction()->setObjectName("CommaSeperatedStatements1");

@@ -125,6 +125,7 @@ private slots:
         QTest::addColumn<QString>("shortcut");
         const char* table[][4] = {
             {"main_menu", "File1", "&File", ""},
+            {"File1", "Openstatement1", "Open statement...", "Ctrl+O"},
             {"File1", "CommaSeperatedStatements1", "Comma Seperated Statements", ""},
             {"CommaSeperatedStatements1", "Loadoriginalstatement1", "Load Standard Bank statement...", "Ctrl+L"},
             {"CommaSeperatedStatements1", "Loadcustomstatement1", "Load custom statement...", "F10"},
