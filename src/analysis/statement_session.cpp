@@ -47,7 +47,6 @@ bank_statement& statement_session::replace(std::unique_ptr<bank_statement> state
     workspace_.replace_statement(std::move(statement), budget_chart_, projector_chart_, advice_box_);
     if (can_exclude())
         for (const std::string& category : exclusions_) workspace_.the_projector().add_exclusion(category);
-    unread_ = false;
     return loaded_statement();
 }
 
@@ -72,23 +71,15 @@ std::string statement_session::load(statement_kind kind, const std::string& path
     } else {
         created = create_standard_statement(path);
     }
-    bank_statement& statement = replace(std::move(created));
-    try {
-        if (kind == statement_kind::categorised) {
-            statement.set_file_name(path);
-            statement.load_categorised();
-            return texts::categorised_loaded();
-        }
-        statement.read_rows();
-    } catch (const read_failure&) {
-        unread_ = true;
-        throw;
-    } catch (const std::bad_alloc&) {
-        // Not read whole either: what is held is not the file.
-        unread_ = true;
-        throw;
+    if (kind == statement_kind::categorised) {
+        created->set_file_name(path);
+        created->load_categorised();
+        load_note_.clear();
+        replace(std::move(created));
+        return texts::categorised_loaded();
     }
-    statement.convert_rows();
+    convert_whole(*created, kind);
+    replace(std::move(created));
     return texts::uncategorised_loaded();
 }
 
@@ -96,16 +87,27 @@ std::string statement_session::load_custom(const std::string& path, const calibr
     check_readable(path);
     auto created = std::make_unique<custom_statement>(path);
     created->set_calibration(profile);
-    bank_statement& statement = replace(std::move(created));
+    convert_whole(*created, statement_kind::custom);
+    replace(std::move(created));
+    return texts::uncategorised_loaded();
+}
+
+// A load is all or nothing: the statement is read and converted whole before it replaces the one
+// shown, so that a failure leaves that one, with its edits, as it was.
+void statement_session::convert_whole(bank_statement& statement, statement_kind kind) {
     statement.read_rows();
     statement.convert_rows();
-    return texts::uncategorised_loaded();
+    // A file with rows that gave no line is not the statement it was taken for.
+    if (statement.line_count() == 0 && statement.row_count() > 0) {
+        if (kind == statement_kind::custom) throw no_custom_lines_error(statement.file_name());
+        throw no_standard_lines_error(statement.file_name());
+    }
+    load_note_ = statement.undated_rows().empty() ? std::string() : undated_rows_text(statement.undated_rows());
 }
 
 statement_session::save_result statement_session::save_categorised() {
     const bank_statement* statement = workspace_.statement();
     if (!statement) return {texts::no_statement(), {}};
-    if (unread_) throw unread_statement_error(statement->file_name());
     statement->save_categorised();
     edits_.set_clean();
     save_result result{texts::categorised_saved(), {}};
@@ -133,7 +135,6 @@ std::vector<std::string> statement_session::learn() const {
 
 void statement_session::close() {
     replacing();
-    unread_ = false;
     compound_.reset();
     edits_.clear();
     workspace_.clear();

@@ -45,20 +45,20 @@ public:
     [[nodiscard]] const statement_workspace& workspace() const { return workspace_; }
     [[nodiscard]] bank_statement* statement() const { return workspace_.statement(); }
     [[nodiscard]] bool loaded() const { return workspace_.statement() != nullptr; }
-    // The last load stopped at a file it could not read: what is held is not the file, so it is
-    // never saved over the categorised file, until a load succeeds.
-    [[nodiscard]] bool unread() const { return unread_; }
 
-    // Reads the file at path as a statement of that kind and makes it the loaded one. A file that
-    // is there but cannot be read fails with "Unable to open %s" and changes nothing; a read
-    // that fails half-way raises its error and keeps the lines read so far. The undo stack is
-    // emptied either way once the old statement is gone. Returns the message of success.
+    // Reads the file at path as a statement of that kind and makes it the loaded one, with an
+    // empty undo stack. All or nothing: a file that cannot be read, a row or record that fails,
+    // or a file whose rows give no line raises its error and changes nothing, so the statement
+    // shown before stays with its edits. Returns the message of success.
     std::string load(statement_kind kind, const std::string& path);
     // The same for the exchange formats, with the account and date order chosen (a file of several
     // accounts, or whose dates do not tell their order, fails until they are).
     std::string load(statement_kind kind, const std::string& path, const exchange_choice& choice);
     // The same for a custom statement read under the given calibration instead of the active one.
     std::string load_custom(const std::string& path, const calibration& profile);
+    // What the last successful load of a CSV file has to say beside its success message (the
+    // rows it dated 31/12/9999); empty when nothing.
+    [[nodiscard]] const std::string& load_note() const { return load_note_; }
     // Makes the statement (still to be filled) the loaded one, with an empty undo stack.
     bank_statement& replace(std::unique_ptr<bank_statement> statement);
     // What a save tells the user: the message of success, and what went wrong in learning from
@@ -194,6 +194,7 @@ private:
     // Adds the saved statement's categorised lines to what is learned.
     void learn_from_saved(save_result& result) const;
     bank_statement& loaded_statement() const;
+    void convert_whole(bank_statement& statement, statement_kind kind);
 
     program_settings settings_;
     chart_port& budget_chart_;
@@ -205,7 +206,7 @@ private:
     compound_edit* open_compound_ = nullptr;
     std::function<void()> on_replacing_;
     std::vector<std::string> exclusions_;
-    bool unread_ = false;
+    std::string load_note_;
 };
 
 }  // namespace lumvex

@@ -378,6 +378,43 @@ error record_error(long long record, std::string_view path, std::string_view mes
                          {number(record), file_name_of(path), message_text}));
 }
 
+error row_error(long long row, long long line, std::string_view path, std::string_view message_text) {
+    return error(message(QT_TRANSLATE_NOOP("Messages", "Row %1 (line %2) of '%3': %4"),
+                         {number(row), number(line), file_name_of(path), message_text}));
+}
+
+error no_standard_lines_error(std::string_view path) {
+    return error(message(QT_TRANSLATE_NOOP("Messages",
+                                           "'%1' holds no Standard Bank statement lines; for another "
+                                           "bank's layout use the custom statement configurator"),
+                         {file_name_of(path)}));
+}
+
+error no_custom_lines_error(std::string_view path) {
+    return error(message(QT_TRANSLATE_NOOP("Messages",
+                                           "'%1' holds no statement lines under the calibration; set "
+                                           "its rows in the custom statement configurator"),
+                         {file_name_of(path)}));
+}
+
+std::string undated_rows_text(const std::vector<long long>& rows) {
+    constexpr std::size_t named = 10;
+    const std::size_t n = rows.size();
+    const std::size_t shown = n < named ? n : named;
+    std::string list;
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i > 0) list += (i + 1 == shown && n <= named) ? message(QT_TRANSLATE_NOOP("Messages", " and ")) : ", ";
+        list += number(rows[i]);
+    }
+    if (n > named)
+        list += message(QT_TRANSLATE_NOOP("Messages", " and %1 more"), {number(static_cast<long long>(n - named))});
+    if (n == 1)
+        return message(QT_TRANSLATE_NOOP("Messages", "1 row has no readable date and is dated 31/12/9999: row %1"),
+                       {list});
+    return message(QT_TRANSLATE_NOOP("Messages", "%1 rows have no readable date and are dated 31/12/9999: rows %2"),
+                   {number(static_cast<long long>(n)), list});
+}
+
 std::string error_box_text(std::string_view message_text) {
     std::string text(message_text);
     if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';

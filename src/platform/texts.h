@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumvex {
 
@@ -227,6 +228,18 @@ namespace texts {
 // the number counted from 1, the file's name without its folder and the error's own text whole.
 [[nodiscard]] error row_error(long long row, std::string_view path, std::string_view message);
 [[nodiscard]] error record_error(long long record, std::string_view path, std::string_view message);
+// "Row %d (line %d) of '%s': %s": a row that exists, with the line of the file it came from
+// (rows count non-empty lines only).
+[[nodiscard]] error row_error(long long row, long long line, std::string_view path, std::string_view message);
+// "'%s' holds no Standard Bank statement lines; for another bank's layout use the custom
+// statement configurator": a file with rows that gave no line.
+[[nodiscard]] error no_standard_lines_error(std::string_view path);
+// "'%s' holds no statement lines under the calibration; set its rows in the custom statement
+// configurator"
+[[nodiscard]] error no_custom_lines_error(std::string_view path);
+// "%d rows have no readable date and are dated 31/12/9999: rows 1, 2 and 5" (the first ten
+// named, then how many more), or "1 row has no readable date and is dated 31/12/9999: row 1".
+[[nodiscard]] std::string undated_rows_text(const std::vector<long long>& rows);
 
 // The text of the standard error box: the message, with a full stop appended when its last
 // character's code is above that of the full stop.

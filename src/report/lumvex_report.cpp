@@ -21,6 +21,7 @@
 #include "platform/dates.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
+#include "platform/plain_text.h"
 #include "platform/locations.h"
 #include "platform/read_file.h"
 #include "platform/regional.h"
@@ -28,6 +29,7 @@
 #include "ui/system_regional.h"
 #endif
 #include "platform/today.h"
+#include "settings/Category_manager.h"
 #include "settings/Currency_manager.h"
 #include "statement/calibration.h"
 #include "statement/categorised_file.h"
@@ -361,6 +363,16 @@ std::string detect(const options& opts) {
                                   slash == std::string::npos ? opts.file : opts.file.substr(slash + 1));
 }
 
+// A category of the settings file's list, or of a line of the statement.
+bool is_known_category(const statement_session& session, const std::string& name) {
+    for (const std::string& listed : load_categories())
+        if (listed == name) return true;
+    if (const bank_statement* statement = session.statement())
+        for (const statement_line& line : statement->lines())
+            if (line.line_category().name() == name) return true;
+    return false;
+}
+
 std::string report(const options& opts) {
     if (opts.detect) return detect(opts);
         // The window's regional settings, unless an option says otherwise.
@@ -438,8 +450,17 @@ std::string report(const options& opts) {
             throw error(std::string(e.what()) + "\n" + unknown_layout_text(opts.file));
         }
 
+    // Rows the load dated 31/12/9999 are named, as the window names them.
+    if (!session.load_note().empty()) print_error(session.load_note());
+
     if (opts.categorise) categorise_undefined(session);
-    for (const std::string& name : opts.exclusions) session.set_excluded(name, true);
+    for (const std::string& given : opts.exclusions) {
+        // Filtered as category names are; a name that is no category would exclude nothing.
+        const std::string name = filter_plain_text(given);
+        if (!is_known_category(session, name))
+            throw usage_error{"'" + given + "' is no category of the settings or of the statement"};
+        session.set_excluded(name, true);
+    }
     // As the window's save, it teaches the suggestions the lines' categories.
     if (opts.save_categorised)
         for (const std::string& warning : session.save_categorised().warnings) print_error(warning);

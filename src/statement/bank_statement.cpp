@@ -79,7 +79,14 @@ void bank_statement::remove_line(const statement_line& line) {
     }
 }
 
+error bank_statement::located_row_error(long long index, const std::string& message) const {
+    if (index >= 0 && index < row_count())
+        return row_error(index + 1, rows_.line_number(static_cast<int>(index)), file_name_, message);
+    return row_error(index + 1, file_name_, message);
+}
+
 void bank_statement::clear_lines() {
+    undated_rows_.clear();
     lines_.clear();
     texts_.clear();  // no line refers to it any more
 }

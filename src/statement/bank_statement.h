@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/bulk_memory.h"
+#include "platform/errors.h"
 #include "statement/statement_line.h"
 #include "statement/statement_rows.h"
 #include "statement/text_store.h"
@@ -45,6 +46,11 @@ public:
     [[nodiscard]] row row_at(int index) const;
     // Appends a row of the given fields (as read_rows does for each line).
     void add_row(const std::vector<std::string>& fields);
+    // The file's line (from 1) that a row came from.
+    [[nodiscard]] long long row_line_number(int index) const { return rows_.line_number(index); }
+    // The rows (from 1) of the last conversion that had no readable date and were dated
+    // 31/12/9999, in order.
+    [[nodiscard]] const std::vector<long long>& undated_rows() const { return undated_rows_; }
 
     // Sum of the amounts whose category name equals name byte for byte; of all lines when empty.
     [[nodiscard]] double category_total(std::string_view name) const;
@@ -83,6 +89,10 @@ public:
 
 protected:
     void clear_rows();
+    [[nodiscard]] std::uint16_t row_dropped_fields(int index) const { return rows_.dropped_fields(index); }
+    void note_undated_row(int index) { undated_rows_.push_back(static_cast<long long>(index) + 1); }
+    // The error of the row at index, named by its row and line.
+    [[nodiscard]] error located_row_error(long long index, const std::string& message) const;
     void read_rows_from(std::string_view data);
     // Replaces the rows with those of a file's bytes split as the options say.
     void read_rows_from(byte_buffer data, const field_options& options);
@@ -103,6 +113,7 @@ private:
     line_list lines_;
     text_store texts_;
     row_table rows_;
+    std::vector<long long> undated_rows_;
 };
 
 }  // namespace lumvex

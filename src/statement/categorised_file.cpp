@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/dates.h"
@@ -32,12 +33,10 @@ public:
     record_reader(std::string_view data, const std::string& path)
         : at_(data.data()), end_(data.data() + data.size()), path_(path) {}
 
+    // A record the file ends in before it is whole makes the file no categorised statement.
     template <class Unsigned>
     Unsigned read_le() {
-        if (static_cast<std::size_t>(end_ - at_) < sizeof(Unsigned)) {
-            at_ = end_;
-            return 0;
-        }
+        if (static_cast<std::size_t>(end_ - at_) < sizeof(Unsigned)) fail();
         Unsigned v = 0;
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(&v, at_, sizeof v);
@@ -66,9 +65,9 @@ public:
     [[nodiscard]] std::size_t remaining() const { return static_cast<std::size_t>(end_ - at_); }
     [[nodiscard]] const char* end() const { return end_; }
 
-private:
     [[noreturn]] void fail() const { throw invalid_categorised_file_error(path_); }
 
+private:
     const char* at_;
     const char* end_;
     const std::string& path_;
@@ -238,6 +237,8 @@ void decode_categorised(std::string_view data, const std::string& path, bank_sta
 void decode_categorised(byte_buffer&& data, const std::string& path, bank_statement& into) {
     text_store& store = into.texts();
     record_reader in(store.keep_buffer(std::move(data)), path);
+    // An empty file holds no lines, as a statement saved without any does.
+    if (in.remaining() == 0) return;
     const std::int32_t count = in.read_i32();
     if (count <= 0) return;
     // The count may promise far more than the file holds; never reserve beyond what fits.
@@ -249,7 +250,10 @@ void decode_categorised(byte_buffer&& data, const std::string& path, bank_statem
     for (std::int32_t r = 0; r < count; ++r) {
         const civil_date stored{in.read_u16(), in.read_u16(), in.read_u16()};
         if (r == 0 || !(stored == last)) {
-            last_day = encode_date(stored.year, stored.month, stored.day);
+            // A day that does not exist is no date the program wrote.
+            const std::optional<double> day = try_encode_date(stored.year, stored.month, stored.day);
+            if (!day) in.fail();
+            last_day = *day;
             last = stored;
         }
         const double date = last_day;

@@ -23,6 +23,9 @@
 namespace lumvex {
 namespace {
 
+// The day a row without a readable date gets: 31/12/9999, the date its fall-back pieces make.
+const double undated_day = encode_date(fallback_year, fallback_month, fallback_day);
+
 bool names_field(long long index, const row& r) { return index >= 0 && index < r.count(); }
 
 std::string_view trim(std::string_view t) {
@@ -95,7 +98,7 @@ void custom_statement::convert_rows() {
             convert_with_options();
     } catch (const error& e) {
         // The row that failed is the one after the lines made so far, from the first line read.
-        throw row_error(static_cast<long long>(calibration_.line_start) + line_count() + 1, file_name(), e.what());
+        throw located_row_error(static_cast<long long>(calibration_.line_start) + line_count(), e.what());
     }
 }
 
@@ -149,6 +152,7 @@ void custom_statement::convert_as_before() {
 
         // Nothing fails from here on, so the line is made in its place.
         append_stored_line(date, amount, stored_description(r, store), undefined_name);
+        if (date == undated_day) note_undated_row(static_cast<int>(i));
     }
 }
 
@@ -222,6 +226,7 @@ void custom_statement::convert_with_options() {
         if (c.sign_flip && amount != 0) amount = -amount;
 
         append_stored_line(date, amount, stored_description(r, store), undefined_name);
+        if (date == undated_day) note_undated_row(static_cast<int>(i));
     }
 }
 

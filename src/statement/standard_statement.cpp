@@ -33,14 +33,44 @@ bool eight_digits(std::string_view text, int& year, int& month, int& day) {
     return true;
 }
 
+// What a transaction row gives before its line is made.
+struct row_values {
+    civil_date date;
+    double amount = 0;
+    std::string_view first;
+    std::string_view second;
+};
+
+// Reads the fields of a row (a row, or a row with its fields in place); fails as the layout says.
+template <class Fields>
+row_values read_transaction(const Fields& r) {
+    const std::string_view date_text = r.field(1);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (!eight_digits(date_text, year, month, day)) {
+        year = parse_int(part(date_text, 0, 4));
+        month = parse_int(part(date_text, 4, 2));
+        day = parse_int(part(date_text, 6, 2));
+    }
+    // Fields are split at every comma, so a decimal comma cannot occur: amounts always have a point.
+    row_values v;
+    v.amount = parse_float(r.field(3), '.');
+    // Field 5 first, so that a row of five fields fails on index 5.
+    v.second = r.field(5);
+    v.first = r.field(4);
+    v.date = {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)};
+    return v;
+}
+
 }  // namespace
 
 void standard_statement::convert_rows() {
+    // The row that fails follows the three heading rows and one row per line made so far.
     try {
         convert_every_row();
     } catch (const error& e) {
-        // The row that failed follows the three heading rows and one row per line made so far.
-        throw row_error(3 + line_count() + 1, file_name(), e.what());
+        throw located_row_error(3 + line_count(), e.what());
     }
 }
 
@@ -49,46 +79,52 @@ void standard_statement::convert_every_row() {
     const int n = row_count();
     // Three heading rows and one closing row are never converted.
     if (n >= 5) reserve_lines(static_cast<std::size_t>(n - 4));
-    // Fields are split at every comma, so a decimal comma cannot occur: amounts always have a point.
-    const char separator = '.';
     // Every description is at most its two fields and a space.
     text_store& store = texts();
     store.expect(row_text_size() + static_cast<std::size_t>(n));
     civil_date last_parts;
     double last_date = 0;
     bool has_last = false;
+    // The day number of a row's date; consecutive rows mostly share their day.
+    const auto day_of = [&](const civil_date& parts) {
+        if (has_last && parts == last_parts) return last_date;
+        const double day = encode_date(parts.year, parts.month, parts.day);
+        last_date = day;
+        last_parts = parts;
+        has_last = true;
+        return day;
+    };
     for (int i = 3; i < n - 1; ++i) {
         const row r = row_at(i);
-        const std::string_view date_text = r.field(1);
-        int year = 0;
-        int month = 0;
-        int day = 0;
-        if (!eight_digits(date_text, year, month, day)) {
-            year = parse_int(part(date_text, 0, 4));
-            month = parse_int(part(date_text, 4, 2));
-            day = parse_int(part(date_text, 6, 2));
+        row_values v;
+        double date = 0;
+        try {
+            v = read_transaction(r);
+            date = day_of(v.date);
+        } catch (const error&) {
+            // A row that fails with its empty fields dropped is read again with every field in
+            // its place (an empty field before the amount, an empty description part); when that
+            // fails too, the first reading's error stands.
+            const std::uint16_t dropped = row_dropped_fields(i);
+            bool read_again = false;
+            if (dropped != 0) {
+                try {
+                    v = read_transaction(placed_row(r, dropped));
+                    date = day_of(v.date);
+                    read_again = true;
+                } catch (const error&) {}
+            }
+            if (!read_again) throw;
         }
-        const double amount = parse_float(r.field(3), separator);
-        // Field 5 first, so that a row of five fields fails on index 5.
-        const std::string_view second = r.field(5);
-        const std::string_view first = r.field(4);
-        const civil_date parts{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                               static_cast<std::uint16_t>(day)};
-        if (!(parts == last_parts) || !has_last) {  // consecutive rows mostly share their day
-            last_date = encode_date(parts.year, parts.month, parts.day);
-            last_parts = parts;
-            has_last = true;
-        }
-        const double date = last_date;
         // Filtered, then without double quotes (the filter has dropped them already), lower case
-        // and filtered again: one pass gives the same text.
-        char* const room = store.room(first.size() + 1 + second.size());
-        char* end = copy_plain_lower(first, room);
-        *end++ = ' ';
-        end = copy_plain_lower(second, end);
+        // and filtered again: one pass gives the same text. A part left empty adds no blank.
+        char* const room = store.room(v.first.size() + 1 + v.second.size());
+        char* end = copy_plain_lower(v.first, room);
+        if (!v.first.empty() && !v.second.empty()) *end++ = ' ';
+        end = copy_plain_lower(v.second, end);
 
         // Nothing fails from here on, so the line is made in its place.
-        append_stored_line(date, amount, store.keep(static_cast<std::size_t>(end - room)), undefined_name);
+        append_stored_line(date, v.amount, store.keep(static_cast<std::size_t>(end - room)), undefined_name);
     }
 }
 

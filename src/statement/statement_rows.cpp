@@ -21,6 +21,7 @@ std::vector<std::string> split_fields(std::string_view text) {
 }
 
 void row::fail_index(int index) { throw list_index_error(index); }
+void placed_row::throw_index(int place) { throw list_index_error(place); }
 
 std::vector<std::string> row::fields() const {
     std::vector<std::string> out;
@@ -107,7 +108,9 @@ inline void copy_plain_run(const char*& p, const char* end, char*& w, char separ
 template <bool Comma, bool Spreadsheet>
 void split_packed(byte_buffer& data, char separator_given,
                   std::vector<std::uint32_t, bulk_allocator<std::uint32_t>>& field_ends,
-                  std::vector<std::uint32_t, bulk_allocator<std::uint32_t>>& row_first) {
+                  std::vector<std::uint32_t, bulk_allocator<std::uint32_t>>& row_first,
+                  std::vector<std::uint32_t>& empty_lines,
+                  std::vector<std::pair<std::uint32_t, std::uint16_t>>& dropped) {
     const char separator = Comma ? ',' : separator_given;
     const std::array<bool, 256> other_stops = Comma ? std::array<bool, 256>{} : make_field_stops(separator);
     const std::array<bool, 256>& stops = Comma ? comma_stops : other_stops;
@@ -131,9 +134,15 @@ void split_packed(byte_buffer& data, char separator_given,
         if (feed && text_end > read && text_end[-1] == '\r') --text_end;
         const char* p = read;
         read = feed ? feed + 1 : end;
-        if (p == text_end || *p == '\0') continue;  // an empty text makes no row
+        if (p == text_end || *p == '\0') {  // an empty text makes no row
+            empty_lines.push_back(static_cast<std::uint32_t>(row_first.size()));
+            continue;
+        }
 
         row_first.push_back(static_cast<std::uint32_t>(field_ends.size()));
+        // Which places of this row held an empty field that was dropped.
+        unsigned place = 0;
+        std::uint16_t dropped_here = 0;
         bool more = true;
         while (more) {
             while (p < text_end && blank(*p) && *p != '\0') ++p;
@@ -160,15 +169,23 @@ void split_packed(byte_buffer& data, char separator_given,
                 }
                 field_ends.push_back(static_cast<std::uint32_t>(write - base));
             } else {
-                if (write > field) field_ends.push_back(static_cast<std::uint32_t>(write - base));
+                if (write > field)
+                    field_ends.push_back(static_cast<std::uint32_t>(write - base));
+                else if (place < 16)
+                    dropped_here = static_cast<std::uint16_t>(dropped_here | (1u << place));
             }
+            ++place;
             if (p < text_end) {
                 ++p;  // the separator; at the very end it opens an empty field of a spreadsheet
                 more = p < text_end || Spreadsheet;
+                if (!Spreadsheet && !more && place < 16)
+                    dropped_here = static_cast<std::uint16_t>(dropped_here | (1u << place));
             } else {
                 more = false;
             }
         }
+        if (!Spreadsheet && dropped_here != 0)
+            dropped.emplace_back(static_cast<std::uint32_t>(row_first.size() - 1), dropped_here);
     }
     data.resize(static_cast<std::size_t>(write - base));
 }
@@ -180,13 +197,13 @@ void row_table::split(byte_buffer data, const std::string& file_name, const fiel
     if (data.size() > std::numeric_limits<std::uint32_t>::max()) throw too_large_statement_error(file_name);
     const bool comma = options.separator == ',';
     if (comma && !options.spreadsheet)
-        split_packed<true, false>(data, ',', field_ends_, row_first_);
+        split_packed<true, false>(data, ',', field_ends_, row_first_, empty_lines_, dropped_);
     else if (comma)
-        split_packed<true, true>(data, ',', field_ends_, row_first_);
+        split_packed<true, true>(data, ',', field_ends_, row_first_, empty_lines_, dropped_);
     else if (!options.spreadsheet)
-        split_packed<false, false>(data, options.separator, field_ends_, row_first_);
+        split_packed<false, false>(data, options.separator, field_ends_, row_first_, empty_lines_, dropped_);
     else
-        split_packed<false, true>(data, options.separator, field_ends_, row_first_);
+        split_packed<false, true>(data, options.separator, field_ends_, row_first_, empty_lines_, dropped_);
     text_ = std::move(data);
 }
 
@@ -211,16 +228,31 @@ row row_table::at(int index) const {
     return row(text_.data(), field_ends_.data() + first, begin, static_cast<int>(next - first));
 }
 
+long long row_table::line_number(int index) const {
+    const auto before = std::upper_bound(empty_lines_.begin(), empty_lines_.end(), static_cast<std::uint32_t>(index));
+    return static_cast<long long>(index) + 1 + (before - empty_lines_.begin());
+}
+
+std::uint16_t row_table::dropped_fields(int index) const {
+    const auto at = std::lower_bound(dropped_.begin(), dropped_.end(), static_cast<std::uint32_t>(index),
+                                     [](const auto& entry, std::uint32_t row) { return entry.first < row; });
+    return at != dropped_.end() && at->first == static_cast<std::uint32_t>(index) ? at->second : std::uint16_t{0};
+}
+
 void row_table::clear() {
     text_.clear();
     field_ends_.clear();
     row_first_.clear();
+    empty_lines_.clear();
+    dropped_.clear();
 }
 
 void row_table::release() {
     byte_buffer().swap(text_);
     decltype(field_ends_)().swap(field_ends_);
     decltype(row_first_)().swap(row_first_);
+    decltype(empty_lines_)().swap(empty_lines_);
+    decltype(dropped_)().swap(dropped_);
 }
 
 }  // namespace lumvex

@@ -2,10 +2,13 @@
 // The rows of a comma-separated statement file: the field splitter, the line reader, a view of one
 // row, and the table of all rows of a read, packed into the file's own buffer.
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/bulk_memory.h"
@@ -69,6 +72,12 @@ public:
     // Splits the bytes of a file into rows, keeping the buffer for them.
     void split(byte_buffer data, const std::string& file_name, const field_options& options = {});
     [[nodiscard]] std::size_t text_size() const { return text_.size(); }
+    // The line of the file (from 1, as an editor counts them) that a row came from; empty lines
+    // make no row, so the two counts part after the first of them.
+    [[nodiscard]] long long line_number(int index) const;
+    // The empty fields a row of dropped fields lost, by their place among all its fields: bit k
+    // for place k (places 0 to 15), a separator at the very end opening one more.
+    [[nodiscard]] std::uint16_t dropped_fields(int index) const;
     void clear();
     // Clears and gives the memory back.
     void release();
@@ -77,6 +86,32 @@ private:
     byte_buffer text_;
     std::vector<std::uint32_t, bulk_allocator<std::uint32_t>> field_ends_;
     std::vector<std::uint32_t, bulk_allocator<std::uint32_t>> row_first_;
+    // For each empty line, the number of rows before it: rare, so kept apart.
+    std::vector<std::uint32_t> empty_lines_;
+    // The rows that dropped an empty field (in row order) and which places they dropped.
+    std::vector<std::pair<std::uint32_t, std::uint16_t>> dropped_;
+};
+
+// A row read again with every field in its place: an empty field that the row dropped reads as
+// the empty text where it stood. Fields are numbered by place; a place beyond the row fails with
+// "List index out of bounds (%d)".
+class placed_row {
+public:
+    placed_row(const row& r, std::uint16_t dropped) : row_(r), dropped_(dropped) {}
+    [[nodiscard]] std::string_view field(int place) const {
+        if (place >= 0 && place < 16 && (dropped_ >> place) & 1u) return {};
+        const int before =
+            place < 0 ? 0 : std::popcount(static_cast<unsigned>(dropped_) & ((1u << std::min(place, 16)) - 1u));
+        const int index = place - before;
+        if (place < 0 || index >= row_.count()) throw_index(place);
+        return row_.field(index);
+    }
+
+private:
+    [[noreturn]] static void throw_index(int place);
+
+    row row_;
+    std::uint16_t dropped_;
 };
 
 // Templates of the splitter and the line reader, inline for speed.

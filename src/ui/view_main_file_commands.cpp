@@ -52,7 +52,9 @@ void Tform_main::load_path(statement_kind kind, const std::string& path, std::op
                   : exchange ? load_exchange(kind, path)
                              : session_->load(kind, path);
     });
-    // After a failed read too: the views show what was read and let go of the old statement.
+    // Rows dated 31/12/9999 for want of a readable date are named with the success.
+    if (filled && !session_->load_note().empty()) success += "\n\n" + session_->load_note();
+    // A load that failed changed nothing: the statement shown before stays with its views.
     if (filled || session_->statement() != before) update_views(&progress);
     // The message waits for the user with no box or wait cursor in the way, over the loaded tree
     // and charts, drawn first.

@@ -283,6 +283,80 @@ TEST_F(statement_session_test, a_file_there_but_unreadable_changes_nothing) {
     EXPECT_EQ(statement().line_count(), 0);
 }
 
+// A load is all or nothing: what fails leaves the statement shown, its edits and undo history.
+TEST_F(statement_session_test, a_failing_load_keeps_the_statement_and_its_undo_history) {
+    const std::string heading = "h\nh\nh\n";
+    struct failing_case {
+        statement_kind kind;
+        std::string file;
+        std::string content;
+        std::string message;
+    };
+    const std::vector<statement_line> one = {make_line({2007, 2, 1, 5, "Food", "a"})};
+    std::string damaged = encode_categorised(one);
+    damaged.resize(damaged.size() - 3);  // the last record cut short
+    const std::vector<failing_case> cases = {
+        {statement_kind::standard, "x.csv",
+         heading + "X,20070315,0,-1.00,A,B\n\nX,20070315,0,-1.00,A,B\n\n\nX,20070315,0,zz,A,B\nclose\n",
+         "Row 6 (line 9) of 'x.csv': 'zz' is not a valid floating point value"},
+        {statement_kind::standard, "other.csv", "Date,Amount,Description\n2024-03-01,-5.00,Shop\n2024-03-02,1,x\n",
+         "'other.csv' holds no Standard Bank statement lines; for another bank's layout use the custom statement "
+         "configurator"},
+        {statement_kind::standard, "picture.png.csv", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         "'picture.png.csv' holds no Standard Bank statement lines; for another bank's layout use the custom "
+         "statement configurator"},
+        {statement_kind::categorised, "cut.tvln", damaged,
+         "Record 1 of 'cut.tvln': '" + dir.file("cut.tvln") + "' is not a valid categorised statement file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        load(three_lines);
+        session.set_category(0, "Food");
+        session.set_comment(1, "kept");
+        session.undo();
+        write_file(dir.file(c.file), c.content);
+        const std::string message = error_of([&] { session.load(c.kind, dir.file(c.file)); });
+        EXPECT_TRUE(message.starts_with(c.message)) << message;
+        EXPECT_EQ(descriptions(), (std::vector<std::string>{"woolworths", "pnp", "salary"}));
+        EXPECT_EQ(categories(), (std::vector<std::string>{"Food", "Food", "undefined"}));
+        EXPECT_EQ(session.undo_text(), "Categorise");
+        EXPECT_TRUE(session.can_redo());
+        EXPECT_TRUE(session.has_unsaved_changes());
+        EXPECT_EQ(statement().file_name(), dir.file("may.csv.tvln"));
+    }
+}
+
+// Rows a custom calibration dates 31/12/9999 for want of a readable date are named after the load.
+TEST_F(statement_session_test, rows_without_a_readable_date_are_named) {
+    std::string many;
+    for (int i = 0; i < 12; ++i) many += "no date,x,1\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"15/03/2007,Shop,-5\n", ""},
+        {"Statement for card 4111\n15/03/2007,Shop,-5\n", "1 row has no readable date and is dated 31/12/9999: row 1"},
+        {"Statement for card 4111\nAccount,3\n15/03/2007,Shop,-5\nx,y,1\n",
+         "3 rows have no readable date and are dated 31/12/9999: rows 1, 2 and 4"},
+        {many, "12 rows have no readable date and are dated 31/12/9999: rows 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 2 more"},
+    };
+    for (const auto& [rows, note] : cases) {
+        SCOPED_TRACE(rows);
+        write_file(dir.file("card.csv"), rows);
+        calibration c;
+        c.line_start = 0;
+        c.line_end = static_cast<int>(std::count(rows.begin(), rows.end(), '\n')) - 1;
+        c.date_col = 0;
+        c.amount_col = 2;
+        c.description_col = {1, -1, -1, -1, -1};
+        c.day_begin = 1;
+        c.day_end = 2;
+        c.month_begin = 4;
+        c.month_end = 5;
+        c.year_begin = 7;
+        c.year_end = 10;
+        EXPECT_EQ(error_of([&] { session.load_custom(dir.file("card.csv"), c); }), "");
+        EXPECT_EQ(session.load_note(), note);
+    }
+}
+
 TEST_F(statement_session_test, the_tree_text_and_the_advice_file) {
     write_file(dir.file("config.ini"), "[Currency]\nDefault=USD\n");
     load(three_lines);

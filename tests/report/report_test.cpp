@@ -460,8 +460,8 @@ TEST_F(report_test, failures_print_the_message_only_and_exit_with_one) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{bad_row}, "Row 5 of 'bad.csv': '0X' is not a valid integer value\n"},
-        {{bad_amount}, "Row 4 of 'amount.csv': '12;5' is not a valid floating point value\n"},
+        {{bad_row}, "Row 5 (line 5) of 'bad.csv': '0X' is not a valid integer value\n"},
+        {{bad_amount}, "Row 4 (line 4) of 'amount.csv': '12;5' is not a valid floating point value\n"},
         {{dir.file("missing.csv")}, "Unable to open " + dir.file("missing.csv") + "\n"},
         {{dir.path()}, "Unable to open " + dir.path() + "\n"},
         {{"--kind", "categorised", dir.file("missing.csv")}, "Unable to open " + dir.file("missing.csv.tvln") + "\n"},

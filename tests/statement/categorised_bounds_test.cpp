@@ -64,7 +64,6 @@ using testing::test_statement;
 constexpr std::int32_t int_max = std::numeric_limits<std::int32_t>::max();
 const std::string path = "/crafted/march.csv.tvln";
 const std::string not_valid = "'" + path + "' is not a valid categorised statement file";
-const std::string invalid_date = "Invalid argument to date encode";
 
 // Which number of the header is crafted: the count, or the length of text 0-3 of the one record.
 enum class field { count, spare, description, comment, category };
@@ -149,9 +148,9 @@ std::vector<bounds_case> cases() {
     std::vector<bounds_case> out = {
         {field::count, value::zero, 0, "", {}, 0},
         {field::count, value::minus_one, 0, "", {}, 0},
-        {field::count, value::int_max, 1, invalid_date, whole, -20},
+        {field::count, value::int_max, 1, not_valid, whole, -20},
         {field::count, value::rest, 1, "", whole, -20},
-        {field::count, value::beyond, 1, invalid_date, whole, -20},
+        {field::count, value::beyond, 1, not_valid, whole, -20},
         {field::spare, value::zero, 1, "", {"", "atm", "c1", "food"}, -20},
         {field::description, value::zero, 1, "", {"sp", "", "c1", "food"}, -20},
         {field::comment, value::zero, 1, "", {"sp", "atm", "", "food"}, -20},
@@ -161,13 +160,10 @@ std::vector<bounds_case> cases() {
         for (const value v : {value::minus_one, value::int_max, value::beyond})
             out.push_back({f, v, 0, not_valid, {}, 0});
     }
-    // A length taking the whole rest: that text holds the rest of the file up to its first zero
-    // byte (the next length's low byte, or the amount's), filtered for the description and the
-    // category; the later texts and the amount read as empty and 0.
-    out.push_back({field::spare, value::rest, 1, "", {"sp\x03", "", "", ""}, 0});
-    out.push_back({field::description, value::rest, 1, "", {"sp", "atm", "", ""}, 0});
-    out.push_back({field::comment, value::rest, 1, "", {"sp", "atm", "c1\x04", ""}, 0});
-    out.push_back({field::category, value::rest, 1, "", {"sp", "atm", "c1", "food"}, 0});
+    // A length taking the whole rest leaves the record no room for the rest of it: a record cut
+    // short makes the file no categorised statement.
+    for (const field f : {field::spare, field::description, field::comment, field::category})
+        out.push_back({f, value::rest, 0, not_valid, {}, 0});
     return out;
 }
 

@@ -57,7 +57,6 @@ private:
     std::string data_;
 };
 
-const std::string invalid_date = "Invalid argument to date encode";
 std::string not_valid(const std::string& path) { return "'" + path + "' is not a valid categorised statement file"; }
 
 struct loaded {
@@ -259,16 +258,16 @@ TEST(categorised_file, damaged_files_end_with_a_clear_error_and_keep_earlier_lin
         {"negative count", bytes().i32(-1).append(good.str()).str(), 0, ""},
         {"bytes after the last record are ignored", bytes().i32(1).append(good.str()).append("junk").str(), 1, ""},
         {"count far beyond the file", bytes().i32(std::numeric_limits<std::int32_t>::max()).append(good.str()).str(), 1,
-         invalid_date},
+         "*"},
         {"stored month 13",
-         bytes().i32(3).append(good.str()).record(2007, 13, 1, "", "", "", "", 0).append(good.str()).str(), 1,
-         invalid_date},
+         bytes().i32(3).append(good.str()).record(2007, 13, 1, "", "", "", "", 0).append(good.str()).str(), 1, "*"},
+        {"a count cut short", std::string("\x01\x00", 2), 0, "*"},
         {"negative text length", bytes().i32(2).append(good.str()).date(2007, 3, 15).i32(-1).append("abcdefgh").str(),
          1, "*"},
         {"huge text length", bytes().i32(2).append(good.str()).date(2007, 3, 15).i32(0x7FFFFFFF).str(), 1, "*"},
         {"length one beyond the rest", bytes().i32(1).date(2007, 3, 15).i32(5).append("abcd").str(), 0, "*"},
-        {"a CSV picked by mistake", "Date,Amount,Description\n20070315,-150.00,POS PURCHASE\n", 0, invalid_date},
-        {"a text file with a small count", std::string("\x02\x00\x00\x00hello world", 15), 0, invalid_date},
+        {"a CSV picked by mistake", "Date,Amount,Description\n20070315,-150.00,POS PURCHASE\n", 0, "*"},
+        {"a text file with a small count", std::string("\x02\x00\x00\x00hello world", 15), 0, "*"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,13 +278,12 @@ TEST(categorised_file, damaged_files_end_with_a_clear_error_and_keep_earlier_lin
     }
 }
 
-TEST(categorised_file, an_exact_length_at_the_end_of_the_file_is_read) {
-    // A record whose last text runs to the very end: the amount is missing and reads as 0.
-    const loaded out = decode(bytes().i32(1).date(2007, 3, 15).text("").text("atm").text("").text("food").str());
-    ASSERT_EQ(out.error, "");
-    ASSERT_EQ(out.lines.size(), 1u);
-    EXPECT_EQ(out.lines[0].line_category().name(), "food");
-    EXPECT_EQ(out.lines[0].amount(), 0.0);
+TEST(categorised_file, a_last_record_cut_short_is_an_error_not_a_line) {
+    // A record whose last text runs to the very end: the amount is missing.
+    const loaded out =
+        decode(bytes().i32(1).date(2007, 3, 15).text("").text("atm").text("").text("food").str(), "/a/x.tvln");
+    EXPECT_EQ(out.error, not_valid("/a/x.tvln"));
+    EXPECT_EQ(out.lines.size(), 0u);
 }
 
 // Cuts a two-record file at every byte offset and checks what the loader keeps.
@@ -310,50 +308,33 @@ TEST(categorised_file, truncated_at_every_offset) {
         std::vector<statement_line> lines;
         std::string error;
     };
-    const auto line_of = [&](int r, int texts_kept, bool amount_kept) {
+    const auto line_of = [&](int r) {
         const auto& record = records[r];
         statement_line line;
         line.set_date(encode_date(record.y, record.m, record.d));
-        line.set_spare_text(texts_kept > 0 ? record.texts[0] : "");
-        line.set_description(texts_kept > 1 ? record.texts[1] : "");
-        line.set_comment(texts_kept > 2 ? record.texts[2] : "");
-        line.line_category().set_name(texts_kept > 3 ? record.texts[3] : "");
-        line.set_amount(amount_kept ? record.amount : 0.0);
+        line.set_spare_text(record.texts[0]);
+        line.set_description(record.texts[1]);
+        line.set_comment(record.texts[2]);
+        line.line_category().set_name(record.texts[3]);
+        line.set_amount(record.amount);
         return line;
     };
+    // Every whole record before the cut is a line; a cut anywhere else (in the count, in a
+    // record, or where the count promises one more) makes the file no categorised statement.
     const auto expected = [&](std::size_t k) {
         outcome o;
-        if (k < 4) return o;  // no count: no lines
+        if (k == 0) return o;  // an empty file: no lines
         std::size_t at = 4;
-        for (int r = 0; r < 2; ++r) {
-            const bool last = r == 1;
-            const std::string after_short = last ? "" : invalid_date;  // the next record reads date 0
-            if (k < at + 6) {
-                o.error = invalid_date;
-                return o;
+        if (k < at) o.error = not_valid("cut.tvln");
+        for (int r = 0; r < 2 && o.error.empty(); ++r) {
+            std::size_t size = 6 + 8;
+            for (const std::string& t : records[r].texts) size += 4 + t.size();
+            if (k < at + size) {
+                o.error = not_valid("cut.tvln");
+                break;
             }
-            at += 6;
-            for (int t = 0; t < 4; ++t) {
-                if (k < at + 4) {  // the length is cut: this and later texts are empty
-                    o.lines.push_back(line_of(r, t, false));
-                    o.error = after_short;
-                    return o;
-                }
-                at += 4;
-                const std::size_t n = records[r].texts[t].size();
-                if (k < at + n) {  // the text's bytes are cut: the length exceeds the file
-                    o.error = not_valid("cut.tvln");
-                    return o;
-                }
-                at += n;
-            }
-            if (k < at + 8) {
-                o.lines.push_back(line_of(r, 4, false));
-                o.error = after_short;
-                return o;
-            }
-            at += 8;
-            o.lines.push_back(line_of(r, 4, true));
+            at += size;
+            o.lines.push_back(line_of(r));
         }
         return o;
     };
@@ -368,7 +349,7 @@ TEST(categorised_file, truncated_at_every_offset) {
     }
     // A file ending right after the first record while the count promises two.
     const std::size_t first_end = 4 + 6 + 4 * 4 + 2 + 3 + 2 + 4 + 8;
-    EXPECT_EQ(decode(std::string_view(full).substr(0, first_end)).error, invalid_date);
+    EXPECT_EQ(decode(std::string_view(full).substr(0, first_end), "cut.tvln").error, not_valid("cut.tvln"));
     EXPECT_EQ(decode(std::string_view(full).substr(0, first_end)).lines.size(), 1u);
 }
 

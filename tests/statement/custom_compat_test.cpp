@@ -50,14 +50,33 @@ std::string model_lower(std::string s) {
 
 // The fifteen keys' conversion, one rule after the other, over rows split as every statement's.
 model_result model_convert(const std::string& data, const calibration& c, char separator) {
+    // Each non-empty line is a row; its number in the file is counted over every line.
     std::vector<std::vector<std::string>> rows;
-    for_each_physical_line(data, [&](std::string_view line) { rows.push_back(split_fields(line)); });
+    std::vector<long long> line_of_row;
+    long long line_number = 0;
+    for (std::size_t pos = 0; pos < data.size();) {
+        ++line_number;
+        const std::size_t feed = data.find('\n', pos);
+        std::string_view text =
+            std::string_view(data).substr(pos, feed == std::string::npos ? std::string::npos : feed - pos);
+        if (feed != std::string::npos && !text.empty() && text.back() == '\r') text.remove_suffix(1);
+        text = text.substr(0, text.find('\0'));
+        if (!text.empty()) {
+            rows.push_back(split_fields(text));
+            line_of_row.push_back(line_number);
+        }
+        pos = feed == std::string::npos ? data.size() : feed + 1;
+    }
     model_result out;
     const auto has = [](const std::vector<std::string>& r, long long i) {
         return i >= 0 && i < static_cast<long long>(r.size());
     };
+    // A row that exists is named with its line too (the model's rows come from lines one to one).
     const auto fail = [&](const std::string& what) {
-        out.message = "Row " + std::to_string(c.line_start + static_cast<long long>(out.lines.size()) + 1) +
+        const long long row = c.line_start + static_cast<long long>(out.lines.size()) + 1;
+        const bool exists = row >= 1 && row <= static_cast<long long>(rows.size());
+        out.message = "Row " + std::to_string(row) +
+                      (exists ? " (line " + std::to_string(line_of_row[static_cast<std::size_t>(row - 1)]) + ")" : "") +
                       " of 'model.csv': " + what;
     };
     for (long long i = c.line_start; i <= c.line_end; ++i) {

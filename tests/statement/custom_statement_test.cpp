@@ -377,8 +377,11 @@ TEST(custom_convert, row_range) {
         EXPECT_EQ(out.error, c.error);
         // The row that failed, counted from 1: the one after the lines made from line_start on.
         if (!c.error.empty()) {
-            EXPECT_EQ(out.where, "Row " + std::to_string(c.start + static_cast<int>(c.descriptions.size()) + 1) +
-                                     " of 'custom.csv': ");
+            // With the file's line where the row exists (four rows, one a line).
+            const int index = c.start + static_cast<int>(c.descriptions.size());
+            const std::string row = std::to_string(index + 1);
+            const bool exists = index >= 0 && index < 4;
+            EXPECT_EQ(out.where, "Row " + row + (exists ? " (line " + row + ")" : "") + " of 'custom.csv': ");
         }
         std::vector<std::string> descriptions;
         for (const auto& line : out.lines) descriptions.emplace_back(line.description());

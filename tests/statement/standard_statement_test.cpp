@@ -114,8 +114,9 @@ TEST(standard_statement, each_failure_ends_at_its_row_and_keeps_earlier_lines) {
         {"date parts read before the amount", "X,2007ab15,0,zz\n", "'ab' is not a valid integer value"},
         {"amount no number", "X,20070315,0,12a,A,B\n", "'12a' is not a valid floating point value"},
         {"amount read before field 5", "X,20070315,0,zz\n", "'zz' is not a valid floating point value"},
-        {"empty field 2 moves the description forward", "X,20070315,,-150.00,POS PURCHASE,SHOP 12\n",
+        {"empty amount, read again in place", "X,20070315,0,,POS PURCHASE,SHOP 12\n",
          "'POS PURCHASE' is not a valid floating point value"},
+        {"five fields, no empty one", "X,20070315,0,-1.00,MONTHLY FEE\n", "List index out of bounds (5)"},
         {"field 5 read before the date", "X,20071315,0,1.0,A\n", "List index out of bounds (5)"},
         {"month 13", "X,20071315,0,1,A,B\n", "Invalid argument to date encode"},
         {"no 29 February 2007", "X,20070229,0,1,A,B\n", "Invalid argument to date encode"},
@@ -128,7 +129,7 @@ TEST(standard_statement, each_failure_ends_at_its_row_and_keeps_earlier_lines) {
         const converted out = convert(example_row + c.row + example_row);
         EXPECT_EQ(out.error, c.message);
         // Three headings and one good row come before it: the file's fifth row.
-        EXPECT_EQ(out.where, "Row 5 of 'bank.csv': ");
+        EXPECT_EQ(out.where, "Row 5 (line 5) of 'bank.csv': ");
         ASSERT_EQ(out.lines.size(), 1u);
         EXPECT_EQ(out.lines[0].description(), "pos purchase shop 12");
     }
@@ -192,6 +193,59 @@ TEST(standard_statement, amount_has_a_point_whatever_the_regional_separator) {
         ASSERT_EQ(file.error, "");
         ASSERT_EQ(file.lines.size(), 1u);
         EXPECT_EQ(file.lines[0].amount(), -150.0);
+    }
+}
+
+// A row that fails with its empty fields dropped is read again with every field in its place.
+TEST(standard_statement, a_row_with_empty_fields_is_read_again_in_place) {
+    struct placed_case {
+        std::string row;
+        double amount;
+        std::string description;
+    };
+    const std::vector<placed_case> cases = {
+        {"HIST,20261031,0,-67.47,MONTHLY ACCOUNT FEE,\n", -67.47, "monthly account fee"},
+        {"HIST,20261031,0,-67.47,MONTHLY ACCOUNT FEE, \n", -67.47, "monthly account fee"},
+        {"X,20070315,,-150.00,POS PURCHASE,SHOP 12\n", -150, "pos purchase shop 12"},
+        {"X,20070315,0,-5.00,,SHOP 12\n", -5, "shop 12"},
+        {",20070315,0,-5.00,A,B\n", -5, "a b"},
+        {"X,20070315,0,-5.00,,,\n", -5, ""},
+        // Rows that read right with their empty fields dropped read exactly as before.
+        {"X,20070315,0,-1.00,A,B,\n", -1, "a b"},
+        {"X,20070315,0,-1.00,A,,B\n", -1, "a b"},
+        {"X,20070315,0,-1.00,A,B,,C\n", -1, "a b"},
+    };
+    for (const char separator : {'.', ','}) {
+        testing::regional_guard regional(separator);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.row);
+            const converted out = convert(example_row + c.row + example_row);
+            ASSERT_EQ(out.error, "");
+            ASSERT_EQ(out.lines.size(), 3u);
+            EXPECT_EQ(out.lines[1].amount(), c.amount);
+            EXPECT_EQ(out.lines[1].description(), c.description);
+            EXPECT_EQ(out.lines[1].date(),
+                      c.row.starts_with("HIST") ? encode_date(2026, 10, 31) : encode_date(2007, 3, 15));
+            EXPECT_EQ(out.lines[2].description(), "pos purchase shop 12");
+        }
+    }
+}
+
+// A message names the row (non-empty lines) and the file's own line, as an editor counts them.
+TEST(standard_statement, a_failure_names_its_row_and_its_line) {
+    testing::regional_guard point('.');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"h\nh\nh\n" + example_row + "X,20070315,0,zz,A,B\nclose\n", "Row 5 (line 5) of 'bank.csv': "},
+        {"h\n\nh\n\r\nh\n" + example_row + "\nX,20070315,0,zz,A,B\nclose\n", "Row 5 (line 8) of 'bank.csv': "},
+        {"\n\n\nh\nh\nh\nX,20070315,0,zz,A,B\n\nclose\n", "Row 4 (line 7) of 'bank.csv': "},
+    };
+    for (const auto& [data, where] : cases) {
+        SCOPED_TRACE(data);
+        text_statement<standard_statement> s("bank.csv");
+        s.read_text(data);
+        std::string error = error_of([&] { s.convert_rows(); });
+        EXPECT_EQ(testing::take_location(error), where);
+        EXPECT_EQ(error, "'zz' is not a valid floating point value");
     }
 }
 

@@ -342,7 +342,7 @@ inline const std::vector<bank_fixture>& bank_fixtures() {
          "line_start=1\ndate_col=0\ndescription_1=1\nspreadsheet_fields=1\namounts=debit_credit\ndebit_col=2\n"
          "credit_col=3\ndecimal_separator=.\ndate_pattern=dd/MM/yyyy\nread_to_end=1\n",
          {{"2024-03-01", -10.0, "shop "}},
-         "Row 3 of 'both_filled.csv': Both the debit '10.00' and the credit '5.00' are filled"},
+         "Row 3 (line 3) of 'both_filled.csv': Both the debit '10.00' and the credit '5.00' are filled"},
         {"bad_bytes.csv",
          "line_start=1\ndate_col=0\namount_col=2\ndescription_1=1\nspreadsheet_fields=1\nencoding=utf-8\n"
          "decimal_separator=.\ndate_pattern=yyyy-MM-dd\nread_to_end=1\n",
@@ -352,7 +352,7 @@ inline const std::vector<bank_fixture>& bank_fixtures() {
          "line_start=1\ndate_col=0\namount_col=2\ndescription_1=1\nspreadsheet_fields=1\nencoding=automatic\n"
          "decimal_separator=.\ndate_pattern=yyyy-MM-dd\nread_to_end=1\n",
          {{"2024-03-05", -1.0, "first "}},
-         "Row 3 of 'bad_date.csv': '2024/03/06' does not fit the date pattern 'yyyy-MM-dd'"},
+         "Row 3 (line 3) of 'bad_date.csv': '2024/03/06' does not fit the date pattern 'yyyy-MM-dd'"},
     };
     return fixtures;
 }

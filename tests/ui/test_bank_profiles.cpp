@@ -57,6 +57,9 @@ private slots:
             } else {
                 QCOMPARE(f.dialogs.texts("error"),
                          QStringList({QString::fromStdString(error_box_text(fixture.message))}));
+                // All or nothing: a row that fails loads none of the lines before it.
+                QVERIFY2(!f.window->workspace().statement(), qPrintable(context));
+                continue;
             }
             QCOMPARE(f.statement().line_count(), static_cast<int>(fixture.lines.size()));
             for (std::size_t i = 0; i < fixture.lines.size(); ++i) {
@@ -106,7 +109,7 @@ private slots:
         } else {
             // The British profile finds no date it can read in the German file.
             QCOMPARE(f.dialogs.texts("error").size(), 1);
-            QCOMPARE(f.statement().line_count(), 0);
+            QVERIFY(!f.window->workspace().statement());  // nothing loaded
         }
         // The active calibration stays as it was either way.
         QCOMPARE(QString::fromStdString(active_profile_name(ini_file::open(calibration_path()))),
@@ -165,7 +168,7 @@ private slots:
         // preview counts the rows as the message does.
         QCOMPARE(preview->item(2, 0)->text(), QString("4"));
         QCOMPARE(preview->item(0, 0)->text(), QString("2"));
-        const QString message = "Row 4 of 'giro.csv': '-87,4,5' holds two decimal separators";
+        const QString message = "Row 4 (line 4) of 'giro.csv': '-87,4,5' holds two decimal separators";
         QCOMPARE(preview->item(2, 3)->text(), message);
         QCOMPARE(preview->item(2, 3)->foreground().color(), QColor(0xC0, 0, 0));
         QCOMPARE(preview->item(0, 3)->foreground().color() == QColor(0xC0, 0, 0), false);

@@ -211,9 +211,13 @@ private slots:
         QVERIFY(f.dialogs.texts("open").isEmpty());
         QCOMPARE(f.window->tree_lines(), (QStringList{"2007/03/15", "  undefined", "    ZAR  -45.30 :groceries "}));
         QCOMPARE(f.window->state().recent().front(), (statement_request{files.custom, statement_kind::custom}));
-        // The same file as a Standard Bank statement is an entry of its own.
+        // The same file as a Standard Bank statement holds no lines of that layout: it says so and
+        // is no entry.
+        f.dialogs.reset();
         f.window->load_statement_file({files.custom, statement_kind::standard});
-        QCOMPARE(f.window->state().recent().size(), 4);
+        QCOMPARE(f.dialogs.texts("error").size(), 1);
+        QVERIFY(f.dialogs.texts("error").front().contains("holds no Standard Bank statement lines"));
+        QCOMPARE(f.window->state().recent().size(), 3);
     }
 
     void missing_files_leave_the_list() {

@@ -146,31 +146,60 @@ private slots:
         QTest::addColumn<QString>("second_row");
         QTest::addColumn<QString>("error");
         QTest::newRow("amount") << QString::fromStdString(transaction("20070212", "abc", "X", "Y"))
-                                << "Row 5 of 'statement.csv': 'abc' is not a valid floating point value.";
+                                << "Row 6 (line 8) of 'statement.csv': 'abc' is not a valid floating point value.";
         QTest::newRow("short row") << "HIST,20070212,0,-5.00,ONLY"
-                                   << "Row 5 of 'statement.csv': List index out of bounds (5)";
+                                   << "Row 6 (line 8) of 'statement.csv': List index out of bounds (5)";
         QTest::newRow("no such day") << QString::fromStdString(transaction("20070231", "-5", "X", "Y"))
-                                     << "Row 5 of 'statement.csv': Invalid argument to date encode.";
+                                     << "Row 6 (line 8) of 'statement.csv': Invalid argument to date encode.";
     }
 
+    // A load is all or nothing: a row that fails loads nothing, and the window keeps the
+    // statement it showed, with its views and its undo history.
     void conversion_failing_part_way() {
         QFETCH(QString, second_row);
         QFETCH(QString, error);
-        main_fixture f;
-        f.show_lines({make_line(2001, 1, 1, 5, "old", "Old")});
-        f.load_standard(standard_bank_file({good_row, second_row.toStdString(), good_row}));
+        main_fixture f({"Food"});
+        f.load_standard(standard_bank_file({good_row, transaction("20070212", "1000", "SALARY", "ACME")}), "may.csv");
+        QVERIFY(f.window->select_node(0, 0, 0));
+        item_named(f.window->categories_menu(), "Food")->trigger();
+        const QStringList before = f.window->tree_lines();
+        const QString advice = f.window->memo()->toPlainText();
+        f.dialogs.reset();
+        f.dialogs.yes_no_cancels.push_back(answer::no);  // not saved first
+        // Blank lines between the rows: the message gives the file's own line too.
+        f.load_standard(standard_bank_file({good_row, "", good_row, "", second_row.toStdString(), good_row}));
         QCOMPARE(f.dialogs.texts("error"), QStringList({error}));
         QVERIFY(f.dialogs.texts("message").isEmpty());
-        // The views show what was read, not the destroyed statement.
-        QCOMPARE(f.statement().line_count(), 1);
-        QCOMPARE(f.window->tree_lines(),
-                 QStringList({"2007/02/11", "  undefined", "    ZAR  -150.50 :woolworths cape town"}));
-        QVERIFY(f.window->memo()->toPlainText().contains("monthly loss of ZAR  150.50"));
-        auto* projection = static_cast<QLineSeries*>(f.window->projector_chart()->series().front());
-        QCOMPARE(projection->at(0).y(), -150.5);
+        QCOMPARE(f.window->tree_lines(), before);
+        QCOMPARE(f.window->memo()->toPlainText(), advice);
+        QCOMPARE(f.statement().file_name(), f.file("may.csv"));
+        QVERIFY(f.window->has_unsaved_changes());
+        QCOMPARE(f.window->undo_item()->text(), QString("&Undo Categorise"));
+        f.window->Undo1Click();
+        QCOMPARE(f.statement().line_at(0).line_category().name(), std::string("undefined"));
         // The window goes on: the lines can be categorised.
         QVERIFY(f.window->select_node(0, 0, 0));
         QVERIFY(f.window->selected_line() == &f.statement().line_at(0));
+    }
+
+    // Loads that would have said nothing: a file of another layout, a picture renamed .csv.
+    void a_file_without_lines_says_so_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("another bank") << QByteArray("Date,Description,Amount\n2024-03-01,Shop,-5.00\n2024-03-02,x,1\n");
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20);
+    }
+
+    void a_file_without_lines_says_so() {
+        QFETCH(QByteArray, content);
+        main_fixture f;
+        f.show_lines({make_line(2001, 1, 1, 5, "old", "Old")});
+        const QStringList before = f.window->tree_lines();
+        f.load_standard(content.toStdString(), "x.csv");
+        QCOMPARE(f.dialogs.texts("error"),
+                 QStringList({"'x.csv' holds no Standard Bank statement lines; for another bank's layout use the "
+                              "custom statement configurator."}));
+        QVERIFY(f.dialogs.texts("message").isEmpty());
+        QCOMPARE(f.window->tree_lines(), before);
     }
 
     void unreadable_file_data() {
@@ -244,11 +273,10 @@ private slots:
         QCOMPARE(f.dialogs.texts("error"), QStringList({"Unable to read " + QString::fromStdString(read_path) + "."}));
         QVERIFY(f.dialogs.texts("message").isEmpty());
 
+        // Nothing was loaded, so a save has nothing of the file to write over its categorised file.
         f.dialogs.reset();
         f.window->Saveasbinary1Click();
-        QCOMPARE(f.dialogs.texts("error").size(), 1);
-        QVERIFY(f.dialogs.texts("error").front().contains("could not be read whole"));
-        QVERIFY(f.dialogs.texts("message").isEmpty());
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"No statement has been loaded"}));
         QCOMPARE(lumvex::testing::read_file(tvln), good_tvln);
 
         // A load that reads the file whole can be saved again.
@@ -295,7 +323,7 @@ private slots:
         f.window->Loadcustomstatement1Click();
         QCOMPARE(f.dialogs.texts("error").size(), 1);
         QVERIFY(f.dialogs.texts("message").isEmpty());
-        QCOMPARE(f.window->tree_lines().size(), 6);
+        QVERIFY(f.window->tree_lines().isEmpty());  // nothing was loaded, nothing was shown before
     }
 
     void save_and_reload_categorised() {
@@ -351,7 +379,7 @@ private slots:
         f.window->Loadbinarystatement1Click();
         const QStringList errors = f.dialogs.texts("error");
         QCOMPARE(errors.size(), 2);
-        QCOMPARE(errors[0], QString("Row 4 of 'march.png.csv': List index out of bounds (1)"));
+        QCOMPARE(errors[0], QString("Row 4 (line 4) of 'march.png.csv': List index out of bounds (1)"));
         QVERIFY2(errors[1].startsWith("Record 1 of 'march.png.tvln': "), qPrintable(errors[1]));
         QVERIFY(f.dialogs.texts("message").isEmpty());
     }
@@ -364,10 +392,12 @@ private slots:
         lumvex::testing::write_file(f.file("cut.tvln"), bytes);
         f.dialogs.opens.push_back(f.qfile("cut.tvln"));
         f.window->Loadbinarystatement1Click();
-        QCOMPARE(f.dialogs.texts("error"), QStringList({"Record 3 of 'cut.tvln': Invalid argument to date encode."}));
+        // A damaged file says that it is no categorised statement and which record is the first
+        // bad one; nothing of it is loaded.
+        QCOMPARE(f.dialogs.texts("error"), QStringList({"Record 3 of 'cut.tvln': '" + f.qfile("cut.tvln") +
+                                                        "' is not a valid categorised statement file."}));
         QVERIFY(f.dialogs.texts("message").isEmpty());
-        QCOMPARE(f.window->tree_lines(), QStringList({"2007/02/11", "  Food", "    ZAR  -1.00 :a", "2007/02/12",
-                                                      "  Rent", "    ZAR  -2.00 :b"}));
+        QVERIFY(f.window->tree_lines().isEmpty());
     }
 
     void categorised_file_of_another_name() {

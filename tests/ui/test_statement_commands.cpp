@@ -472,8 +472,8 @@ private slots:
         }
     }
 
-    // After No, a load that fails still replaces the statement: the user chose not to keep it.
-    // Without unsaved changes nothing is asked.
+    // After No, a load that fails replaces nothing: a load is all or nothing, so the statement
+    // stays with its unsaved changes, and the next load asks again.
     void a_failed_load_after_no() {
         main_fixture f({"Food"});
         lumvex::testing::write_file(f.file("bad.csv"),
@@ -481,23 +481,23 @@ private slots:
         f.show_lines(two_dates, "may.csv");
         QVERIFY(f.window->select_node(0, 0, 0));
         item_named(f.window->categories_menu(), "Food")->trigger();
+        const QStringList before = f.window->tree_lines();
         f.dialogs.reset();
         f.dialogs.yes_no_cancels.push_back(answer::no);
         f.dialogs.opens.push_back(f.qfile("bad.csv"));
         f.window->Loadoriginalstatement1Click();
         QCOMPARE(f.dialogs.texts("yes_no_cancel").size(), 1);
         QCOMPARE(f.dialogs.texts("error"),
-                 QStringList({"Row 4 of 'bad.csv': 'zz' is not a valid floating point value."}));
+                 QStringList({"Row 4 (line 4) of 'bad.csv': 'zz' is not a valid floating point value."}));
         QVERIFY(!lumvex::testing::exists(f.file("may.csv.tvln")));
-        QCOMPARE(f.statement().file_name(), f.file("bad.csv"));
-        QCOMPARE(f.statement().line_count(), 0);
-        QVERIFY(f.window->tree_lines().isEmpty());
-        QVERIFY(!f.window->has_unsaved_changes());
-        // Nothing unsaved now: the next load asks nothing.
+        QCOMPARE(f.statement().file_name(), f.file("may.csv"));
+        QCOMPARE(f.window->tree_lines(), before);
+        QVERIFY(f.window->has_unsaved_changes());
         f.dialogs.reset();
+        f.dialogs.yes_no_cancels.push_back(answer::cancel);
         f.dialogs.opens.push_back(f.qfile("bad.csv"));
         f.window->Loadoriginalstatement1Click();
-        QVERIFY(f.dialogs.texts("yes_no_cancel").isEmpty());
+        QCOMPARE(f.dialogs.texts("yes_no_cancel").size(), 1);
         QVERIFY(f.dialogs.unexpected.isEmpty());
     }
 
