@@ -216,7 +216,8 @@ TEST_P(categorised_bounds, header_gives_the_lines_and_error_within_the_file_size
     const std::size_t most_lines = data.size() / 30 + 1;
     const std::size_t bound = std::max(data.size() + path.size() + 64, most_lines * sizeof(statement_line));
     EXPECT_LE(largest_allocation.load(), bound);
-    EXPECT_LE(allocated_bytes.load(), 4 * bound);
+    // The error's message, made from its pattern and copied into the error, comes on top.
+    EXPECT_LE(allocated_bytes.load(), 4 * bound + 4 * (message.size() + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(crafted_headers, categorised_bounds, ::testing::ValuesIn(cases()),
