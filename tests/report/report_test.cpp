@@ -490,6 +490,7 @@ TEST_F(report_test, bad_options_get_the_usage_and_exit_with_two) {
         {"--today", "2007-02-30", file},
         {"--decimal-separator", "ab", file},
         {file, "--exclude"},
+        {"--exclude", "Nope", file},  // no category of the settings or the statement
     };
     for (const auto& args : cases) {
         const run_result r = run(args);
@@ -498,6 +499,46 @@ TEST_F(report_test, bad_options_get_the_usage_and_exit_with_two) {
         EXPECT_EQ(r.err.rfind("lumvex-report: ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find("Usage: lumvex-report [options] FILE"), std::string::npos) << r.err;
     }
+}
+
+// A name given to --exclude is filtered as category names are, and one that is no category is
+// refused instead of excluding nothing under advice that names it.
+TEST_F(report_test, exclude_takes_category_names_as_the_list_keeps_them) {
+    write_file(settings(), "[Categories]\nCategory_1=Food\nCategory_2=Car  Transport\n");
+    const std::string file = categorised_example();
+    const run_result plain = run({"--exclude", "Rent", file});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const run_result filtered = run({"--exclude", "Re-nt!", file});
+    ASSERT_EQ(filtered.status, 0) << filtered.err;
+    EXPECT_EQ(filtered.out, plain.out);
+    EXPECT_EQ(run({"--exclude", "Car & Transport", file}).status, 0);  // from the settings' list
+    const run_result refused = run({"--exclude", "Nope", file});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("'Nope' is no category of the settings or of the statement"), std::string::npos)
+        << refused.err;
+}
+
+// Files that would load as nothing, and rows dated 31/12/9999, are named; a load that fails
+// prints nothing on standard output and exits with 1.
+TEST_F(report_test, loads_that_would_say_nothing_say_so) {
+    const run_result other = run({csv("other.csv", "Date,Amount\n2024-03-01,-5.00\n2024-03-02,1\n")});
+    EXPECT_EQ(other.status, 1);
+    EXPECT_EQ(other.out, "");
+    EXPECT_EQ(other.err,
+              "'other.csv' holds no Standard Bank statement lines; for another bank's layout use the custom statement "
+              "configurator\n");
+    const run_result fee =
+        run({"--show", "tree", csv("fee.csv", "h\nh\nh\nHIST,20261031,0,-67.47,MONTHLY ACCOUNT FEE,\nc\n")});
+    EXPECT_EQ(fee.status, 0) << fee.err;
+    EXPECT_EQ(fee.out, "2026/10/31\n  undefined\n    ZAR  -67.47 :monthly account fee\n");
+    write_file(settings(),
+               "[CustomStatement]\nline_start=0\nline_end=1\ndate_col=0\namount_col=2\ndescription_1=1\n"
+               "day_begin=1\nday_end=2\nmonth_begin=4\nmonth_end=5\nyear_begin=7\nyear_end=10\n");
+    const run_result card =
+        run({"--kind", "custom", "--show", "tree", csv("card.csv", "Statement for card 4111\n15/03/2007,Shop,-5\n")});
+    EXPECT_EQ(card.status, 0) << card.err;
+    EXPECT_EQ(card.err, "1 row has no readable date and is dated 31/12/9999: row 1\n");
 }
 
 TEST_F(report_test, help_goes_to_standard_output) {
