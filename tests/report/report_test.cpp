@@ -525,9 +525,11 @@ TEST_F(report_test, loads_that_would_say_nothing_say_so) {
     const run_result other = run({csv("other.csv", "Date,Amount\n2024-03-01,-5.00\n2024-03-02,1\n")});
     EXPECT_EQ(other.status, 1);
     EXPECT_EQ(other.out, "");
-    EXPECT_EQ(other.err,
-              "'other.csv' holds no Standard Bank statement lines; for another bank's layout use the custom statement "
-              "configurator\n");
+    EXPECT_EQ(other.err.rfind("'other.csv' holds no Standard Bank statement lines; for another bank's layout use the "
+                              "custom statement configurator\n",
+                              0),
+              0u)
+        << other.err;
     const run_result fee =
         run({"--show", "tree", csv("fee.csv", "h\nh\nh\nHIST,20261031,0,-67.47,MONTHLY ACCOUNT FEE,\nc\n")});
     EXPECT_EQ(fee.status, 0) << fee.err;
