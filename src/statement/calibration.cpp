@@ -17,8 +17,31 @@
 namespace lumvex {
 namespace {
 
-constexpr const char* description_keys[5] = {"description_1", "description_2", "description_3", "description_4",
-                                             "description_5"};
+// The fifteen keys of the calibration, each with its place in a calibration and its first value,
+// in the order they are written.
+struct fifteen_key {
+    const char* key;
+    int calibration::*field;
+    int description = -1;  // the description entry instead of field, when 0 or more
+    int first = 0;
+};
+constexpr fifteen_key fifteen_keys[] = {
+    {"line_start", &calibration::line_start},   {"line_end", &calibration::line_end},
+    {"date_col", &calibration::date_col},       {"amount_col", &calibration::amount_col},
+    {"year_begin", &calibration::year_begin},   {"year_end", &calibration::year_end},
+    {"month_begin", &calibration::month_begin}, {"month_end", &calibration::month_end},
+    {"day_begin", &calibration::day_begin},     {"day_end", &calibration::day_end},
+    {"description_1", nullptr, 0, -1},          {"description_2", nullptr, 1, -1},
+    {"description_3", nullptr, 2, -1},          {"description_4", nullptr, 3, -1},
+    {"description_5", nullptr, 4, -1},
+};
+
+int& value_of(calibration& c, const fifteen_key& k) {
+    return k.field ? c.*k.field : c.description_col[static_cast<std::size_t>(k.description)];
+}
+int value_of(const calibration& c, const fifteen_key& k) {
+    return k.field ? c.*k.field : c.description_col[static_cast<std::size_t>(k.description)];
+}
 
 std::string numbered(std::string_view prefix, int n) {
     char digits[16];
@@ -74,18 +97,7 @@ long long calibration::last_row(long long row_count) const {
 }
 
 void calibration::load(const ini_file& ini, std::string_view section) {
-    const auto read = [&](const char* key, int fallback) { return ini.read_integer(section, key, fallback); };
-    line_start = read("line_start", 0);
-    line_end = read("line_end", 0);
-    date_col = read("date_col", 0);
-    amount_col = read("amount_col", 0);
-    year_begin = read("year_begin", 0);
-    year_end = read("year_end", 0);
-    month_begin = read("month_begin", 0);
-    month_end = read("month_end", 0);
-    day_begin = read("day_begin", 0);
-    day_end = read("day_end", 0);
-    for (std::size_t k = 0; k < description_col.size(); ++k) description_col[k] = read(description_keys[k], -1);
+    for (const fifteen_key& k : fifteen_keys) value_of(*this, k) = ini.read_integer(section, k.key, k.first);
 
     for (const auto& option : calibration_options())
         option.set(*this, ini.find(section, option.key).value_or(std::string(option.first)));
@@ -99,18 +111,7 @@ void calibration::save(ini_file& ini, std::string_view section) const {
         stored.load(ini, section);
         if (stored == *this) return;
     }
-    const auto write = [&](const char* key, int value) { ini.write_integer(section, key, value); };
-    write("line_start", line_start);
-    write("line_end", line_end);
-    write("date_col", date_col);
-    write("amount_col", amount_col);
-    write("year_begin", year_begin);
-    write("year_end", year_end);
-    write("month_begin", month_begin);
-    write("month_end", month_end);
-    write("day_begin", day_begin);
-    write("day_end", day_end);
-    for (std::size_t k = 0; k < description_col.size(); ++k) write(description_keys[k], description_col[k]);
+    for (const fifteen_key& k : fifteen_keys) ini.write_integer(section, k.key, value_of(*this, k));
 
     // A calibration that reads as before is the fifteen keys alone, unless the section holds the
     // other keys already (they are then written back to their first values).
