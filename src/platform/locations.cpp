@@ -68,10 +68,24 @@ void set_settings_file(const std::string& path) {
 
 void set_calibration_file(const std::string& path) { locations_.calibration_file = path; }
 
+namespace {
+
+// A build folder of the program: CMake's cache beside the program or in the folder above it
+// (build/bin/lumvex); no installed prefix holds one.
+bool is_build_folder(const std::string& program_dir) {
+    return file_exists(join(program_dir, "CMakeCache.txt")) ||
+           file_exists(join(parent_of(program_dir), "CMakeCache.txt"));
+}
+
+}  // namespace
+
 settings_locations resolve_settings_locations(const std::string& program_dir, const std::string& working_dir,
                                               const std::string& user_folder) {
-    if (folder_writable(program_dir) || user_folder.empty())
-        return {join(program_dir, "config.ini"), join(working_dir, "config.ini"), {}};
+    // Beside the program where its settings already are (so that those who kept them there keep
+    // them) or where it runs from its build; a prefix the user may write (~/.local) is no place
+    // for them.
+    const bool beside = file_exists(join(program_dir, "config.ini")) || is_build_folder(program_dir);
+    if (beside || user_folder.empty()) return {join(program_dir, "config.ini"), join(working_dir, "config.ini"), {}};
     const std::string folder = without_trailing_slashes(user_folder);
     const std::string file = join(folder, "config.ini");
     return {file, file, folder};

@@ -467,6 +467,13 @@ void statement_tree_view::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    // A right click on a selected row keeps the selection for the pop-up that follows.
+    if (index.isValid() && event->button() == Qt::RightButton && event->modifiers() == Qt::NoModifier &&
+        selectionModel()->isSelected(index)) {
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        event->accept();
+        return;
+    }
     QAbstractItemView::mousePressEvent(event);
 }
 

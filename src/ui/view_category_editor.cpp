@@ -125,7 +125,10 @@ int Tform_category_editor::selected_row() const {
 }
 
 void Tform_category_editor::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) {
+        FormShow();
+        category_->setFocus(Qt::OtherFocusReason);  // the first box, whatever had the focus last
+    }
     QDialog::showEvent(event);
 }
 

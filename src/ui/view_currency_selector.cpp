@@ -45,6 +45,7 @@ void Tform_currency_selector::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         centre_on_desktop(*this);
         FormShow();
+        currency_->setFocus(Qt::OtherFocusReason);  // the first box, whatever had the focus last
     }
     QDialog::showEvent(event);
 }

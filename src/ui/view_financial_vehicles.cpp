@@ -151,6 +151,7 @@ void Tform_financial_vehicles::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         centre_on_desktop(*this);
         FormShow();
+        name_->setFocus(Qt::OtherFocusReason);  // the first box, whatever had the focus last
     }
     QDialog::showEvent(event);
 }

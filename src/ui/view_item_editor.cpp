@@ -72,6 +72,7 @@ void Tform_item_editor::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         centre_on_desktop(*this);
         FormShow();
+        date_->setFocus(Qt::OtherFocusReason);  // the first box, whatever had the focus last
     }
     QDialog::showEvent(event);
 }

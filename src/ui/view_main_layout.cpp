@@ -116,9 +116,14 @@ void Tform_main::build_layout() {
     kept_selection_ = tree_->selectionModel();
     search_selection_ = new QItemSelectionModel(search_model_, this);
     connect(tree_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        // A right click picks the line under the pointer, as the user expects of a context menu.
+        // A right click picks the line under the pointer, as the user expects of a context menu;
+        // on a line of the selection (the Menu key opens it at the current line) the selection
+        // stays, so that the pop-up acts on every selected line.
         const QModelIndex at = tree_->indexAt(pos);
-        if (at.isValid()) tree_->setCurrentIndex(at);
+        if (at.isValid() && tree_->selectionModel()->isSelected(at))
+            tree_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+        else if (at.isValid())
+            tree_->setCurrentIndex(at);
         statement_editor_->popup(tree_->viewport()->mapToGlobal(pos));
     });
     QFrame* statement_panel = make_panel(statement_header, build_search(tree_), nullptr);

@@ -330,11 +330,19 @@ TEST_F(report_test, default_settings_follow_the_programs_folder) {
     const std::string file = csv("january.csv", worked_example_csv);
     for (const fs::perms& p : {fs::perms::owner_all, fs::perms::group_all, fs::perms::others_all})
         fs::permissions(dir.file("config-home"), p, fs::perm_options::add);
+    // Beside the program where a config.ini is, whether or not its folder may be written; in the
+    // user's folder otherwise, also when the program's folder may be written (a ~/.local prefix).
     const struct {
         mode_t program_mode;
+        bool settings_beside;
         std::string currency;
-    } cases[] = {{0777, "BESIDE"}, {0555, "USER"}};
+    } cases[] = {{0777, true, "BESIDE"}, {0555, true, "BESIDE"}, {0777, false, "USER"}, {0555, false, "USER"}};
     for (const auto& c : cases) {
+        ::chmod(program.c_str(), 0755);
+        if (c.settings_beside)
+            write_file(program + "/config.ini", "[Currency]\ndefault=BESIDE\n");
+        else
+            fs::remove(program + "/config.ini");
         ::chmod(program.c_str(), c.program_mode);
         child_limits limits;
         limits.drop_privileges = true;

@@ -90,7 +90,44 @@ protected:
     settings_locations saved_;
 };
 
-TEST_F(settings_location_test, a_writable_program_folder_keeps_the_settings_beside_the_program) {
+// Beside the program only where its settings already are or where it runs from its build; a
+// folder the user may write (a prefix such as ~/.local) is not enough.
+TEST_F(settings_location_test, the_settings_stay_beside_the_program_only_where_they_are_or_in_a_build) {
+    struct place_case {
+        const char* name;
+        std::vector<std::string> files;  // made in the test's folder before the rule is asked
+        std::string program;             // the program's folder, inside the test's folder
+        bool beside;
+    };
+    const std::vector<place_case> cases = {
+        {"a user's prefix", {}, "local/bin", false},
+        {"a user's prefix with its settings beside", {"local/bin/config.ini"}, "local/bin", true},
+        {"a build folder", {"build/CMakeCache.txt"}, "build/bin", true},
+        {"a build folder itself", {"build/CMakeCache.txt"}, "build", true},
+        {"a folder named config.ini", {}, "odd/bin", false},
+        {"a cache two folders up", {"deep/CMakeCache.txt"}, "deep/a/bin", false},
+    };
+    for (const place_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::temp_dir root;
+        std::filesystem::create_directories(root.file(c.program));
+        std::filesystem::create_directories(root.file("odd/bin/config.ini"));
+        for (const std::string& f : c.files) write_file(root.file(f), "");
+        const settings_locations at = resolve_settings_locations(root.file(c.program), work(), user());
+        if (c.beside) {
+            EXPECT_EQ(at.settings_file, root.file(c.program) + "/config.ini");
+            EXPECT_EQ(at.calibration_file, work() + "/config.ini");
+            EXPECT_TRUE(at.beside_program());
+        } else {
+            EXPECT_EQ(at.settings_file, user() + "/config.ini");
+            EXPECT_EQ(at.calibration_file, user() + "/config.ini");
+        }
+    }
+}
+
+TEST_F(settings_location_test, a_config_ini_beside_the_program_keeps_the_settings_beside_it) {
+    write_file(program() + "/config.ini", "");
+    ::chmod((program() + "/config.ini").c_str(), 0666);
     const auto report = as_user(save_everything);
     if (!report) GTEST_SKIP() << "privileges cannot be dropped here";
     EXPECT_EQ(*report, program() + "/config.ini|" + work() + "/config.ini");

@@ -2,7 +2,11 @@
 // what the search matches, that it follows edits, Escape, Ctrl+A within the shown lines, and a
 // category, a comment or Remove on several lines as one undoable edit.
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QTimer>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -182,6 +186,57 @@ private slots:
         for (QSignalSpy* spy : resets) after += static_cast<int>(spy->count());
         QCOMPARE(after, 1);
         qDeleteAll(resets);
+    }
+
+    void a_right_click_or_the_menu_key_keeps_the_selection_data() {
+        QTest::addColumn<int>("how");  // 0 mouse press and pop-up, 1 Menu key
+        QTest::newRow("right click") << 0;
+        QTest::newRow("menu key") << 1;
+    }
+
+    void a_right_click_or_the_menu_key_keeps_the_selection() {
+        QFETCH(int, how);
+        main_fixture f({"Groceries"});
+        f.show_lines(lines);
+        f.window->resize(900, 700);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->search_box()->setText("woolworths");
+        f.window->apply_search();
+        QTest::keyClick(f.window->statement_tree(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.window->selected_line_indices(), std::vector<int>({0, 4}));
+        QWidget* viewport = f.window->statement_tree()->viewport();
+        const QModelIndex second = f.window->tree_model()->leaf_of_line(4);
+        const QPoint at = f.window->statement_tree()->visualRect(second).center();
+        QTimer::singleShot(0, f.window->statement_editor(), &QMenu::close);  // the pop-up closes at once
+        if (how == 0) {
+            QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, at);
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+            QApplication::sendEvent(viewport, &menu);
+            QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, at);
+        } else {
+            f.window->statement_tree()->setFocus();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport->mapToGlobal(at));
+            QApplication::sendEvent(viewport, &menu);
+        }
+        QCOMPARE(f.window->selected_line_indices(), std::vector<int>({0, 4}));
+        // The pop-up's category goes to both as one edit, taken back by one Undo.
+        f.window->category_itemClick(item_named(f.window->categories_menu(), "Groceries"));
+        QCOMPARE(category_of(f, 0), std::string("Groceries"));
+        QCOMPARE(category_of(f, 4), std::string("Groceries"));
+        f.window->Undo1Click();
+        QCOMPARE(category_of(f, 0), std::string("undefined"));
+        QCOMPARE(category_of(f, 4), std::string("undefined"));
+        // A right click on a line outside the selection takes that line alone.
+        f.window->search_box()->clear();
+        f.window->apply_search();
+        select_lines(f, {0, 4});
+        const QPoint other = f.window->statement_tree()->visualRect(f.window->tree_model()->leaf_of_line(3)).center();
+        QTimer::singleShot(0, f.window->statement_editor(), &QMenu::close);
+        QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, other);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, other, viewport->mapToGlobal(other));
+        QApplication::sendEvent(viewport, &menu);
+        QCOMPARE(f.window->selected_line_indices(), std::vector<int>({3}));
     }
 
     void a_category_on_several_lines_is_one_undo_step() {
