@@ -536,9 +536,17 @@ layout_proposal propose_layout(std::string_view data) {
                     const std::string_view line =
                         rest.substr(pos, (nl == std::string_view::npos ? rest.size() : nl) - pos);
                     pos = nl == std::string_view::npos ? rest.size() : nl + 1;
+                    // Only the fields up to the date's are split.
+                    std::size_t cut = 0;
+                    std::size_t separators = 0;
+                    bool quoted = false;
+                    for (; cut < line.size(); ++cut) {
+                        if (line[cut] == '"') quoted = !quoted;
+                        if (line[cut] == c.field_separator && !quoted && separators++ == date_col) break;
+                    }
                     std::size_t field = 0;
                     std::string_view date_text;
-                    for_each_field_as(line, {c.field_separator, true}, [&](std::string_view f) {
+                    for_each_field_as(line.substr(0, cut), {c.field_separator, true}, [&](std::string_view f) {
                         if (field++ == date_col) date_text = f;
                     });
                     if (const auto s = shape_of_date(unquoted(date_text)); s && signature(*s) == sig) {

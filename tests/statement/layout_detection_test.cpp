@@ -69,5 +69,38 @@ TEST(layout_detection, reads_nine_in_ten_exports_right_line_for_line) {
     EXPECT_GE(right * 10, all * 9);
 }
 
+struct large_case {
+    std::string name;
+    std::string last_rows;  // after 300 KB of rows dated 01 to 12 of March
+    std::string pattern;
+    int closing_rows;
+};
+
+void PrintTo(const large_case& c, std::ostream* out) { *out << c.name; }
+
+class large_export : public ::testing::TestWithParam<large_case> {};
+
+// Beyond the bounded sample: the date order from further down the date column, the closing rows
+// from the end of the file.
+TEST_P(large_export, is_decided_from_the_whole_file) {
+    const large_case& c = GetParam();
+    std::string data = "Datum;Text;Betrag\n";
+    for (int i = 0; data.size() < 300'000; ++i)
+        data +=
+            (i % 12 < 9 ? "0" : "") + std::to_string(1 + i % 12) + ".03.2024;SHOP " + std::to_string(i) + ";-1,50\n";
+    data += c.last_rows;
+    const layout_proposal proposal = propose_layout(data);
+    EXPECT_EQ(proposal.value.date_pattern, c.pattern);
+    EXPECT_EQ(proposal.value.closing_rows, c.closing_rows);
+    EXPECT_EQ(proposal.value.line_start, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, large_export,
+    ::testing::Values(large_case{"a_late_day_above_12", "15.03.2024;LAST;-1,00\n", "dd.MM.yyyy", 0},
+                      large_case{"a_late_month_above_12", "03.15.2024;LAST;-1,00\n", "MM.dd.yyyy", 0},
+                      large_case{"closing_rows_at_the_end", "Saldo;;1.234,00\nEnde;;\n", "dd.MM.yyyy", 2}),
+    [](const ::testing::TestParamInfo<large_case>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace lumvex
