@@ -199,9 +199,17 @@ void advisor::render() {
         }
         write("The total amount spent on this budget will be " + format_money(budget_sum));
 
-        if (history_) {
+        // Three earlier months are needed; a history of fewer months costs no walk over the lines.
+        if (history_ && history_->months().size() >= 3) {
             const auto& lines = the_statement.lines();
-            if (const auto month = majority_month(std::span(lines.data(), lines.size()))) {
+            // A statement within one month is that month without a look at every line.
+            std::optional<month_number> month;
+            if (const auto range = sums.date_range();
+                range && month_of_day(range->first) == month_of_day(range->second))
+                month = month_of_day(range->first);
+            else
+                month = majority_month(std::span(lines.data(), lines.size()));
+            if (month) {
                 std::vector<std::pair<std::string, double>> totals;
                 sums.for_each_category(
                     [&](std::string_view name, double total, bool) { totals.emplace_back(std::string(name), total); });

@@ -348,6 +348,14 @@ month_history read_month_folder(const std::string& folder, const month_folder_re
     for (int i = 0; i < total; ++i) {
         if (how.cancel && how.cancel->load()) break;
         const std::string path = paths[i].string();
+        std::error_code size_ec;
+        // A month of a household is a few hundred lines: a file of millions is no month, and reading
+        // it would cost the window what the whole history is meant to cost.
+        if (fs::file_size(paths[i], size_ec) > max_month_file_bytes && !size_ec) {
+            history.add_problem(month_file_too_large_text(paths[i].filename().string()));
+            if (how.progress) how.progress(i + 1, total);
+            continue;
+        }
         try {
             standard_statement statement(path);  // a path ending in .tvln is its own categorised file
             statement.load_categorised();

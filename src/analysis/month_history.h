@@ -167,6 +167,8 @@ private:
 // but the one at skip (the loaded statement's own file). A file that cannot be read is named in
 // the history's problems and left out. progress(done, total) runs after each file; cancel, when
 // set, stops the reading between two files.
+// A saved month larger than this (some 200,000 lines) is left out of the history and named.
+inline constexpr std::uintmax_t max_month_file_bytes = 16u << 20;
 struct month_folder_reading {
     std::string skip;
     std::function<void(int done, int total)> progress;

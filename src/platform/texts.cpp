@@ -454,6 +454,11 @@ std::string shared_lines_text(long long lines, std::string_view file) {
     return message(QT_TRANSLATE_NOOP("Messages", "%1 lines of this statement are also in '%2'"), {number(lines), file});
 }
 
+std::string month_file_too_large_text(std::string_view file) {
+    return message(QT_TRANSLATE_NOOP("Messages", "'%1' is too large to be one month, so it is left out of the months"),
+                   {file});
+}
+
 std::string month_against_median_text(std::string_view category, std::string_view amount, bool above,
                                       std::string_view percent, std::string_view median, int months) {
     const std::string count = number(months);

@@ -267,6 +267,8 @@ namespace texts {
 // The saved months.
 // "%1 lines of this statement are also in '%2'", or "1 line of this statement is also in '%2'"
 [[nodiscard]] std::string shared_lines_text(long long lines, std::string_view file);
+// "'%1' is too large to be one month, so it is left out of the months"
+[[nodiscard]] std::string month_file_too_large_text(std::string_view file);
 // The advice's paragraph on them, as output: "%1: %2 this month, %3% above your median month of
 // %4 over the last %5 months" (or below) with the category, the two amounts, the whole percent and
 // the months; "%1: %2 this month, none in your median month over the last %3 months";

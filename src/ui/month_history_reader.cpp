@@ -70,6 +70,7 @@ void month_history_reader::read(const std::string& folder, const std::string& sk
                     if (!self || self->current_ != this_job) return;
                     self->busy_ = false;
                     self->slow_->stop();
+                    ++self->reported_;
                     emit self->finished(history);
                 },
                 Qt::QueuedConnection);

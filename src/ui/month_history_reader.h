@@ -25,6 +25,8 @@ public:
     // Starts reading the folder, leaving out the file at skip (the loaded statement's own).
     void read(const std::string& folder, const std::string& skip);
     [[nodiscard]] bool busy() const { return busy_; }
+    // How many reads have reported so far.
+    [[nodiscard]] int reads_reported() const { return reported_; }
     // Waits for the read that runs, for tests and for closing (its result is still reported).
     void wait();
 
@@ -41,6 +43,7 @@ private:
     bool busy_ = false;
     int done_ = 0;
     int total_ = 0;
+    int reported_ = 0;
 };
 
 }  // namespace lumvex::ui

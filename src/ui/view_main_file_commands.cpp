@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <QtGlobal>
 
 #include "platform/version.h"
@@ -67,7 +68,8 @@ void Tform_main::load_path(statement_kind kind, const std::string& path, std::op
     if (filled) {
         remember_statement(kind == statement_kind::categorised ? session_->statement()->categorised_path() : path,
                            kind);
-        read_months();
+        // Once the loaded statement is on the screen.
+        QTimer::singleShot(0, this, [this] { read_months(); });
     }
 }
 

@@ -61,16 +61,19 @@ void Tform_main::read_months() {
 }
 
 void Tform_main::months_read(std::shared_ptr<month_history> history) {
+    // The advice changes only where a history of three months or more comes or goes.
+    const auto compares = [](const std::shared_ptr<month_history>& h) { return h && h->months().size() >= 3; };
+    const bool advice_changes = compares(history_) || compares(history);
     history_ = std::move(history);
     session_->workspace().set_history(history_);
-    if (session_->loaded()) {
+    if (session_->loaded() && advice_changes) {
         session_->workspace().render();
         flush_outputs();
     }
     // What the user should know: lines that a saved month holds too, and files left out.
     QStringList parts;
     QStringList details;
-    if (history_ && session_->statement()) {
+    if (history_ && !history_->files().empty() && session_->statement()) {
         const auto& lines = session_->statement()->lines();
         for (const auto& [file, count] : history_->overlap_of(std::span(lines.data(), lines.size())).files) {
             const QString message = to_qt(overlap_message(count, file));

@@ -1,6 +1,8 @@
 // The saved months as a history: months made from files, lines that two files share counted once,
 // medians and differences, the advice's paragraph on the user's past, and unreadable files.
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "analysis/analysis_support.h"
@@ -253,6 +255,19 @@ TEST(month_folder, reads_every_categorised_file_and_names_the_ones_it_cannot_rea
     EXPECT_EQ(history.files(), (std::vector<std::string>{dir.file("feb.tvln"), dir.file("mär.tvln")}));
     ASSERT_EQ(history.problems().size(), 1u);
     EXPECT_NE(history.problems()[0].find("broken.tvln"), std::string::npos) << history.problems()[0];
+}
+
+TEST(month_folder, a_file_too_large_to_be_a_month_is_named_without_being_read) {
+    temp_dir dir;
+    save_categorised_file(dir.file("feb.tvln"), lines_of(month_of(2026, 2, -3000)));
+    // Sparse: as large as the bound and one byte more, with nothing on the disk.
+    std::filesystem::resize_file((write_file(dir.file("ledger.tvln"), "x"), dir.file("ledger.tvln")),
+                                 max_month_file_bytes + 1);
+    const month_history history = read_month_folder(dir.path());
+    EXPECT_EQ(history.files(), (std::vector<std::string>{dir.file("feb.tvln")}));
+    EXPECT_EQ(
+        history.problems(),
+        (std::vector<std::string>{"'ledger.tvln' is too large to be one month, so it is left out of the months"}));
 }
 
 TEST(month_folder, a_folder_that_is_not_there_is_named) {

@@ -36,10 +36,10 @@ void save_month(main_fixture& f, const std::string& name, int month, double groc
 
 // Loads a categorised statement through its command and waits for its months to be read.
 void load_categorised(main_fixture& f, const std::string& name) {
+    const int reads = f.window->months_reader().reads_reported();
     f.dialogs.opens.push_back(f.qfile(name));
     f.window->Loadbinarystatement1Click();
-    f.window->months_reader().wait();
-    QTRY_VERIFY(!f.window->months_reader().busy());
+    QTRY_VERIFY(f.window->months_reader().reads_reported() > reads);
 }
 
 QStringList advice_lines(main_fixture& f) { return f.window->memo()->toPlainText().split('\n'); }
@@ -184,7 +184,6 @@ void test_months::the_chosen_months_folder_is_remembered() {
     f.window->Monthsfolder1Click();
     QCOMPARE(f.dialogs.last("folder").title, QString("Months folder"));
     QCOMPARE(f.window->months_folder(), f.qfile("months"));
-    f.window->months_reader().wait();
     QTRY_VERIFY(f.window->history() != nullptr);
     QCOMPARE(f.window->history()->files().size(), std::size_t(1));
     // Cancelling the dialog keeps the folder.
