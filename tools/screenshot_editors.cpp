@@ -235,6 +235,7 @@ int main(int argc, char** argv) {
     add(12, -85, "pos purchase ster kinekor cresta 4587 1234 12 mar");
     add(15, -230, "pos purchase takealot com 4587 1234 15 mar");
     add(18, -120.4, "pos purchase dischem menlyn 4587 1234 18 mar");
+    add(20, -264.5, "pos purchase spur cresta 4587 1234 20 mar");
     add(22, -310, "pos purchase blue crane cafe 4587 1234 22 mar");
     add(25, -280.5, "pos purchase engen sandton 4587 1234 25 mar");
     std::vector<categorise_rule> rules(3);
@@ -245,9 +246,12 @@ int main(int argc, char** argv) {
     learned_memory memory;
     std::vector<learned_line> earlier;
     for (int i = 0; i < 6; ++i)
-        earlier.push_back({encode_date(2007, 2, 1 + i), "Food", "pos purchase woolworths sandton"});
-    for (int i = 0; i < 2; ++i)
-        earlier.push_back({encode_date(2007, 2, 10 + i), "Entertainment", "debit order netflix com"});
+        earlier.push_back({encode_date(2007, 2, 1 + i), "Food", "pos purchase woolworths sandton", -420.0 - 50 * i});
+    // A debit order of January and February, and a restaurant seen once.
+    for (int month = 1; month <= 2; ++month)
+        earlier.push_back({encode_date(2007, static_cast<std::uint16_t>(month), 8), "Entertainment",
+                           "debit order netflix com", -199.0});
+    earlier.push_back({encode_date(2007, 2, 20), "Food", "pos purchase spur cresta", -250.0});
     for (int i = 0; i < 2; ++i)
         earlier.push_back({encode_date(2007, 2, 12 + i), "Entertainment", "pos purchase ster kinekor cresta"});
     earlier.push_back({encode_date(2007, 2, 14), "Entertainment", "pos purchase takealot com"});
@@ -265,7 +269,8 @@ int main(int argc, char** argv) {
 
     Tform_categorise_review review(dialogs);
     const auto proposals = propose_undefined(month, rule_set(rules),
-                                             learned_index(load_learned(learned_file_path(settings_path())).memory));
+                                             learned_index(load_learned(learned_file_path(settings_path())).memory),
+                                             load_default_currency());
     review.set_proposals(proposals, month, load_categories());
     ok &= save_picture(review, out_dir + "/categorise_review.png");
 
