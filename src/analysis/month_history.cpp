@@ -120,6 +120,7 @@ month_history::line_key month_history::saved_key(int file, int line) const {
 }
 
 std::span<const month_history::day_amount_entry> month_history::group_of(std::uint64_t day_amount) const {
+    if (!saved_day_amounts_.contains(day_amount)) return {};
     const auto [first, last] = std::equal_range(
         by_day_amount_.begin(), by_day_amount_.end(), day_amount_entry{day_amount, 0, 0, 0},
         [](const day_amount_entry& a, const day_amount_entry& b) { return a.day_amount < b.day_amount; });
@@ -183,6 +184,9 @@ void month_history::settle() const {
             by_day_amount_.push_back({file.day_amounts[static_cast<std::size_t>(i)], rank, order[rank], i});
     }
     std::sort(by_day_amount_.begin(), by_day_amount_.end());
+    saved_day_amounts_.clear();
+    saved_day_amounts_.reserve(by_day_amount_.size());
+    for (const day_amount_entry& e : by_day_amount_) saved_day_amounts_.insert(e.day_amount);
 
     saved_counts_.clear();
     saved_lines_.clear();
@@ -365,6 +369,8 @@ month_history read_month_folder(const std::string& folder, const month_folder_re
         }
         if (how.progress) how.progress(i + 1, total);
     }
+    // Counted here, on the reading thread, not where the history is first looked at.
+    (void)history.months();
     return history;
 }
 

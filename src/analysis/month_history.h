@@ -15,6 +15,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -149,7 +150,8 @@ private:
     // Counted on demand, since a folder adds its files one by one.
     mutable bool dirty_ = false;
     mutable key_counts saved_counts_;  // what the saved files added, per line that shares its day and amount
-    mutable std::vector<day_amount_entry> by_day_amount_;                                  // every saved line, sorted
+    mutable std::vector<day_amount_entry> by_day_amount_;          // every saved line, sorted
+    mutable std::unordered_set<std::uint64_t> saved_day_amounts_;  // a look-up before the search
     mutable std::vector<std::pair<month_number, std::vector<history_line>>> saved_lines_;  // per month
     mutable std::vector<history_line> live_lines_;           // the loaded statement's lines the saved files lack
     mutable std::vector<std::pair<int, int>> live_overlap_;  // (file, lines)
