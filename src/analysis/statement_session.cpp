@@ -13,6 +13,7 @@
 #include "analysis/projector.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
+#include "platform/ini_file.h"
 #include "platform/locations.h"
 #include "platform/read_file.h"
 #include "platform/safe_file.h"
@@ -81,6 +82,17 @@ std::string statement_session::load(statement_kind kind, const std::string& path
     convert_whole(*created, kind);
     replace(std::move(created));
     return texts::uncategorised_loaded();
+}
+
+std::optional<named_calibration> statement_session::offered_profile(const std::string& path) {
+    custom_statement active{std::string()};
+    active.load_calibration();
+    const ini_file ini = ini_file::open(calibration_path());
+    const std::vector<named_calibration> profiles = load_profiles(ini);
+    const named_calibration* other =
+        profile_offered_for(path, active.calibration(), active_profile_name(ini), profiles);
+    if (!other) return std::nullopt;
+    return *other;
 }
 
 std::string statement_session::load_custom(const std::string& path, const calibration& profile) {

@@ -59,6 +59,9 @@ public:
     // What the last successful load of a CSV file has to say beside its success message (the
     // rows it dated 31/12/9999); empty when nothing.
     [[nodiscard]] const std::string& load_note() const { return load_note_; }
+    // The saved calibration profile to offer for reading the custom statement at path: the one
+    // whose heading is the file's heading line, when the active calibration keeps another.
+    [[nodiscard]] static std::optional<named_calibration> offered_profile(const std::string& path);
     // Makes the statement (still to be filled) the loaded one, with an empty undo stack.
     bank_statement& replace(std::unique_ptr<bank_statement> statement);
     // What a save tells the user: the message of success, and what went wrong in learning from

@@ -138,12 +138,7 @@ void Tform_main::propose_calibration(const std::string& path) {
 }
 
 std::optional<calibration> Tform_main::offered_profile(const std::string& path) {
-    custom_statement active{std::string()};
-    active.load_calibration();
-    const ini_file ini = ini_file::open(calibration_path());
-    const std::vector<named_calibration> profiles = load_profiles(ini);
-    const named_calibration* other =
-        profile_offered_for(path, active.calibration(), active_profile_name(ini), profiles);
+    const std::optional<named_calibration> other = statement_session::offered_profile(path);
     if (!other) return std::nullopt;
     if (!dialogs_.confirm(this, to_qt(texts::use_matching_profile_question(other->name)),
                           main_commands::confirm_title()))

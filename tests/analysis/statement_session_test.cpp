@@ -9,6 +9,7 @@
 #include "analysis/statement_session.h"
 #include "analysis_support.h"
 #include "platform/errors.h"
+#include "platform/locations.h"
 #include "statement/categorised_file.h"
 #include "statement/standard_statement.h"
 
@@ -681,6 +682,26 @@ TEST_F(statement_session_test, renamed_categories_follow_in_one_step) {
     EXPECT_EQ(session.undo_text(), "Rename");
     EXPECT_FALSE(session.can_redo());
     EXPECT_EQ(categories(), (std::vector<std::string>{"Food", "Home", "Food", "undefined"}));
+}
+
+TEST_F(statement_session_test, the_profile_offered_for_a_file_is_the_one_of_its_heading) {
+    calibration current;
+    current.heading = "Date,Description,Amount";
+    calibration giro;
+    giro.heading = "Buchungstag;Text;Betrag";
+    save_active_and_profiles(calibration_path(), current, "Current", {{"Current", current}, {"Giro", giro}});
+    struct offer_case {
+        std::string first_line;
+        std::optional<std::string> offered;
+    };
+    for (const offer_case& c : std::vector<offer_case>{{"Buchungstag;Text;Betrag", "Giro"},
+                                                       {"Date,Description,Amount", std::nullopt},
+                                                       {"Something else", std::nullopt}}) {
+        write_file(dir.file("file.csv"), c.first_line + "\n1,2,3\n");
+        const std::optional<named_calibration> offered = statement_session::offered_profile(dir.file("file.csv"));
+        EXPECT_EQ(offered ? std::optional(offered->name) : std::nullopt, c.offered) << c.first_line;
+        if (offered) EXPECT_EQ(offered->value.heading, giro.heading);
+    }
 }
 
 }  // namespace
