@@ -199,8 +199,8 @@ void advisor::render() {
         }
         write("The total amount spent on this budget will be " + format_money(budget_sum));
 
-        // Three earlier months are needed; a history of fewer months costs no walk over the lines.
-        if (history_ && history_->months().size() >= 3) {
+        // A history too short to compare costs no walk over the lines.
+        if (history_ && history_->enough_to_compare()) {
             const auto& lines = the_statement.lines();
             // A statement within one month is that month without a look at every line.
             std::optional<month_number> month;

@@ -173,9 +173,10 @@ const std::vector<bool>& month_history::live_shared() const {
 void month_history::settle() const {
     if (!dirty_) return;
     dirty_ = false;
-    std::vector<int> order(saved_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return saved_[a].month < saved_[b].month; });
+    order_.resize(saved_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
+    std::stable_sort(order_.begin(), order_.end(), [this](int a, int b) { return saved_[a].month < saved_[b].month; });
+    const std::vector<int>& order = order_;
 
     by_day_amount_.clear();
     for (int rank = 0; rank < static_cast<int>(order.size()); ++rank) {
@@ -248,10 +249,7 @@ std::pair<std::vector<bool>, std::vector<std::pair<int, int>>> month_history::sh
             }
         }
     }
-    std::vector<int> order(saved_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return saved_[a].month < saved_[b].month; });
-    for (const int index : order)
+    for (const int index : order_)
         if (in_both[static_cast<std::size_t>(index)] > 0)
             files.emplace_back(index, in_both[static_cast<std::size_t>(index)]);
     return {std::move(shared), std::move(files)};
@@ -433,7 +431,7 @@ std::vector<std::string> history_advice(const month_comparison& comparison, std:
                                         const std::vector<std::string>& exclusions) {
     std::vector<std::string> lines;
     const int months = static_cast<int>(comparison.earlier.size());
-    if (months < 3) return lines;
+    if (comparison.earlier.size() < earlier_months_compared) return lines;
 
     std::vector<const category_comparison*> furthest;
     for (const category_comparison& c : comparison.categories)

@@ -58,6 +58,9 @@ struct month_column {
     [[nodiscard]] double total(std::string_view category) const;
 };
 
+// A month is compared with the earlier ones only when there are at least this many.
+inline constexpr std::size_t earlier_months_compared = 3;
+
 class month_history {
 public:
     // Counts a saved file after those added before it of its month (files count in the order of
@@ -75,6 +78,8 @@ public:
     // Every month with a file or the loaded statement, the earliest first.
     [[nodiscard]] const std::vector<month_column>& months() const;
     [[nodiscard]] const month_column* find(month_number month) const;
+    // Whether the history can hold the earlier months a comparison needs (cheap: no line is read).
+    [[nodiscard]] bool enough_to_compare() const { return months().size() >= earlier_months_compared; }
     // The month of a saved file.
     [[nodiscard]] month_number file_month(int file) const { return saved_[file].month; }
     // The loaded statement's month; none without one.
@@ -149,6 +154,7 @@ private:
 
     // Counted on demand, since a folder adds its files one by one.
     mutable bool dirty_ = false;
+    mutable std::vector<int> order_;   // the saved files' indexes in the order they count
     mutable key_counts saved_counts_;  // what the saved files added, per line that shares its day and amount
     mutable std::vector<day_amount_entry> by_day_amount_;          // every saved line, sorted
     mutable std::unordered_set<std::uint64_t> saved_day_amounts_;  // a look-up before the search

@@ -62,7 +62,7 @@ void Tform_main::read_months() {
 
 void Tform_main::months_read(std::shared_ptr<month_history> history) {
     // The advice changes only where a history of three months or more comes or goes.
-    const auto compares = [](const std::shared_ptr<month_history>& h) { return h && h->months().size() >= 3; };
+    const auto compares = [](const std::shared_ptr<month_history>& h) { return h && h->enough_to_compare(); };
     const bool advice_changes = compares(history_) || compares(history);
     history_ = std::move(history);
     session_->workspace().set_history(history_);

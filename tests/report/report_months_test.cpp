@@ -12,16 +12,11 @@
 
 #include "platform/dates.h"
 #include "statement/categorised_file.h"
+#include "report/report_run.h"
 #include "support/test_support.h"
 
 namespace lumvex::testing {
 namespace {
-
-struct run_result {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 class report_months : public ::testing::Test {
 protected:
@@ -55,14 +50,7 @@ protected:
         save_categorised_file(path, lines);
     }
 
-    run_result run(const std::vector<std::string>& args) {
-        std::string command = "LC_ALL=C.UTF-8 '" LUMVEX_REPORT_PATH "' --settings '" + dir.file("config.ini") +
-                              "' --calibration '" + dir.path() + "'";
-        for (const std::string& arg : args) command += " '" + arg + "'";
-        command += " >'" + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir.file("out.txt")), read_file(dir.file("err.txt"))};
-    }
+    run_result run(const std::vector<std::string>& args) { return run_report(dir, args, "C.UTF-8"); }
 
     temp_dir dir;
 };

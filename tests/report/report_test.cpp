@@ -19,22 +19,11 @@
 #include "support/bank_fixtures.h"
 #include "support/statement_support.h"
 #include "support/stopped_holder.h"
+#include "report/report_run.h"
 #include "support/test_support.h"
 
 namespace lumvex::testing {
 namespace {
-
-struct run_result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& text) {
-    std::string q = "'";
-    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -74,29 +63,11 @@ protected:
 
     std::string settings() const { return dir.file("config.ini"); }
 
-    static void args_of(std::string& command, const std::vector<std::string>& args) {
-        for (const auto& arg : args) {
-            command += ' ';
-            command += quoted(arg);
-        }
-    }
-
     // Always with this test's own settings, so that no settings file beside the program is read.
     // The report runs under the given locale (Qt's data: Japanese has the point and yyyy/MM/dd).
     run_result run(const std::vector<std::string>& args, bool own_settings = true,
                    const std::string& locale = "ja_JP.UTF-8") {
-        std::string command = "LC_ALL=" + locale + " " + quoted(LUMVEX_REPORT_PATH);
-        if (own_settings) args_of(command, {"--settings", settings(), "--calibration", dir.path()});
-        args_of(command, args);
-        const std::string out = dir.file("stdout.txt");
-        const std::string err = dir.file("stderr.txt");
-        command += " >";
-        command += quoted(out);
-        command += " 2>";
-        command += quoted(err);
-        const int raw = std::system(command.c_str());
-        run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(out), read_file(err)};
-        return result;
+        return run_report(dir, args, locale, own_settings);
     }
 
     std::string csv(const std::string& name, const std::string& content) {
