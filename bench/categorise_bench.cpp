@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -67,14 +68,24 @@ replay_figures heldout_replay;
 // code).
 constexpr int confident_mistakes_before = 10;
 
+// With LUMVEX_REPLAY_LINES set, the replays print their lines of an outcome: each set is headed.
+void mark_lines(const char* set) {
+    if (std::getenv("LUMVEX_REPLAY_LINES")) std::fprintf(stderr, "# %s\n", set);
+}
+
 void print_replays() {
+    mark_lines("tuning");
     tuning_replay = replay(generate_year());
     for (std::uint64_t seed = 1; seed <= 20; ++seed) tuning_replay += replay(generate_year(seed));
     std::printf("Replayed month by month, the tuning households (21 generated years):\n%s\n",
                 replay_table(tuning_replay).c_str());
+    std::printf("Where the tuning households' lines went:\n%s\n", outcome_table(tuning_replay).c_str());
+    mark_lines("held out");
     heldout_replay = replay(generate_heldout_household());
     std::printf("Replayed month by month, the held-out household (24 months, %d lines proposed for):\n%s\n",
                 heldout_replay.ours.lines, replay_table(heldout_replay).c_str());
+    std::printf("Where the held-out household's lines went:\n%s\n", outcome_table(heldout_replay).c_str());
+    mark_lines("10 more held out");
     replay_figures more;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) more += replay(generate_heldout_household(seed));
     std::printf("The same for 10 more held-out households (%d lines):\n%s\n", more.ours.lines,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -116,6 +117,28 @@ std::string row(const char* method, const method_figures& f, bool checked_only) 
     return buffer;
 }
 
+const char* kind_name(evidence_kind kind) {
+    switch (kind) {
+    case evidence_kind::counts: return "counts";
+    case evidence_kind::amount: return "amount";
+    case evidence_kind::change: return "change";
+    case evidence_kind::once: return "once";
+    case evidence_kind::recurring: return "recurring";
+    case evidence_kind::refused: return "refused";
+    }
+    return "?";
+}
+
+std::string outcome_of(const proposal& p, bool merchant_seen) {
+    if (p.kind == proposal_kind::none) {
+        if (p.evidence.like.empty() && p.evidence.kind == evidence_kind::counts)
+            return merchant_seen ? "none: nothing like it, merchant seen before" : "none: a new merchant";
+        if (p.evidence.kind == evidence_kind::refused) return "none: refused";
+        return p.evidence.total < min_lines_for_suggestion ? "none: too little" : "none: divided";
+    }
+    return std::string(kind_name(p.evidence.kind)) + (p.checked ? ", checked" : ", unchecked");
+}
+
 }  // namespace
 
 method_figures& method_figures::operator+=(const method_figures& o) {
@@ -131,12 +154,17 @@ replay_figures& replay_figures::operator+=(const replay_figures& o) {
     ours += o.ours;
     exact_recent += o.exact_recent;
     naive_bayes += o.naive_bayes;
+    for (const auto& [name, c] : o.outcomes) {
+        outcomes[name].lines += c.lines;
+        outcomes[name].right += c.right;
+    }
     return *this;
 }
 
 replay_figures replay(const household& months) {
     replay_figures figures;
     learned_memory memory;
+    std::set<std::string> merchants;
     exact_recent exact;
     naive_bayes bayes;
     const rule_set no_rules;
@@ -149,6 +177,15 @@ replay_figures replay(const household& months) {
                 undefined.line_category().set_name("undefined");
                 const proposal p = propose_line(undefined, no_rules, index);
                 count(figures.ours, {p.kind != proposal_kind::none, p.category, p.checked}, truth);
+                const std::string name = outcome_of(p, merchants.contains(l.merchant));
+                // For looking into an outcome: its lines on standard error.
+                if (const char* shown = std::getenv("LUMVEX_REPLAY_LINES"); shown && name.starts_with(shown))
+                    std::fprintf(stderr, "%s | %s | %.2f | %s | %s\n", name.c_str(),
+                                 std::string(undefined.description()).c_str(), undefined.amount(), truth.c_str(),
+                                 p.reason.c_str());
+                auto& outcome = figures.outcomes[name];
+                ++outcome.lines;
+                outcome.right += p.kind != proposal_kind::none && p.category == truth;
                 count(figures.exact_recent, exact.propose(undefined), truth);
                 count(figures.naive_bayes, bayes.propose(undefined), truth);
             }
@@ -158,6 +195,7 @@ replay_figures replay(const household& months) {
         for (const auto& l : months[k]) {
             lines.push_back(l.line);
             exact.learn(l);
+            merchants.insert(l.merchant);
             bayes.learn(l);
         }
         memory.learn("month" + std::to_string(k + 1) + ".tvln", lines);
@@ -173,6 +211,24 @@ std::string replay_table(const replay_figures& f) {
     out += row("ours, every proposal", f.ours, false);
     out += row("exact normalised description, most recent category", f.exact_recent, false);
     out += row("token naive Bayes, posterior > 0.9", f.naive_bayes, false);
+    return out;
+}
+
+}  // namespace lumvex::bench
+
+namespace lumvex::bench {
+
+std::string outcome_table(const replay_figures& f) {
+    std::vector<std::pair<std::string, outcome_count>> rows(f.outcomes.begin(), f.outcomes.end());
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.second.lines > b.second.lines; });
+    std::string out = "| outcome | lines | share | proposed right |\n|---|---|---|---|\n";
+    for (const auto& [name, c] : rows) {
+        char buffer[256];
+        std::snprintf(buffer, sizeof buffer, "| %s | %d | %s | %d |\n", name.c_str(), c.lines,
+                      percent(f.ours.lines ? double(c.lines) / f.ours.lines : 0).c_str(), c.right);
+        out += buffer;
+    }
     return out;
 }
 

@@ -5,6 +5,7 @@
 // the same replay: the exact normalised description with its most recent category, and a naive
 // Bayes classifier over the description's words that proposes when its posterior exceeds 0.9.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,16 @@ struct method_figures {
     method_figures& operator+=(const method_figures& other);
 };
 
+// Where our lines went: each outcome (how the evidence was reached, whether it was proposed and
+// checked) with its lines and how many of them were proposed right.
+struct outcome_count {
+    int lines = 0;
+    int right = 0;
+};
+
 struct replay_figures {
     method_figures ours;
+    std::map<std::string, outcome_count> outcomes;
     method_figures exact_recent;
     method_figures naive_bayes;
     replay_figures& operator+=(const replay_figures& other);
@@ -45,5 +54,7 @@ struct replay_figures {
 
 // The table of the README: one row per method.
 [[nodiscard]] std::string replay_table(const replay_figures& figures);
+// Our lines by outcome, most lines first.
+[[nodiscard]] std::string outcome_table(const replay_figures& figures);
 
 }  // namespace lumvex::bench
