@@ -46,6 +46,60 @@ std::unique_ptr<re2::RE2> compile(std::string_view pattern) {
     return std::make_unique<re2::RE2>(re2::StringPiece(pattern.data(), pattern.size()), options);
 }
 
+// The largest count of a repetition {n}, {n,} or {n,m} in the expression, with its text; escapes,
+// quoted text (\Q...\E) and character classes hold none.
+std::optional<std::pair<int, std::string_view>> largest_repetition(std::string_view pattern) {
+    std::optional<std::pair<int, std::string_view>> largest;
+    const auto digits = [&](std::size_t& at) {
+        long long value = -1;
+        while (at < pattern.size() && pattern[at] >= '0' && pattern[at] <= '9') {
+            value = std::min<long long>((value < 0 ? 0 : value * 10) + (pattern[at] - '0'), 1'000'000);
+            ++at;
+        }
+        return value;
+    };
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '\\') {
+            if (i + 1 < pattern.size() && pattern[i + 1] == 'Q') {
+                const std::size_t end = pattern.find("\\E", i + 2);
+                if (end == std::string_view::npos) break;
+                i = end + 1;
+            } else {
+                ++i;
+            }
+        } else if (c == '[') {
+            // A ']' first in the class (or after '^') is itself; [:alpha:] is one member.
+            std::size_t j = i + 1;
+            if (j < pattern.size() && pattern[j] == '^') ++j;
+            if (j < pattern.size() && pattern[j] == ']') ++j;
+            while (j < pattern.size() && pattern[j] != ']') {
+                if (pattern[j] == '\\')
+                    ++j;
+                else if (pattern[j] == '[' && j + 1 < pattern.size() && pattern[j + 1] == ':') {
+                    const std::size_t end = pattern.find(":]", j + 2);
+                    if (end != std::string_view::npos) j = end + 1;
+                }
+                ++j;
+            }
+            i = j;
+        } else if (c == '{') {
+            std::size_t at = i + 1;
+            const long long low = digits(at);
+            long long high = low;
+            if (low >= 0 && at < pattern.size() && pattern[at] == ',') {
+                ++at;
+                high = std::max(low, digits(at));
+            }
+            if (low < 0 || at >= pattern.size() || pattern[at] != '}') continue;  // a literal brace
+            const int count = static_cast<int>(std::min<long long>(high, 1'000'000));
+            if (!largest || count > largest->first) largest = {{count, pattern.substr(i, at - i + 1)}};
+            i = at;
+        }
+    }
+    return largest;
+}
+
 // Amounts in the rules' section are written with a point, whatever the regional separator, so
 // that a change of regional settings never changes a rule.
 std::string amount_text(const std::optional<double>& value) {
@@ -66,6 +120,11 @@ std::optional<std::string> rule_problem(const categorise_rule& rule) {
     if (rule.kind == match_kind::regular_expression) {
         const auto regex = compile(rule.pattern);
         if (!regex->ok()) return rule_regex_text(regex->error());
+        if (const auto repetition = largest_repetition(rule.pattern);
+            repetition && repetition->first > rule_regex_max_repetition)
+            return rule_regex_repetition_text(repetition->second, rule_regex_max_repetition);
+        if (regex->ProgramSize() > rule_regex_max_program_size)
+            return rule_regex_size_text(regex->ProgramSize(), rule_regex_max_program_size);
     }
     return std::nullopt;
 }

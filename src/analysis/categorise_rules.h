@@ -37,9 +37,15 @@ struct categorise_rule {
 
 // The memory RE2 may use for one expression; a larger one is refused.
 inline constexpr long long rule_regex_max_memory = 2 << 20;
+// Linear time is linear in the text and in the compiled program: a short expression such as
+// (.*){1,1000}x compiles to 11,000 steps and costs seconds per thousand lines. So the program is
+// bounded (a rule of some alternatives and classes takes well under a hundred), and so is every
+// counted repetition, the one way a few bytes make a large program.
+inline constexpr int rule_regex_max_program_size = 1000;
+inline constexpr int rule_regex_max_repetition = 100;
 
 // Why the rule cannot be used (an empty text or category, an expression RE2 refuses, with its
-// message, bounds the wrong way round), or nothing when it can.
+// message, one beyond the bounds above, bounds the wrong way round), or nothing when it can.
 [[nodiscard]] std::optional<std::string> rule_problem(const categorise_rule& rule);
 
 // "contains 'woolworths'", "whole word 'spar', expense only, 10.00 to 500.00": for lists and reasons.

@@ -4,12 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "analysis/description_normaliser.h"
 #include "platform/errors.h"
 #include "platform/locations.h"
+#include "platform/read_file.h"
 #include "platform/safe_file.h"
 #include "statement/statement_line.h"
 
@@ -95,11 +94,20 @@ void learned_memory::forget(std::size_t source) {
     std::erase_if(lines_, [&](const entry& e) { return e.source == source; });
 }
 
-void learned_memory::bound() {
+void learned_memory::drop_oldest() {
     if (lines_.size() <= max_lines) return;
     std::stable_sort(lines_.begin(), lines_.end(),
                      [](const entry& a, const entry& b) { return a.line.date < b.line.date; });
     lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(lines_.size() - max_lines));
+}
+
+void learned_memory::bound() {
+    if (lines_.size() <= max_lines) return;
+    drop_oldest();
+    drop_unused_sources();
+}
+
+void learned_memory::drop_unused_sources() {
     // Sources with no line left are dropped, and the others renumbered in their order.
     std::vector<std::size_t> renumbered(sources_.size(), sources_.size());
     std::vector<bool> used(sources_.size());
@@ -170,6 +178,7 @@ std::optional<learned_memory> learned_memory::parse(std::string_view text) {
     std::size_t start = 0;
     bool heading = true;
     bool with_amounts = true;
+    bool cut = false;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) return std::nullopt;  // cut short
@@ -207,12 +216,19 @@ std::optional<learned_memory> learned_memory::parse(std::string_view text) {
             description->resize(cut_for_learning(*description).size());
             memory.lines_.push_back(
                 {*source, {static_cast<double>(*date), std::move(*category), std::move(*description), amount}});
+            // A file of many more lines than are kept is cut as it is read, so that what it
+            // costs stays bounded by the lines kept; the result is the same as cutting at the end.
+            if (memory.lines_.size() >= 2 * max_lines) {
+                memory.drop_oldest();
+                cut = true;
+            }
         } else {
             return std::nullopt;
         }
     }
     if (heading) return std::nullopt;
-    if (memory.lines_.size() > max_lines) memory.bound();
+    memory.bound();
+    if (cut) memory.drop_unused_sources();
     return memory;
 }
 
@@ -221,23 +237,34 @@ std::string learned_file_path(const std::string& settings_path) {
     return (folder / "learned_categories.txt").string();
 }
 
+namespace {
+constexpr read_bound learned_read_bound{learned_file_max_size, nullptr};
+}  // namespace
+
 learned_load_result load_learned(const std::string& path) {
     learned_load_result result;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return result;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    if (!in || !(content << in.rdbuf())) {
-        if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec)
-            return result;
+    std::string content;
+    try {
+        switch (read_bounded(path, learned_read_bound, content)) {
+        case read_status::missing: return result;
+        case read_status::whole: break;
+        // Only the lines that were read whole count; what lies beyond the bound is no file the
+        // program wrote.
+        case read_status::cut: content.resize(content.rfind('\n') + 1); break;
+        }
+    } catch (const error& e) {
+        // Not to be replaced: what it holds cannot be known.
         result.writable = false;
+        result.message = learned_file_unread_text(e.what());
         return result;
     }
-    if (auto memory = learned_memory::parse(content.view())) {
+    if (content.empty()) return result;
+    if (auto memory = learned_memory::parse(content)) {
         result.memory = std::move(*memory);
         return result;
     }
     // Not a learning file: keep it for the user, under a name that nothing else uses.
+    std::error_code ec;
     std::string aside = path + ".damaged";
     for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = path + ".damaged-" + std::to_string(n);
     std::filesystem::rename(path, aside, ec);
@@ -266,7 +293,7 @@ std::optional<std::string> learn_from_statement(const std::string& path, std::st
     }
     const file_lock lock(path);
     learned_load_result loaded = load_learned(path);
-    if (!loaded.writable) return learned_file_unwritten_text(path);
+    if (!loaded.writable) return loaded.message;
     loaded.memory.learn(source, lines);
     try {
         save_learned(path, loaded.memory);

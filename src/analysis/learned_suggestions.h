@@ -55,11 +55,17 @@ public:
 private:
     std::size_t source_index(std::string_view source);
     void forget(std::size_t source);
+    void drop_oldest();
+    void drop_unused_sources();
     void bound();
 
     std::vector<std::string> sources_;
     std::vector<entry> lines_;
 };
+
+// The most of a learning file that is read: max_lines lines of about 600 bytes. A larger file is
+// read only so far; its lines beyond are no lines the program wrote.
+inline constexpr std::size_t learned_file_max_size = std::size_t{64} << 20;
 
 // The learning file: learned_categories.txt in the folder of the settings file at settings_path.
 [[nodiscard]] std::string learned_file_path(const std::string& settings_path);
@@ -71,7 +77,8 @@ struct learned_load_result {
     // False when the file exists but cannot be read: it must then not be replaced.
     bool writable = true;
 };
-// A missing file gives an empty memory. A file that is not a learning file is renamed beside
+// A missing file gives an empty memory. One that cannot be read (a device, a pipe, a folder, a
+// read failing part-way) gives a message and is not writable. A file that is not a learning file is renamed beside
 // itself (name.damaged, or name.damaged-2 and so on) with a message, and the memory starts empty.
 [[nodiscard]] learned_load_result load_learned(const std::string& path);
 // Writes the memory by safe replacement; fails with "Unable to write to %s".

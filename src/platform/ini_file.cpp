@@ -74,33 +74,16 @@ constexpr std::size_t indexed_from = 32;
 enum class read_result { ok, missing, unopenable };
 
 read_result read_settings_file(const std::string& path, std::string& content) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? read_result::missing : read_result::unopenable;
-    struct stat st {};
     // A line's offsets are 32-bit; a settings file beyond that is no settings file, and is never
-    // replaced by what could be made of it.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > UINT32_MAX) {
-        ::close(fd);
+    // replaced by what could be made of it. Nor is a device, a pipe or a folder in its place.
+    try {
+        constexpr read_bound bound{0xffff'ffffu, too_large_settings_error};
+        return read_bounded(path, bound, content) == read_status::missing ? read_result::missing : read_result::ok;
+    } catch (const read_failure&) {
+        throw;
+    } catch (const error&) {
         return read_result::unopenable;
     }
-    if (st.st_size > 0) content.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        if (content.size() > UINT32_MAX) {
-            ::close(fd);
-            return read_result::unopenable;
-        }
-        const ssize_t n = read_some(fd, buffer, sizeof buffer, content.size(), path);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            throw read_error(path);
-        }
-        if (n == 0) break;
-        content.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return read_result::ok;
 }
 
 }  // namespace

@@ -6,10 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 #include <utility>
-
-#include "platform/errors.h"
 
 namespace lumvex {
 
@@ -18,61 +15,94 @@ namespace {
 std::optional<std::uint64_t> fail_after;
 std::string failing_path;
 
-// What a statement may hold: its offsets are 32-bit. A file that tells no size is read only so far,
-// so that /dev/zero ends in a message rather than in all the memory there is.
-constexpr std::uint64_t size_limit = std::numeric_limits<std::uint32_t>::max();
-constexpr std::uint64_t unsized_limit = std::uint64_t{256} << 20;
+enum class opened { missing, unopenable, ready };
 
-// Reads straight into out: room for the known size at once, more for a file that grows or tells
-// no size.
+class file_descriptor {
+public:
+    file_descriptor() = default;
+    ~file_descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    file_descriptor(const file_descriptor&) = delete;
+    file_descriptor& operator=(const file_descriptor&) = delete;
+    int& get() { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+
+// Opens a regular file without waiting: a pipe opened for reading waits for a writer, so the kind
+// is checked before the open, and again on what was opened, in case the path changed between.
+opened open_regular(const std::string& path, int& fd, struct stat& st) {
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? opened::missing : opened::unopenable;
+    if (S_ISDIR(st.st_mode)) return opened::unopenable;
+    if (!S_ISREG(st.st_mode)) throw not_regular_file_error(path);
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? opened::missing : opened::unopenable;
+    if (::fstat(fd, &st) != 0) return opened::unopenable;
+    if (S_ISDIR(st.st_mode)) return opened::unopenable;
+    if (!S_ISREG(st.st_mode)) throw not_regular_file_error(path);
+    return opened::ready;
+}
+
+// Reads straight into out: room for the known size at once, more for a file that grows, never
+// beyond the bound and one byte.
 template <class Buffer>
-bool read_file_into(const std::string& path, Buffer& out) {
+std::optional<read_status> read_into(const std::string& path, const read_bound& bound, Buffer& out) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    file_descriptor fd;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return false;
+    switch (open_regular(path, fd.get(), st)) {
+    case opened::missing: return read_status::missing;
+    case opened::unopenable: return std::nullopt;
+    case opened::ready: break;
     }
-    const bool sized = S_ISREG(st.st_mode) && st.st_size > 0;
-    const std::uint64_t limit = sized ? size_limit : unsized_limit;
-    if (sized && static_cast<std::uint64_t>(st.st_size) > limit) {
-        ::close(fd);
-        throw too_large_statement_error(path);
-    }
-    std::size_t room = 1 << 16;
-    // One byte more than the size, so that the end of the file is seen without growing.
-    if (sized) room = static_cast<std::size_t>(st.st_size) + 1;
+    const std::uint64_t limit = bound.max_size;
+    const auto size = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
+    if (size > limit && bound.too_large) throw bound.too_large(path);
+    // One byte more than the size, so that the end of the file is seen without growing, and one
+    // more than the bound, so that a file grown beyond it is seen.
+    const std::uint64_t stop = limit + 1;
     std::size_t used = 0;
-    out.resize(room);
+    out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size > 0 ? size + 1 : 1 << 12, stop)));
     for (;;) {
         if (used == out.size()) {
-            if (used > limit) {
-                ::close(fd);
-                out.clear();
-                throw too_large_statement_error(path);
-            }
-            out.resize(std::min<std::uint64_t>(out.size() * 2, limit + 2));
+            if (used >= stop) break;
+            out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t{out.size()} * 2, stop)));
         }
-        const ssize_t got = read_some(fd, out.data() + used, out.size() - used, used, path);
+        const ssize_t got = read_some(fd.get(), out.data() + used, out.size() - used, used, path);
         if (got < 0) {
             if (errno == EINTR) continue;
             // Part of the file may have been read: taking it for the whole would lose the rest.
-            ::close(fd);
             out.clear();
             throw read_error(path);
         }
         if (got == 0) break;
         used += static_cast<std::size_t>(got);
     }
-    ::close(fd);
     if (used > limit) {
-        out.clear();
-        throw too_large_statement_error(path);
+        if (bound.too_large) {
+            out.clear();
+            throw bound.too_large(path);
+        }
+        out.resize(static_cast<std::size_t>(limit));
+        return read_status::cut;
     }
     out.resize(used);
-    return true;
+    return read_status::whole;
+}
+
+template <class Buffer>
+read_status read_or_fail(const std::string& path, const read_bound& bound, Buffer& out) {
+    if (const auto status = read_into(path, bound, out)) return *status;
+    throw open_error(path);
+}
+
+template <class Buffer>
+bool read_statement(const std::string& path, Buffer& out) {
+    const auto status = read_into(path, statement_read_bound, out);
+    return status && *status != read_status::missing;
 }
 
 }  // namespace
@@ -93,17 +123,22 @@ ssize_t read_some(int fd, void* buffer, std::size_t size, std::uint64_t offset, 
     return ::read(fd, buffer, size);
 }
 
-bool read_whole_file(const std::string& path, std::string& out) { return read_file_into(path, out); }
+read_status read_bounded(const std::string& path, const read_bound& bound, std::string& out) {
+    return read_or_fail(path, bound, out);
+}
 
-bool read_whole_file(const std::string& path, byte_buffer& out) { return read_file_into(path, out); }
+read_status read_bounded(const std::string& path, const read_bound& bound, byte_buffer& out) {
+    return read_or_fail(path, bound, out);
+}
+
+bool read_whole_file(const std::string& path, std::string& out) { return read_statement(path, out); }
+
+bool read_whole_file(const std::string& path, byte_buffer& out) { return read_statement(path, out); }
 
 void check_readable(const std::string& path) {
+    file_descriptor fd;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return;  // not there (as far as can be seen)
-    if (S_ISDIR(st.st_mode)) throw open_error(path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw open_error(path);
-    ::close(fd);
+    if (open_regular(path, fd.get(), st) == opened::unopenable) throw open_error(path);
 }
 
 }  // namespace lumvex

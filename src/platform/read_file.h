@@ -1,6 +1,8 @@
 #pragma once
-// Reading a whole file at once, with a seam that makes a failing disk: every read fails with EIO
-// once a given number of bytes of the file has been read.
+// Every file the program reads goes through one bounded reader: regular files only (a device or a
+// pipe never ends, and opening a pipe waits for a writer), and never more than a bound that names
+// the file in its message. A seam makes a failing disk: every read fails with EIO once a given
+// number of bytes of the file has been read.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,13 +11,33 @@
 #include <sys/types.h>
 
 #include "platform/bulk_memory.h"
+#include "platform/errors.h"
 
 namespace lumvex {
 
-// Reads a whole file; false when it cannot be opened. A read that fails part-way fails with
-// "Unable to read %s"; a file beyond the size a statement may have (4 GiB, or 256 MiB for a file
-// that tells no size, such as a device or a pipe) fails with "'%s' is too large to be read as a
-// statement", before more than that is held.
+// How much of a file may be read, and what a larger one gets.
+struct read_bound {
+    std::uint64_t max_size = 0;
+    // The error of a file beyond max_size; none reads the file up to max_size and stops there.
+    error (*too_large)(std::string_view path) = nullptr;
+};
+
+// A statement's offsets are 32-bit: at most 4 GiB.
+inline constexpr read_bound statement_read_bound{0xffff'ffffu, too_large_statement_error};
+
+enum class read_status { missing, whole, cut };
+
+// Reads the regular file at path within its bound into out. A missing file (or one in a missing
+// folder) gives missing and no data; whole or cut say whether out holds all of it. Fails with
+// the program's error naming the file: a folder or a file that cannot be opened "Unable to open
+// %s", a device, a pipe or a socket "'%s' is not a regular file", a file beyond the bound the
+// bound's error, a read that fails part-way "Unable to read %s" (a read_failure). Nothing beyond
+// the bound is ever held.
+[[nodiscard]] read_status read_bounded(const std::string& path, const read_bound& bound, std::string& out);
+[[nodiscard]] read_status read_bounded(const std::string& path, const read_bound& bound, byte_buffer& out);
+
+// A statement file: false (and no data) when it is missing or cannot be opened, which read as no
+// data; every other failure as read_bounded under the statement's bound.
 [[nodiscard]] bool read_whole_file(const std::string& path, std::string& out);
 [[nodiscard]] bool read_whole_file(const std::string& path, byte_buffer& out);
 
@@ -25,8 +47,9 @@ ssize_t read_some(int fd, void* buffer, std::size_t size, std::uint64_t offset, 
 // bytes of it; none resets.
 void set_read_fault_after(std::optional<std::uint64_t> bytes, std::string path = {});
 
-// A file the user chose that is there but cannot be read (a folder, no permission) fails with
-// "Unable to open %s"; a missing one passes, since it reads as no data.
+// A file the user chose that is there but cannot be read fails with "Unable to open %s" (a folder,
+// no permission) or "'%s' is not a regular file" (a device, a pipe); a missing one passes, since
+// it reads as no data.
 void check_readable(const std::string& path);
 
 }  // namespace lumvex

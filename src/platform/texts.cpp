@@ -93,6 +93,15 @@ error invalid_settings_key_error(std::string_view key) {
 error too_large_statement_error(std::string_view path) {
     return error(message(QT_TRANSLATE_NOOP("Messages", "'%1' is too large to be read as a statement"), {path}));
 }
+error not_regular_file_error(std::string_view path) {
+    return error(message(QT_TRANSLATE_NOOP("Messages", "'%1' is not a regular file"), {path}));
+}
+error too_large_settings_error(std::string_view path) {
+    return error(message(QT_TRANSLATE_NOOP("Messages", "'%1' is too large to be read as a settings file"), {path}));
+}
+error too_large_state_error(std::string_view path) {
+    return error(message(QT_TRANSLATE_NOOP("Messages", "'%1' is too large to be read as the window's state"), {path}));
+}
 error text_too_long_error() {
     return error(message(QT_TRANSLATE_NOOP("Messages", "A text of a statement line may not pass 4 GiB")));
 }
@@ -431,6 +440,15 @@ std::string rule_bounds_text() {
 std::string rule_regex_text(std::string_view library_message) {
     return message(QT_TRANSLATE_NOOP("Messages", "Invalid regular expression: %1"), {library_message});
 }
+std::string rule_regex_repetition_text(std::string_view repetition, int limit) {
+    return message(QT_TRANSLATE_NOOP("Messages", "Invalid regular expression: the repetition %1 counts beyond %2"),
+                   {repetition, number(limit)});
+}
+std::string rule_regex_size_text(int steps, int limit) {
+    return message(
+        QT_TRANSLATE_NOOP("Messages", "Invalid regular expression: too complex (%1 steps compiled, at most %2)"),
+        {number(steps), number(limit)});
+}
 std::string rule_not_loaded_text(int rule, std::string_view why) {
     return message(QT_TRANSLATE_NOOP("Messages", "Rule %1 was not loaded: %2"), {number(rule), why});
 }
@@ -442,6 +460,12 @@ std::string learned_file_set_aside_text(std::string_view path, std::string_view 
                                      "The learned categories in %1 could not be read; the file was set "
                                      "aside as %2 and learning starts afresh"),
                    {path, aside});
+}
+std::string learned_file_unread_text(std::string_view reason) {
+    return message(
+        QT_TRANSLATE_NOOP("Messages",
+                          "The learned categories could not be read, so they are neither used nor changed: %1"),
+        {reason});
 }
 std::string learned_file_unwritten_text(std::string_view path) {
     return message(

@@ -51,6 +51,12 @@ void install_translator(text_translator translator);
 [[nodiscard]] error invalid_settings_key_error(std::string_view key);
 // "'%s' is too large to be read as a statement"
 [[nodiscard]] error too_large_statement_error(std::string_view path);
+// "'%s' is not a regular file": a device, a pipe or a socket, which the program never reads.
+[[nodiscard]] error not_regular_file_error(std::string_view path);
+// "'%s' is too large to be read as a settings file" (beyond 4 GiB)
+[[nodiscard]] error too_large_settings_error(std::string_view path);
+// "'%s' is too large to be read as the window's state" (beyond 1 MiB)
+[[nodiscard]] error too_large_state_error(std::string_view path);
 // "A text of a statement line may not pass 4 GiB"
 [[nodiscard]] error text_too_long_error();
 // "Unable to read %s": the file opened, but reading it failed part-way.
@@ -254,6 +260,10 @@ namespace texts {
 [[nodiscard]] std::string rule_bounds_text();
 // "Invalid regular expression: %s" with the library's message
 [[nodiscard]] std::string rule_regex_text(std::string_view library_message);
+// "Invalid regular expression: the repetition %s counts beyond %d"
+[[nodiscard]] std::string rule_regex_repetition_text(std::string_view repetition, int limit);
+// "Invalid regular expression: too complex (%d steps compiled, at most %d)"
+[[nodiscard]] std::string rule_regex_size_text(int steps, int limit);
 // "Rule %d was not loaded: %s"
 [[nodiscard]] std::string rule_not_loaded_text(int number, std::string_view why);
 // "The entry '%s' of the rules is not a field of a rule"
@@ -261,6 +271,9 @@ namespace texts {
 // "The learned categories in %s could not be read; the file was set aside as %s and learning
 // starts afresh"
 [[nodiscard]] std::string learned_file_set_aside_text(std::string_view path, std::string_view aside);
+// "The learned categories could not be read, so they are neither used nor changed: %s" with the
+// reader's message, which names the file
+[[nodiscard]] std::string learned_file_unread_text(std::string_view reason);
 // "The statement was saved, but the learned categories could not be written to %s"
 [[nodiscard]] std::string learned_file_unwritten_text(std::string_view path);
 

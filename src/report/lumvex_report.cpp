@@ -291,6 +291,7 @@ std::string settings_file(const std::string& path) {
     std::error_code ec;
     const std::string file =
         std::filesystem::is_directory(path, ec) ? (std::filesystem::path(path) / "config.ini").string() : path;
+    check_readable(file);  // a device or a pipe says what it is
     if (!file_exists(file)) throw open_error(file);
     return file;
 }
@@ -426,6 +427,7 @@ std::string report(const options& opts) {
 
     // A file that is not there is no statement to report on (the window reads it as an empty one).
     const std::string path = kind == file_kind::categorised ? categorised_path_of(opts.file) : opts.file;
+    check_readable(path);  // a device or a pipe says what it is
     if (!file_exists(path)) throw open_error(path);
     if (opts.profile) {
         const auto profiles = load_profiles(ini_file::open(calibration_path()));

@@ -1,15 +1,12 @@
 #include "statement/calibration.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
+#include "platform/read_file.h"
 #include "platform/regional.h"
 #include "statement/calibration_options.h"
 #include "statement/text_encoding.h"
@@ -251,20 +248,14 @@ const named_calibration* find_profile(const std::vector<named_calibration>& prof
 const named_calibration* profile_offered_for(const std::string& path, const calibration& active,
                                              std::string_view active_name,
                                              const std::vector<named_calibration>& profiles) {
-    // The heading is in the first bytes; a large statement is not read twice for it.
-    std::string head(8192, '\0');
-    std::size_t got = 0;
-    if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-        for (;;) {
-            const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-            if (got == head.size()) break;
-        }
-        ::close(fd);
+    // The heading is in the first bytes; a large statement is not read twice for it. A file
+    // that cannot be read has none: its load says why.
+    std::string head;
+    try {
+        (void)read_bounded(path, {8192, nullptr}, head);
+    } catch (const error&) {
+        return nullptr;
     }
-    head.resize(got);
     const std::string heading = heading_line(head, text_encoding::automatic);
     if (heading.empty() || heading == active.heading) return nullptr;
     return profile_with_heading(profiles, heading, active_name);

@@ -1,20 +1,22 @@
 #include "ui/desktop_state.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include "platform/errors.h"
 #include "platform/locations.h"
+#include "platform/read_file.h"
+#include "ui/qt_text.h"
 
 namespace lumvex::ui {
 namespace {
 
 // A larger file is no state file of ours.
-constexpr qint64 largest_file = 1 << 20;
+constexpr std::uint64_t largest_file = 1 << 20;
 
 QString kind_name(statement_kind kind) {
     switch (kind) {
@@ -38,9 +40,16 @@ std::optional<statement_kind> kind_named(const QString& name) {
 }  // namespace
 
 desktop_state::desktop_state(QString file) : file_(std::move(file)) {
-    QFile in(file_);
-    if (in.size() > largest_file || !in.open(QIODevice::ReadOnly)) return;
-    read_json(in.readAll());
+    if (file_.isEmpty()) return;
+    std::string text;
+    try {
+        if (read_bounded(from_qt(file_), {largest_file, too_large_state_error}, text) == read_status::missing) return;
+    } catch (const error& e) {
+        // Nothing of it is needed to start: the window starts as on the first run, and says why.
+        qWarning("%s", e.what());
+        return;
+    }
+    read_json(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QString desktop_state::default_file() {

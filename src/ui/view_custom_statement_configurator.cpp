@@ -662,7 +662,11 @@ void Tform_custom_statement_configurator::btn_browseClick() {
 void Tform_custom_statement_configurator::btn_viewClick() {
     // The same reader as the statements: a long line is read whole, blank lines make no line.
     file_path_ = from_qt(filename_->text());
-    if (!read_whole_file(file_path_, file_data_)) file_data_.clear();  // a file that cannot be opened shows no lines
+    // A file that cannot be opened shows no lines; a device, a pipe or one too large says so.
+    if (!run_command(dialogs_, this, [&] {
+            if (!read_whole_file(file_path_, file_data_)) file_data_.clear();
+        }))
+        file_data_.clear();
     {
         std::string text = file_data_;
         (void)decode_to_utf8(text, text_encoding::automatic);

@@ -110,8 +110,10 @@ void Tform_main::Clearrecent1Click() {
 void Tform_main::load_statement_file(const statement_request& request) {
     run_command(dialogs_, this, [&] {
         const std::string path = from_qt(request.path);
-        if (!QFileInfo(request.path).isFile()) {
-            // Not there (or a folder): it leaves the recent list, and nothing is loaded.
+        const QFileInfo info(request.path);
+        if (!info.exists() || info.isDir()) {
+            // Not there (or a folder): it leaves the recent list, and nothing is loaded. A device
+            // or a pipe is refused by the load, with its own message.
             state_->remove_recent(request);
             fill_recent_menu();
             throw open_error(path);

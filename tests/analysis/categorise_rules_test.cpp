@@ -135,6 +135,53 @@ TEST(rule_problems, invalid_and_oversized_expressions_are_refused_with_the_libra
     EXPECT_FALSE(compiled_rule(rule(match_kind::contains, "a.b")).matches("xacby", 1));
 }
 
+// A few bytes that compile to a large program would cost seconds per thousand lines: counted
+// repetitions beyond their bound and programs beyond theirs are refused, saying which; braces
+// that count nothing (escaped, quoted, in a class, not a count) are no repetition.
+struct bound_case {
+    const char* name;
+    std::string pattern;
+    std::string problem;  // empty: accepted
+    friend void PrintTo(const bound_case& c, std::ostream* out) { *out << c.pattern; }
+};
+
+class regex_bounds : public ::testing::TestWithParam<bound_case> {};
+
+TEST_P(regex_bounds, refuses_what_compiles_large_and_keeps_the_rest) {
+    const auto& c = GetParam();
+    const auto problem = rule_problem(rule(match_kind::regular_expression, c.pattern));
+    EXPECT_EQ(problem.value_or(""), c.problem);
+    if (!c.problem.empty()) {
+        EXPECT_THROW(compiled_rule(rule(match_kind::regular_expression, c.pattern)), error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    expressions, regex_bounds,
+    ::testing::Values(
+        bound_case{"nested_star", "(.*){1,1000}x",
+                   "Invalid regular expression: the repetition {1,1000} counts beyond 100"},
+        bound_case{"open_count", "x{101,}", "Invalid regular expression: the repetition {101,} counts beyond 100"},
+        bound_case{"exact_count", "a{100}b{200}", "Invalid regular expression: the repetition {200} counts beyond 100"},
+        bound_case{"many_small_counts", "(.*){1,100}x",
+                   "Invalid regular expression: too complex (1104 steps compiled, at most 1000)"},
+        bound_case{"long_alternation",
+                   "(" +
+                       [] {
+                           std::string all;
+                           for (int i = 0; i < 300; ++i)
+                               all += (i ? "|" : "") + std::string("shop") + std::to_string(i);
+                           return all;
+                       }() +
+                       ")",
+                   ""},
+        bound_case{"at_the_count_bound", "\\d{4}\\*{1,100}", ""}, bound_case{"escaped_brace", "\\{1,1000}", ""},
+        bound_case{"quoted_brace", "\\Qa{1,1000}\\E", ""}, bound_case{"brace_in_a_class", "[{1,1000}]x", ""},
+        bound_case{"brace_after_a_class_member", "[]{1,1000}]x", ""}, bound_case{"no_count", "x{,5}y{a}", ""},
+        bound_case{"card_digits", "\\d{4}\\*+\\d{4}", ""},
+        bound_case{"everyday", "^pos (purchase )?(woolworths|spar|checkers) [a-z]+", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(rule_problems, a_rule_needs_a_text_a_category_and_bounds_the_right_way_round) {
     EXPECT_EQ(rule_problem(rule(match_kind::contains, "")), "A rule needs a text to match");
     EXPECT_EQ(rule_problem(rule(match_kind::contains, "x", "")), "A rule needs a category");

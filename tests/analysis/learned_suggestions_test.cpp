@@ -5,7 +5,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "analysis/learned_suggestions.h"
 #include "analysis/proposals.h"
 #include "platform/dates.h"
+#include "platform/read_file.h"
 #include "platform/safe_file.h"
 #include "statement/statement_line.h"
 #include "support/statement_support.h"
@@ -503,6 +508,107 @@ INSTANTIATE_TEST_SUITE_P(
                  "pos " + std::string(max_learned_description_bytes - 4, 'c')},
         cut_case{"one_endless_word_is_cut", std::string(5000, 'z'), std::string(max_learned_description_bytes, 'z')}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A learning file that cannot be read (a device, a pipe, a folder, no permission) is neither used
+// nor replaced, and says it could not be read: a save says so, not that it could not write.
+struct unreadable_case {
+    const char* name;
+    std::function<std::string(const testing::temp_dir&)> make;  // returns the path
+    std::string reason;                                         // "%s" for the path
+    friend void PrintTo(const unreadable_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class unreadable_learning_file : public ::testing::TestWithParam<unreadable_case> {
+protected:
+    testing::temp_dir dir;
+};
+
+TEST_P(unreadable_learning_file, says_it_could_not_be_read_and_is_kept) {
+    const std::string path = GetParam().make(dir);
+    std::string reason = GetParam().reason;
+    reason.replace(reason.find("%s"), 2, path);
+    const std::string message =
+        "The learned categories could not be read, so they are neither used nor changed: " + reason;
+    const auto loaded = load_learned(path);
+    EXPECT_FALSE(loaded.writable);
+    EXPECT_EQ(loaded.message.value_or(""), message);
+    EXPECT_EQ(loaded.memory.size(), 0u);
+    EXPECT_EQ(
+        learn_from_statement(path, "m.tvln", std::vector<statement_line>{line("pos spar", "Groceries")}).value_or(""),
+        message);
+    EXPECT_FALSE(testing::exists(path + ".damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(files, unreadable_learning_file,
+                         ::testing::Values(unreadable_case{"pipe",
+                                                           [](const testing::temp_dir& d) {
+                                                               const std::string p = d.file("learned_categories.txt");
+                                                               EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                                                               return p;
+                                                           },
+                                                           "'%s' is not a regular file"},
+                                           unreadable_case{"link_to_a_device",
+                                                           [](const testing::temp_dir& d) {
+                                                               const std::string p = d.file("learned_categories.txt");
+                                                               std::filesystem::create_symlink("/dev/zero", p);
+                                                               return p;
+                                                           },
+                                                           "'%s' is not a regular file"},
+                                           unreadable_case{"folder",
+                                                           [](const testing::temp_dir& d) {
+                                                               const std::string p = d.file("learned_categories.txt");
+                                                               std::filesystem::create_directory(p);
+                                                               return p;
+                                                           },
+                                                           "Unable to open %s"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(learning_file, a_read_failing_part_way_says_it_could_not_be_read) {
+    learned_memory memory;
+    memory.add("m.tvln", repeat(100, "pos spar", "Groceries"));
+    save_learned(path, memory);
+    set_read_fault_after(100, path);
+    const auto message = learn_from_statement(path, "n.tvln", std::vector<statement_line>{line("pos engen", "Fuel")});
+    set_read_fault_after(std::nullopt);
+    EXPECT_EQ(message.value_or(""),
+              "The learned categories could not be read, so they are neither used nor changed: Unable to read " + path);
+    EXPECT_EQ(load_learned(path).memory.size(), 100u);
+}
+
+// A file beyond its bound is read only so far: the lines read whole count, the rest is never held.
+TEST_F(learning_file, a_file_beyond_its_bound_is_read_only_up_to_it) {
+    learned_memory memory;
+    memory.add("m.tvln", repeat(10, "pos spar", "Groceries"));
+    std::string text = memory.text();
+    text += "line\t0\t45000\tFood\t" + std::string(learned_file_max_size, 'w') + "\t\n";
+    testing::write_file(path, text);
+    const auto loaded = load_learned(path);
+    EXPECT_FALSE(loaded.message);
+    EXPECT_EQ(loaded.memory.lines(), repeat(10, "pos spar", "Groceries"));
+}
+
+// Many more lines than are kept cost no more than the lines kept, and give what cutting the whole
+// gives: the newest by date, in the same order, with the sources that still have lines.
+TEST_F(learning_file, many_more_lines_than_kept_give_the_newest) {
+    std::vector<learned_line> lines;
+    for (std::size_t i = 0; i < 2 * learned_memory::max_lines + 7; ++i)
+        lines.push_back(
+            learned("shop " + std::to_string(i % 1000), "C", 40000 + static_cast<double>((i * 7919) % 5000)));
+    // An old source whose only line is the oldest of all.
+    std::string text = "Lumvex++ learned categories 1\nsource\t0\ta.tvln\nline\t0\t1\tOld\tshop\n";
+    text += "source\t1\tb.tvln\n";
+    for (const auto& l : lines)
+        text += "line\t1\t" + std::to_string(static_cast<long long>(l.date)) + "\t" + l.category + "\t" +
+                l.description + "\n";
+    const auto parsed = learned_memory::parse(text);
+    ASSERT_TRUE(parsed);
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.date < b.date; });
+    const std::vector<learned_line> kept(lines.end() - static_cast<std::ptrdiff_t>(learned_memory::max_lines),
+                                         lines.end());
+    EXPECT_EQ(parsed->lines(), kept);
+    EXPECT_EQ(parsed->sources(), (std::vector<std::string>{"b.tvln"}));
+    for (const auto& e : parsed->entries()) ASSERT_EQ(e.source, 0u);
+}
 
 }  // namespace
 }  // namespace lumvex

@@ -435,6 +435,8 @@ TEST_F(report_test, failures_print_the_message_only_and_exit_with_one) {
                                     "HIST,2007010X,0,-15.00,POS,SHOP\n"
                                     "Closing\n");
     const std::string bad_amount = csv("amount.csv", "h\nh\nh\nHIST,20070101,0,12;5,SALARY,ACME\nClosing\n");
+    const std::string pipe = dir.file("pipe.csv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -448,6 +450,8 @@ TEST_F(report_test, failures_print_the_message_only_and_exit_with_one) {
          "Unable to open " + dir.file("nowhere/config.ini") + "\n"},
         {{"--settings", dir.file("settings.ini"), bad_row}, "Unable to open " + dir.file("settings.ini") + "\n"},
         {{"--calibration", dir.file("layout.ini"), bad_row}, "Unable to open " + dir.file("layout.ini") + "\n"},
+        {{"/dev/zero"}, "'/dev/zero' is not a regular file\n"},
+        {{"--kind", "custom", pipe}, "'" + pipe + "' is not a regular file\n"},
     };
     for (const auto& c : cases) {
         const run_result r = run(c.args);

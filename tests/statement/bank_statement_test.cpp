@@ -6,7 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "platform/read_file.h"
@@ -142,27 +141,13 @@ TYPED_TEST(read_whole_file_test, reads_every_byte) {
     EXPECT_FALSE(read_whole_file(dir.path(), out));
 }
 
-// A file that tells no size (a pipe here) is read to its end all the same, however long.
-TYPED_TEST(read_whole_file_test, reads_a_file_that_tells_no_size) {
+// A pipe is no statement: it is refused at once, without waiting for a writer that never comes.
+TYPED_TEST(read_whole_file_test, refuses_a_pipe_without_waiting) {
     testing::temp_dir dir;
     const std::string path = dir.file("pipe");
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    std::string content;
-    for (int i = 0; i < 300'000; ++i) content.push_back(static_cast<char>('a' + i % 26));
-    std::thread writer([&] {
-        const int fd = ::open(path.c_str(), O_WRONLY);
-        for (std::size_t done = 0; fd >= 0 && done < content.size();) {
-            const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        if (fd >= 0) ::close(fd);
-    });
-    TypeParam out;
-    const bool read = read_whole_file(path, out);
-    writer.join();
-    ASSERT_TRUE(read);
-    EXPECT_TRUE(std::string_view(out.data(), out.size()) == content);
+    TypeParam out(5, 'x');
+    EXPECT_EQ(testing::error_of([&] { (void)read_whole_file(path, out); }), "'" + path + "' is not a regular file");
 }
 
 // ---- rows and lines by index -----------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include <QSplitter>
 #include <QTest>
 #include <QUrl>
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "main_window_support.h"
@@ -132,6 +134,16 @@ private slots:
             // The window goes on with what it had.
             QCOMPARE(f.window->tree_lines(), before);
         }
+        QVERIFY(f.window->state().recent().isEmpty());
+        // A device or a pipe is no statement, and says so at once.
+        QCOMPARE(::mkfifo(f.file("pipe.csv").c_str(), 0600), 0);
+        for (const QString& path : {QString("/dev/zero"), f.qfile("pipe.csv")})
+            for (const statement_kind kind : {statement_kind::standard, statement_kind::custom}) {
+                f.dialogs.reset();
+                f.window->load_statement_file({path, kind});
+                QCOMPARE(f.dialogs.texts("error"), QStringList{"'" + path + "' is not a regular file."});
+                QCOMPARE(f.window->tree_lines(), before);
+            }
         QVERIFY(f.window->state().recent().isEmpty());
     }
 
@@ -337,6 +349,40 @@ private slots:
         main_fixture f;
         f.window->set_desktop_state(state);
         QCOMPARE(captions_of(f.window->recent_menu()).size(), recent + 1);
+    }
+
+    // A device, a pipe, a folder or a file too large in its place is not read (a device never
+    // ends, a pipe waits for a writer): the window starts as on a first run and says why.
+    void a_state_file_that_is_no_state_file_is_not_read_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("device") << "device"
+                                << "'%1' is not a regular file";
+        QTest::newRow("pipe") << "pipe"
+                              << "'%1' is not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "Unable to open %1";
+        QTest::newRow("too large") << "large"
+                                   << "'%1' is too large to be read as the window's state";
+    }
+    void a_state_file_that_is_no_state_file_is_not_read() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        lumvex::testing::temp_dir dir;
+        const std::string path = dir.file("state.json");
+        if (kind == "device")
+            std::filesystem::create_symlink("/dev/zero", path);
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(std::filesystem::create_directory(path));
+        else
+            lumvex::testing::write_file(path, "{\"recent\":[]}" + std::string(1 << 20, ' '));
+        const QString file = QString::fromStdString(path);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(message.arg(file)));
+        const desktop_state state(file);
+        QVERIFY(state.recent().isEmpty());
+        QVERIFY(state.window_geometry().isEmpty());
     }
 
     void an_unwritable_state_folder_changes_nothing_else() {
