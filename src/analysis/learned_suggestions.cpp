@@ -282,6 +282,11 @@ void save_learned(const std::string& path, const learned_memory& memory) {
     replace_file(path, memory.text());
 }
 
+bool learning_failed(std::string_view message) {
+    // Both texts end in what names the file.
+    return message.starts_with(learned_file_unread_text("")) || message.starts_with(learned_file_unwritten_text(""));
+}
+
 std::optional<std::string> learn_from_statement(const std::string& path, std::string_view source,
                                                 std::span<const statement_line> lines) {
     // Read, learn and write back under the lock beside the file, so that two programs saving at

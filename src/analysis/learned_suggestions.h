@@ -83,6 +83,9 @@ struct learned_load_result {
 [[nodiscard]] learned_load_result load_learned(const std::string& path);
 // Writes the memory by safe replacement; fails with "Unable to write to %s".
 void save_learned(const std::string& path, const learned_memory& memory);
+// Whether a message of learn_from_statement says that nothing was learned (the file could not be
+// read or written), not a note beside what was learned.
+[[nodiscard]] bool learning_failed(std::string_view message);
 // Loads the file, learns the statement's lines from source and writes the file back. Returns a
 // message for the user when the file was set aside or could not be written; never fails.
 [[nodiscard]] std::optional<std::string> learn_from_statement(const std::string& path, std::string_view source,

@@ -469,7 +469,7 @@ std::string report(const options& opts) {
     // Learning alone, for scripts that teach the program a month; the save above learned already.
     if (opts.learn && !opts.save_categorised)
         for (const std::string& warning : session.learn()) {
-            if (warning == learned_file_unwritten_text(learned_file_path(settings_path()))) throw error(warning);
+            if (learning_failed(warning)) throw error(warning);
             print_error(warning);
         }
 
