@@ -399,6 +399,7 @@ std::string report(const options& opts) {
         if (ends_with(opts.file, ".tvln")) {
             kind = file_kind::categorised;
         } else {
+            check_readable(opts.file);  // a device or a pipe says what it is
             if (!file_exists(opts.file)) throw open_error(opts.file);
             const told_format told = tell_file_format(opts.file);
             switch (told.format) {

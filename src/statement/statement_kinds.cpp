@@ -5,6 +5,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/locations.h"
+#include "platform/read_file.h"
 #include "statement/camt_statement.h"
 #include "statement/custom_statement.h"
 #include "statement/ofx_statement.h"
@@ -54,11 +55,14 @@ bool looks_like_standard_bank(std::string_view start) {
 }  // namespace
 
 std::string file_start(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return {};
-    std::string data(start_bytes, '\0');
-    const std::size_t n = std::fread(data.data(), 1, data.size(), file.get());
-    data.resize(n);
+    // Through the bounded reader, so that a pipe is not waited on; a file that cannot be read has
+    // no start, and its load says why.
+    std::string data;
+    try {
+        (void)read_bounded(path, {start_bytes, nullptr}, data);
+    } catch (const error&) {
+        data.clear();
+    }
     return data;
 }
 
