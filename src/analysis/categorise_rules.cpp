@@ -1,11 +1,13 @@
 #include "analysis/categorise_rules.h"
 
 #include <re2/re2.h>
+#include <re2/set.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "analysis/categorise_rules_search.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
@@ -38,13 +40,24 @@ std::size_t find_lowered(std::string_view text, std::string_view needle, std::si
     return std::string_view::npos;
 }
 
-std::unique_ptr<re2::RE2> compile(std::string_view pattern) {
+re2::RE2::Options regex_options(long long max_memory) {
     re2::RE2::Options options;
     options.set_log_errors(false);
     options.set_case_sensitive(false);
-    options.set_max_mem(rule_regex_max_memory);
-    return std::make_unique<re2::RE2>(re2::StringPiece(pattern.data(), pattern.size()), options);
+    options.set_max_mem(max_memory);
+    return options;
 }
+
+std::unique_ptr<re2::RE2> compile(std::string_view pattern) {
+    return std::make_unique<re2::RE2>(re2::StringPiece(pattern.data(), pattern.size()),
+                                      regex_options(rule_regex_max_memory));
+}
+
+// The memory of the set of all expressions: each one's, for its part of the program and of the
+// matching automaton, up to a bound beyond which a line that the automaton cannot finish in it
+// is matched rule by rule.
+constexpr long long regex_set_memory_per_rule = 256 << 10;
+constexpr long long regex_set_max_memory = 256 << 20;
 
 // The largest count of a repetition {n}, {n,} or {n,m} in the expression, with its text; escapes,
 // quoted text (\Q...\E) and character classes hold none.
@@ -174,42 +187,127 @@ bool compiled_rule::matches_text(std::string_view text) const {
     return false;
 }
 
-bool compiled_rule::matches(std::string_view description, double amount) const {
+bool compiled_rule::takes_amount(double amount) const {
     if (rule_.sign == amount_sign::income && !(amount > 0)) return false;
     if (rule_.sign == amount_sign::expense && !(amount < 0)) return false;
     const double magnitude = std::fabs(amount);
     if (rule_.min_amount && magnitude < *rule_.min_amount) return false;
     if (rule_.max_amount && magnitude > *rule_.max_amount) return false;
-    return matches_text(description);
+    return true;
+}
+
+bool compiled_rule::matches(std::string_view description, double amount) const {
+    return takes_amount(amount) && matches_text(description);
 }
 
 bool compiled_rule::matches(const statement_line& line) const { return matches(line.description(), line.amount()); }
 
-rule_set::rule_set(std::span<const categorise_rule> rules) {
+struct rule_set::matchers {
+    pattern_search plain;
+    std::unique_ptr<re2::RE2::Set> regexes;
+    std::vector<int> regex_rules;  // the rule of each expression of the set, in order
+    bool expressions = false;
+    mutable std::vector<int> hits;
+};
+
+rule_set::rule_set() = default;
+rule_set::~rule_set() = default;
+rule_set::rule_set(rule_set&&) noexcept = default;
+rule_set& rule_set::operator=(rule_set&&) noexcept = default;
+
+rule_set::rule_set(std::span<const categorise_rule> rules) : matchers_(std::make_unique<matchers>()) {
     rules_.reserve(rules.size());
     for (const auto& rule : rules) rules_.emplace_back(rule);
+    std::vector<int> expressions;
+    for (std::size_t i = 0; i < rules_.size(); ++i) {
+        const compiled_rule& rule = rules_[i];
+        const int id = static_cast<int>(i);
+        switch (rule.rule().kind) {
+        case match_kind::contains: matchers_->plain.add(rule.lowered_pattern(), pattern_anchor::anywhere, id); break;
+        case match_kind::starts_with: matchers_->plain.add(rule.lowered_pattern(), pattern_anchor::start, id); break;
+        case match_kind::whole_word:
+            matchers_->plain.add(rule.lowered_pattern(), pattern_anchor::whole_word, id);
+            break;
+        case match_kind::regular_expression: expressions.push_back(id); break;
+        }
+    }
+    matchers_->plain.build();
+    if (expressions.empty()) return;
+    matchers_->expressions = true;
+    const long long memory =
+        std::min(regex_set_max_memory,
+                 std::max<long long>(rule_regex_max_memory,
+                                     regex_set_memory_per_rule * static_cast<long long>(expressions.size())));
+    auto set = std::make_unique<re2::RE2::Set>(regex_options(memory), re2::RE2::UNANCHORED);
+    for (const int id : expressions) {
+        const std::string& pattern = rules_[static_cast<std::size_t>(id)].rule().pattern;
+        if (set->Add(re2::StringPiece(pattern.data(), pattern.size()), nullptr) < 0) return;  // rule by rule
+        matchers_->regex_rules.push_back(id);
+    }
+    if (set->Compile())
+        matchers_->regexes = std::move(set);
+    else
+        matchers_->regex_rules.clear();
 }
 
 int rule_set::first_match(std::string_view description, double amount) const {
-    for (std::size_t i = 0; i < rules_.size(); ++i)
-        if (rules_[i].matches(description, amount)) return static_cast<int>(i);
-    return -1;
+    if (rules_.empty()) return -1;
+    int best = static_cast<int>(rules_.size());
+    // The ids of one pattern come in order: after one that takes the line, or one not before the
+    // best so far, the rest cannot be first.
+    matchers_->plain.find(description, [&](int id) {
+        if (id >= best) return false;
+        if (!rules_[static_cast<std::size_t>(id)].takes_amount(amount)) return true;
+        best = id;
+        return false;
+    });
+    bool by_rule = false;
+    if (matchers_->regexes) {
+        re2::RE2::Set::ErrorInfo info{};
+        auto& hits = matchers_->hits;
+        hits.clear();
+        if (matchers_->regexes->Match(re2::StringPiece(description.data(), description.size()), &hits, &info)) {
+            for (const int hit : hits) {
+                const int id = matchers_->regex_rules[static_cast<std::size_t>(hit)];
+                if (id < best && rules_[static_cast<std::size_t>(id)].takes_amount(amount)) best = id;
+            }
+        } else {
+            // The set's automaton ran out of its memory on this line: each expression then runs
+            // alone, in its own bounded memory.
+            by_rule = info.kind != re2::RE2::Set::kNoError;
+        }
+    } else {
+        by_rule = matchers_->expressions;
+    }
+    if (by_rule)
+        for (int id = 0; id < best; ++id) {
+            const compiled_rule& rule = rules_[static_cast<std::size_t>(id)];
+            if (rule.rule().kind == match_kind::regular_expression && rule.matches(description, amount)) {
+                best = id;
+                break;
+            }
+        }
+    return best == static_cast<int>(rules_.size()) ? -1 : best;
 }
 
 int rule_set::first_match(const statement_line& line) const { return first_match(line.description(), line.amount()); }
 
-rule_matches match_rule(const rule_set& rules, int index, std::span<const statement_line> lines) {
+rule_matches match_rule(const rule_set& rules, int index, std::span<const statement_line> lines,
+                        const std::atomic<bool>* cancel) {
     rule_matches result;
     const compiled_rule& rule = rules.at(index);
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (cancel && (i & 63) == 0 && cancel->load(std::memory_order_relaxed)) {
+            result.cancelled = true;
+            break;
+        }
         const statement_line& line = lines[i];
-        if (!rule.matches(line)) continue;
+        const int first = rules.first_match(line);
+        // The first rule that matches is this one, an earlier one, or none up to it.
+        if (first < 0 || first > index || (first < index && !rule.matches(line))) continue;
         result.lines.push_back(static_cast<int>(i));
-        for (int earlier = 0; earlier < index; ++earlier)
-            if (rules.at(earlier).matches(line)) {
-                ++result.taken_earlier;
-                break;
-            }
+        result.taken_by.push_back(first);
+        if (first < index) ++result.taken_earlier;
     }
     return result;
 }

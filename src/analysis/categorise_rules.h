@@ -4,6 +4,7 @@
 // amount range, and naming the category it gives. The first matching rule wins. Regular
 // expressions use RE2, which runs in linear time on any input, so no rule can stall the program.
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <span>
@@ -64,40 +65,54 @@ public:
     [[nodiscard]] const categorise_rule& rule() const { return rule_; }
     [[nodiscard]] bool matches(std::string_view description, double amount) const;
     [[nodiscard]] bool matches(const statement_line& line) const;
+    // The rule's income, expense and amount conditions alone.
+    [[nodiscard]] bool takes_amount(double amount) const;
+    [[nodiscard]] bool matches_text(std::string_view description) const;
+    // The pattern in lower case, for the plain kinds.
+    [[nodiscard]] const std::string& lowered_pattern() const { return lowered_; }
 
 private:
-    bool matches_text(std::string_view description) const;
-
     categorise_rule rule_;
     std::string lowered_;  // the pattern in lower case, for the plain kinds
     std::unique_ptr<re2::RE2> regex_;
 };
 
-// The ordered rules, ready for matching.
+// The ordered rules, ready for matching. A line is matched against all of them in one pass: one
+// search for the plain kinds and one RE2 set for the expressions, so a line costs its length and
+// the rules it matches, not the number of rules. Matching is for one thread at a time.
 class rule_set {
 public:
-    rule_set() = default;
+    rule_set();
     // Fails on the first rule that cannot be used.
     explicit rule_set(std::span<const categorise_rule> rules);
+    ~rule_set();
+    rule_set(rule_set&&) noexcept;
+    rule_set& operator=(rule_set&&) noexcept;
 
     [[nodiscard]] bool empty() const { return rules_.empty(); }
     [[nodiscard]] int size() const { return static_cast<int>(rules_.size()); }
     [[nodiscard]] const compiled_rule& at(int index) const { return rules_.at(static_cast<std::size_t>(index)); }
-    // The index of the first rule that matches, or -1.
+    // The index of the first rule that matches, or -1: the same as trying each rule in turn.
     [[nodiscard]] int first_match(std::string_view description, double amount) const;
     [[nodiscard]] int first_match(const statement_line& line) const;
 
 private:
+    struct matchers;
     std::vector<compiled_rule> rules_;
+    std::unique_ptr<matchers> matchers_;
 };
 
-// What the rules window shows for one rule: the lines it matches and how many of them an earlier
-// rule takes first.
+// What the rules window shows for one rule: the lines it matches and which rule takes each.
 struct rule_matches {
-    std::vector<int> lines;  // indices into the lines given, in their order
+    std::vector<int> lines;     // indices into the lines given, in their order
+    std::vector<int> taken_by;  // for each of lines, the rule that takes it: index itself or an earlier one
     int taken_earlier = 0;
+    bool cancelled = false;  // stopped before the end: what is there is not the whole
 };
-[[nodiscard]] rule_matches match_rule(const rule_set& rules, int index, std::span<const statement_line> lines);
+// The lines that rule index of rules matches. A cancel flag, when given, is looked at between
+// lines, so that a newer request can stop an older one at once.
+[[nodiscard]] rule_matches match_rule(const rule_set& rules, int index, std::span<const statement_line> lines,
+                                      const std::atomic<bool>* cancel = nullptr);
 
 // The rules' own section of the settings file.
 inline constexpr std::string_view rules_section = "CategoriseRules";
