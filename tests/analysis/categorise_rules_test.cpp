@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -259,6 +261,111 @@ TEST_F(rules_file, no_file_or_no_section_gives_no_rules_and_creates_nothing) {
     EXPECT_TRUE(loaded.problems.empty());
     EXPECT_FALSE(testing::exists(path));
 }
+
+// One pass over all rules gives what trying each rule in turn gives, on rules and lines made to
+// overlap: patterns that are parts of one another, the same text under several rules with
+// different amount conditions, words at every kind of boundary, letters in either case.
+TEST(rule_set_one_pass, gives_the_first_rule_that_matches_as_trying_each_in_turn) {
+    std::mt19937 random(20261221);
+    const std::vector<std::string> words = {"a", "ab", "b", "ba", "aba", "a b", "b-a", "ab ab", "0", "a0"};
+    const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    for (int round = 0; round < 200; ++round) {
+        std::vector<categorise_rule> rules;
+        const std::size_t count = 1 + pick(40);
+        for (std::size_t i = 0; i < count; ++i) {
+            categorise_rule r =
+                rule(static_cast<match_kind>(pick(4)), words[pick(words.size())], "C" + std::to_string(i));
+            if (pick(3) == 0) r.pattern[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r.pattern[0])));
+            if (r.kind == match_kind::regular_expression && pick(2) == 0) r.pattern = "^" + r.pattern + "|b{2}";
+            r.sign = static_cast<amount_sign>(pick(3));
+            if (pick(3) == 0) r.min_amount = static_cast<double>(pick(20));
+            if (pick(3) == 0) r.max_amount = 20 + static_cast<double>(pick(20));
+            rules.push_back(r);
+        }
+        const rule_set set(rules);
+        std::vector<compiled_rule> each;
+        for (const auto& r : rules) each.emplace_back(r);
+        for (int l = 0; l < 30; ++l) {
+            std::string text;
+            for (std::size_t w = pick(5); w > 0; --w) {
+                text += words[pick(words.size())];
+                text += " -,xA"[pick(5)];
+            }
+            const double amount = static_cast<double>(static_cast<int>(pick(61)) - 30);
+            int expected = -1;
+            for (std::size_t i = 0; i < each.size() && expected < 0; ++i)
+                if (each[i].matches(text, amount)) expected = static_cast<int>(i);
+            ASSERT_EQ(set.first_match(text, amount), expected) << "'" << text << "' " << amount << " round " << round;
+        }
+    }
+}
+
+struct first_match_case {
+    const char* name;
+    std::vector<categorise_rule> rules;
+    std::string description;
+    double amount;
+    int first;
+    friend void PrintTo(const first_match_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class rule_set_first_match : public ::testing::TestWithParam<first_match_case> {};
+
+TEST_P(rule_set_first_match, is_the_earliest_rule_whose_text_and_amount_match) {
+    const auto& c = GetParam();
+    EXPECT_EQ(rule_set(c.rules).first_match(c.description, c.amount), c.first);
+}
+
+categorise_rule expense_rule(match_kind kind, std::string pattern) {
+    categorise_rule r = rule(kind, std::move(pattern));
+    r.sign = amount_sign::expense;
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, rule_set_first_match,
+    ::testing::Values(
+        first_match_case{"later_rule_of_the_same_text_when_the_first_fails_its_amount",
+                         {expense_rule(match_kind::contains, "spar"), rule(match_kind::contains, "spar")},
+                         "pos spar",
+                         25,
+                         1},
+        first_match_case{"a_shorter_text_inside_a_longer",
+                         {rule(match_kind::contains, "woolworths food"), rule(match_kind::contains, "worth")},
+                         "pos woolworths sandton",
+                         -1,
+                         1},
+        first_match_case{"an_expression_before_a_plain_rule",
+                         {rule(match_kind::regular_expression, "sp[a]r$"), rule(match_kind::contains, "spar")},
+                         "pos SPAR",
+                         -1,
+                         0},
+        first_match_case{
+            "a_whole_word_found_at_its_second_place", {rule(match_kind::whole_word, "spar")}, "kwikspar spar", -1, 0},
+        first_match_case{"a_whole_word_of_blanks_and_letters",
+                         {rule(match_kind::whole_word, "pick n pay"), rule(match_kind::whole_word, "pay")},
+                         "pos pick n payless pay",
+                         -1,
+                         1},
+        first_match_case{"a_whole_word_that_ends_in_a_sign",
+                         {rule(match_kind::whole_word, "a-"), rule(match_kind::contains, "z")},
+                         "ba-b z",
+                         -1,
+                         1},
+        first_match_case{"starts_with_only_at_the_start",
+                         {rule(match_kind::starts_with, "spar"), rule(match_kind::starts_with, "POS")},
+                         "pos spar",
+                         -1,
+                         1},
+        first_match_case{"nothing_matches", {rule(match_kind::contains, "engen")}, "pos spar", -1, -1},
+        first_match_case{"no_rules", {}, "pos spar", -1, -1},
+        first_match_case{
+            "non_ascii_bytes_pass_through",
+            {rule(match_kind::contains, "caf\xC3\xA9"), rule(match_kind::regular_expression, "m\xC3\xBCnchen")},
+            "stadtwerke M\xC3\x9CNCHEN",
+            -1,
+            1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumvex
