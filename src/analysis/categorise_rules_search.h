@@ -57,7 +57,7 @@ private:
     std::vector<int> ids_;
     int patterns_ = 0;
     // Per find: the nodes whose patterns were already reported, marked with the find's number.
-    // A search is used by one thread at a time; each thread has its own (rule_set copies it).
+    // A search is used by one thread at a time: a thread that matches builds its own rule_set.
     mutable std::vector<std::uint32_t> seen_;
     mutable std::vector<std::uint32_t> seen_word_;
     mutable std::uint32_t pass_ = 0;
