@@ -114,6 +114,9 @@ void statement_session::convert_whole(bank_statement& statement, statement_kind 
         if (kind == statement_kind::custom) throw no_custom_lines_error(statement.file_name());
         throw no_standard_lines_error(statement.file_name());
     }
+    // The lines keep their texts in a store of their own: the file's bytes and rows go now,
+    // before the tree, the sums and the search take their memory.
+    statement.release_rows();
     load_note_ = statement.undated_rows().empty() ? std::string() : undated_rows_text(statement.undated_rows());
 }
 

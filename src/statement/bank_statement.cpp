@@ -33,6 +33,8 @@ void bank_statement::read_rows_from(byte_buffer data, const field_options& optio
 
 void bank_statement::clear_rows() { rows_.clear(); }
 
+void bank_statement::release_rows() { rows_.release(); }
+
 row bank_statement::row_at(int index) const { return rows_.at(index); }
 
 void bank_statement::add_row(const std::vector<std::string>& fields) { rows_.add(fields, file_name_); }

@@ -34,6 +34,9 @@ public:
     virtual void read_rows();
     // Replaces the lines with those converted from the rows.
     virtual void convert_rows() = 0;
+    // Gives back the memory of what read_rows read (the file's bytes and the rows), which the
+    // lines no longer need once converted; row_count() is 0 afterwards.
+    virtual void release_rows();
 
     [[nodiscard]] int line_count() const { return static_cast<int>(lines_.size()); }
     // Fails with an out-of-range error for an index not below line_count.

@@ -62,6 +62,11 @@ void exchange_statement::read_rows() {
     if (!read_whole_file(file_name(), data_)) data_.clear();
 }
 
+void exchange_statement::release_rows() {
+    byte_buffer().swap(data_);
+    bank_statement::release_rows();
+}
+
 void exchange_statement::read_data(std::string_view data) { data_.assign(data.begin(), data.end()); }
 
 void exchange_statement::convert_rows() {

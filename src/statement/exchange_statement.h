@@ -41,6 +41,7 @@ public:
     void read_data(std::string_view data);
     // Makes the lines; on any failure the statement is left without lines.
     void convert_rows() final;
+    void release_rows() override;
 
     // The account whose lines are read from a file of several ("" or none: the file must hold
     // one); compared with what accounts() lists.

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/locations.h"
 #include "statement/categorised_file.h"
+#include "statement/qif_statement.h"
 #include "statement/standard_statement.h"
 
 namespace lumvex::testing {
@@ -701,6 +702,42 @@ TEST_F(statement_session_test, the_profile_offered_for_a_file_is_the_one_of_its_
         const std::optional<named_calibration> offered = statement_session::offered_profile(dir.file("file.csv"));
         EXPECT_EQ(offered ? std::optional(offered->name) : std::nullopt, c.offered) << c.first_line;
         if (offered) EXPECT_EQ(offered->value.heading, giro.heading);
+    }
+}
+
+// The file's bytes and rows are given back once the lines are made; the lines' texts live on
+// without them, in the file's own order, as a statement read and converted alone has them.
+TEST_F(statement_session_test, a_load_keeps_the_lines_and_gives_back_the_rows) {
+    struct file_case {
+        statement_kind kind;
+        std::string name;
+        std::string content;
+        std::function<std::unique_ptr<bank_statement>(const std::string&)> create;
+    };
+    const std::vector<file_case> cases = {
+        {statement_kind::standard, "may.csv",
+         "ACC-NO,123\nOPEN,0\nHEADING,x\nX,20070315,0,-150.00,POS PURCHASE,SHOP 12\n"
+         "X,20070316,0,12.50,\"Caf\xc3\xa9, M\xc3\xbcller\",STRA\xc3\x9f"
+         "E\nCLOSE,0\n",
+         [](const std::string& path) -> std::unique_ptr<bank_statement> { return create_standard_statement(path); }},
+        {statement_kind::qif, "may.qif",
+         "!Type:Bank\nD03/15/2007\nT-150.00\nPPOS PURCHASE\n^\nD03/16/2007\nT12.50\nPSALARY\n^\n",
+         [](const std::string& path) -> std::unique_ptr<bank_statement> { return create_qif_statement(path); }},
+    };
+    for (const file_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(dir.file(c.name), c.content);
+        std::unique_ptr<bank_statement> alone = c.create(dir.file(c.name));
+        alone->read_rows();
+        alone->convert_rows();
+        ASSERT_EQ(error_of([&] { session.load(c.kind, dir.file(c.name)); }), "");
+        EXPECT_EQ(statement().row_count(), 0);
+        ASSERT_EQ(statement().line_count(), alone->line_count());
+        for (int i = 0; i < alone->line_count(); ++i) {
+            EXPECT_EQ(statement().line_at(i).description(), alone->line_at(i).description());
+            EXPECT_EQ(statement().line_at(i).amount(), alone->line_at(i).amount());
+            EXPECT_EQ(statement().line_at(i).date(), alone->line_at(i).date());
+        }
     }
 }
 
