@@ -1,13 +1,15 @@
 #pragma once
 // What every exchange-format reader must hold on any input: only the program's own errors; a
-// failure loads nothing; no more lines than the file has bytes, and no more description bytes;
-// reading the same bytes again gives the same lines.
+// failure loads nothing; no more lines than the file has bytes, and no more description bytes
+// than three a byte (a byte of Windows-1252 or ISO-8859-1 takes up to three in UTF-8);
+// descriptions are plain text in lower case; reading the same bytes again gives the same lines.
 
 #include <cmath>
 #include <string_view>
 
 #include "fuzz_support.h"
 #include "platform/errors.h"
+#include "platform/plain_text.h"
 #include "statement/exchange_statement.h"
 
 namespace lumvex::fuzz {
@@ -28,9 +30,9 @@ void check_exchange(std::string_view text) {
         FUZZ_CHECK(line.line_category().name() == "undefined");
         FUZZ_CHECK(std::isfinite(line.date()) && std::isfinite(line.amount()));
         description_bytes += line.description().size();
-        for (const char c : line.description()) FUZZ_CHECK(!(c >= 'A' && c <= 'Z'));
+        FUZZ_CHECK(all_plain(line.description()) && lower_case(line.description()) == line.description());
     }
-    FUZZ_CHECK(description_bytes <= text.size());
+    FUZZ_CHECK(description_bytes <= 3 * text.size());
     const auto first = statement.lines();
     statement.convert_rows();
     FUZZ_CHECK(statement.line_count() == static_cast<int>(first.size()));

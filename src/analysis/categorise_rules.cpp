@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/locations.h"
+#include "platform/plain_text.h"
 #include "statement/statement_line.h"
 
 namespace lumvex {
@@ -25,7 +26,11 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
-bool is_word_byte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+// Bytes of letters beyond ASCII belong to words too.
+bool is_word_byte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
 
 // Case-insensitive search of needle (already lower case) in text from position from.
 std::size_t find_lowered(std::string_view text, std::string_view needle, std::size_t from) {
@@ -161,7 +166,7 @@ compiled_rule::compiled_rule(categorise_rule rule) : rule_(std::move(rule)) {
     if (rule_.kind == match_kind::regular_expression)
         regex_ = compile(rule_.pattern);
     else
-        lowered_ = lowered(rule_.pattern);
+        lowered_ = lower_case(rule_.pattern);  // as the readers lower descriptions
 }
 compiled_rule::~compiled_rule() = default;
 compiled_rule::compiled_rule(compiled_rule&&) noexcept = default;

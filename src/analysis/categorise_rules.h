@@ -25,7 +25,8 @@ enum class amount_sign { any, income, expense };
 
 struct categorise_rule {
     match_kind kind = match_kind::contains;
-    // The text to look for; matched without regard to ASCII letter case.
+    // The text to look for; matched without regard to letter case (the pattern is lowered as
+    // descriptions are).
     std::string pattern;
     amount_sign sign = amount_sign::any;
     // Bounds on the amount's magnitude, both inclusive; none means open.

@@ -155,7 +155,8 @@ std::vector<learned_line> learned_memory::lines() const {
 // learned line (source number, whole day number, category, normalised description, amount in the
 // shortest form that reads back to the same double).
 std::string learned_memory::text() const {
-    std::string out(file_heading);
+    std::string out(byte_order_mark_ ? "\xEF\xBB\xBF" : "");
+    out += file_heading;
     out += '\n';
     for (std::size_t i = 0; i < sources_.size(); ++i)
         out.append("source\t").append(std::to_string(i)).append("\t").append(escaped(sources_[i])).append("\n");
@@ -175,6 +176,11 @@ std::string learned_memory::text() const {
 
 std::optional<learned_memory> learned_memory::parse(std::string_view text) {
     learned_memory memory;
+    // A UTF-8 byte-order mark (the file saved by an editor) is skipped and kept for the next write.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        memory.byte_order_mark_ = true;
+        text.remove_prefix(3);
+    }
     std::size_t start = 0;
     bool heading = true;
     bool with_amounts = true;

@@ -61,6 +61,7 @@ private:
 
     std::vector<std::string> sources_;
     std::vector<entry> lines_;
+    bool byte_order_mark_ = false;
 };
 
 // The most of a learning file that is read: max_lines lines of about 600 bytes. A larger file is

@@ -135,6 +135,12 @@ void ini_file::update(const std::string& path, const std::function<void(ini_file
 
 ini_file ini_file::parse(std::string path, std::string_view text) {
     ini_file doc(std::move(path));
+    // A UTF-8 byte-order mark (an editor's) is no part of the first line, and goes back on write.
+    static constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (text.starts_with(byte_order_mark)) {
+        doc.byte_order_mark_ = true;
+        text.remove_prefix(byte_order_mark.size());
+    }
     // Room for every section at once: a file of a million sections otherwise spends its time
     // moving what it has read.
     std::size_t headers = text.starts_with('[') ? 1 : 0;
@@ -472,6 +478,7 @@ std::string ini_file::text() const {
             if (l.kind != line_kind::removed) put(l);
     }
     if (!erased_since) out += pending;
+    if (byte_order_mark_) out.insert(0, "\xEF\xBB\xBF");
     return out;
 }
 

@@ -91,6 +91,8 @@ public:
     void commit() const;
 
 private:
+    // The file began with a UTF-8 byte-order mark, which text() puts back.
+    bool byte_order_mark_ = false;
     enum class line_end : std::uint8_t { none, lf, crlf, cr };
     enum class line_kind : std::uint8_t { other, blank, entry, removed };
     struct line {

@@ -34,6 +34,14 @@ inline unsigned plain_bits(const char* p) {
     return static_cast<unsigned>(_mm_movemask_epi8(plain(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)))));
 }
 
+// The bytes at p that are neither plain ASCII nor part of a character beyond ASCII (bytes of 128
+// and above, which only a look at the whole character can judge).
+inline unsigned refused_bits(const char* p) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto wide = static_cast<unsigned>(_mm_movemask_epi8(x));
+    return ~(static_cast<unsigned>(_mm_movemask_epi8(plain(x))) | wide) & 0xFFFFU;
+}
+
 // x with A-Z lowered.
 inline __m128i lowered(__m128i x) { return _mm_add_epi8(x, _mm_and_si128(in_range(x, 'A', 25), _mm_set1_epi8(0x20))); }
 
@@ -47,15 +55,21 @@ inline bool all_plain_inline(std::string_view text, const char* readable_end) {
 #if defined(__SSE2__)
     const char* const p = text.data();
     const std::size_t n = text.size();
+    // Sixteen ASCII bytes at a time; a byte beyond ASCII hands the text to the bytewise test,
+    // which judges its characters, unless an ASCII byte refuses it first.
     if (n >= 16) {
         std::size_t i = 0;
-        for (; i + 16 <= n; i += 16)
-            if (plain_bytes::plain_bits(p + i) != 0xFFFF) return false;
-        return i == n || plain_bytes::plain_bits(p + n - 16) == 0xFFFF;  // the last sixteen overlap
+        for (; i + 16 <= n; i += 16) {
+            if (plain_bytes::plain_bits(p + i) == 0xFFFF) continue;
+            return plain_bytes::refused_bits(p + i) == 0 && all_plain_bytewise(text);
+        }
+        if (i == n || plain_bytes::plain_bits(p + n - 16) == 0xFFFF) return true;  // the last sixteen overlap
+        return plain_bytes::refused_bits(p + n - 16) == 0 && all_plain_bytewise(text);
     }
     if (n > 0 && readable_end - p >= 16) {
         const unsigned wanted = (1U << n) - 1;
-        return (plain_bytes::plain_bits(p) & wanted) == wanted;
+        if ((plain_bytes::plain_bits(p) & wanted) == wanted) return true;
+        return (plain_bytes::refused_bits(p) & wanted) == 0 && all_plain_bytewise(text);
     }
 #else
     (void)readable_end;

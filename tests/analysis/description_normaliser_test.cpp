@@ -46,13 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
         normalise_case{"pos wort4 w28 sep mar", "pos wort4 mar"}, normalise_case{"7eleven mar", "7eleven mar"},
         normalise_case{"takealot co za inv 77123", "takealot co za inv"},
         normalise_case{"  spar\t\tkwikspar   fourways  ", "spar kwikspar fourways"},
-        normalise_case{"Caf Co 25", "caf co"}, normalise_case{"12345 67890", ""}, normalise_case{"", ""}));
+        normalise_case{"Caf Co 25", "caf co"},
+        normalise_case{"caf\xC3\xA9 \xC3\xA9lodie m\xC3\xBCnchen 4411 m\xC3\xA4rz",
+                       "caf\xC3\xA9 \xC3\xA9lodie m\xC3\xBCnchen m\xC3\xA4rz"},
+        normalise_case{"12345 67890", ""}, normalise_case{"", ""}));
 
 // The normaliser written plainly, word by word in lists of their own: the one that works in its
 // output's room must give the same for every text, and through a reused buffer too.
 std::string plain_normalise(std::string_view description) {
     const auto letter_or_digit = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        // Descriptions hold plain text only, so a byte beyond ASCII is part of a letter.
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               static_cast<unsigned char>(c) >= 0x80;
     };
     std::vector<std::string> words;
     std::string word;

@@ -315,6 +315,31 @@ TEST_F(learning_file, lives_beside_the_settings_file_and_reads_back_what_was_lea
     EXPECT_EQ(loaded.memory.sources(), (std::vector<std::string>{"/home/me/march.tvln"}));
 }
 
+TEST_F(learning_file, a_byte_order_mark_is_skipped_and_kept_and_letters_stay) {
+    const std::string body =
+        "Lumvex++ learned categories 2\nsource\t0\tm\xC3\xA4rz.tvln\n"
+        "line\t0\t45000\tCaf\xC3\xA9\tboulangerie \xC3\xA9lodie\t-4.5\n";
+    testing::write_file(path, "\xEF\xBB\xBF" + body);
+    const auto loaded = load_learned(path);
+    EXPECT_FALSE(loaded.message);  // not set aside
+    EXPECT_EQ(loaded.memory.lines(),
+              (std::vector<learned_line>{{45000, "Caf\xC3\xA9", "boulangerie \xC3\xA9lodie", -4.5}}));
+    EXPECT_EQ(loaded.memory.text(), "\xEF\xBB\xBF" + body);
+    // A statement with such letters is learned under them, and saved and read back so.
+    const std::vector<statement_line> lines = {line("stadtwerke m\xC3\xBCnchen 4411",
+                                                    "Stra\xC3\x9F"
+                                                    "e",
+                                                    -80, 45003.0)};
+    EXPECT_FALSE(learn_from_statement(path, "/home/me/april.tvln", lines));
+    const auto again = load_learned(path);
+    EXPECT_FALSE(again.message);
+    EXPECT_EQ(again.memory.lines().back(), (learned_line{45003,
+                                                         "Stra\xC3\x9F"
+                                                         "e",
+                                                         "stadtwerke m\xC3\xBCnchen", -80}));
+    EXPECT_TRUE(testing::read_file(path).starts_with("\xEF\xBB\xBF"));
+}
+
 TEST_F(learning_file, a_file_without_amounts_loads_as_before_and_is_written_with_them) {
     testing::write_file(path, "Lumvex++ learned categories 1\nsource\t0\tm.tvln\nline\t0\t45000\tFood\tpos spar\n");
     auto memory = load_learned(path).memory;

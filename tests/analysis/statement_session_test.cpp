@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/categorise_rules.h"
 #include "analysis/learned_suggestions.h"
+#include "analysis/line_search.h"
 #include "analysis/statement_session.h"
 #include "analysis_support.h"
 #include "platform/errors.h"
@@ -283,6 +285,66 @@ TEST_F(statement_session_test, a_file_there_but_unreadable_changes_nothing) {
     EXPECT_EQ(session.load(statement_kind::standard, dir.file("missing.csv")),
               "Uncatogorised statement has been loaded");
     EXPECT_EQ(statement().line_count(), 0);
+}
+
+TEST_F(statement_session_test, letters_beyond_ascii_go_through_load_save_learn_rules_and_search) {
+    // What the save learns goes beside this test's own settings file.
+    struct settings_here {
+        settings_locations saved = current_settings_locations();
+        ~settings_here() { use_settings_locations(saved); }
+    } here;
+    set_settings_file(dir.file("config.ini"));
+    write_file(dir.file("m\xC3\xA4rz.csv"),
+               "h\nh\nh\n"
+               "HIST,20070301,0,-4.50,BOULANGERIE \xC3\x89LODIE,PARIS\n"
+               "HIST,20070302,0,-80.00,STADTWERKE M\xC3\x9CNCHEN,STROM\n"
+               "HIST,20070303,0,-3.20,CAF\xC3\x89 \xC3\x91"
+               "AND\xC3\x9A,STRA\xC3\x9F"
+               "E 5\n"
+               "close\n");
+    ASSERT_EQ(error_of([&] { session.load(statement_kind::standard, dir.file("m\xC3\xA4rz.csv")); }), "");
+    EXPECT_EQ(descriptions(),
+              (std::vector<std::string>{"boulangerie \xC3\xA9lodie paris", "stadtwerke m\xC3\xBCnchen strom",
+                                        "caf\xC3\xA9 \xC3\xB1"
+                                        "and\xC3\xBA stra\xC3\x9F"
+                                        "e 5"}));
+    session.set_category(0, "Caf\xC3\xA9");
+    session.set_category(1,
+                         "Stra\xC3\x9F"
+                         "e & M\xC3\xBCnchen");  // filtered as every name is
+    EXPECT_EQ(categories(), (std::vector<std::string>{"Caf\xC3\xA9",
+                                                      "Stra\xC3\x9F"
+                                                      "e  M\xC3\xBCnchen",
+                                                      "undefined"}));
+    EXPECT_EQ(error_of([&] { (void)session.save_categorised(); }), "");
+    const std::vector<std::string> saved_descriptions = descriptions();
+    ASSERT_EQ(error_of([&] { session.load(statement_kind::categorised, dir.file("m\xC3\xA4rz.csv")); }), "");
+    EXPECT_EQ(descriptions(), saved_descriptions);
+    EXPECT_EQ(categories(), (std::vector<std::string>{"Caf\xC3\xA9",
+                                                      "Stra\xC3\x9F"
+                                                      "e  M\xC3\xBCnchen",
+                                                      "undefined"}));
+    // Learned under its letters.
+    const learned_memory learned = load_learned(learned_file_path(settings_path())).memory;
+    ASSERT_EQ(learned.size(), 2u);
+    EXPECT_EQ(learned.lines().front().description, "boulangerie \xC3\xA9lodie paris");
+    // A rule typed in capitals matches the lowered description.
+    for (const match_kind kind : {match_kind::contains, match_kind::whole_word, match_kind::starts_with}) {
+        categorise_rule r;
+        r.kind = kind;
+        r.pattern = kind == match_kind::starts_with ? "STADTWERKE M\xC3\x9CNCHEN" : "M\xC3\x9CNCHEN";
+        r.category = "Strom";
+        EXPECT_TRUE(compiled_rule(r).matches(statement().line_at(1))) << static_cast<int>(kind);
+        EXPECT_FALSE(compiled_rule(r).matches(statement().line_at(0))) << static_cast<int>(kind);
+    }
+    // The search finds them by their letters.
+    line_search_index search;
+    search.rebuild(statement());
+    EXPECT_EQ(search.matches(search_lower("\xC3\xA9lodie")), std::vector<int>({0}));
+    EXPECT_EQ(search.matches(search_lower("m\xC3\xBCnchen")), std::vector<int>({1}));
+    EXPECT_EQ(search.matches(search_lower("Stra\xC3\x9F"
+                                          "e")),
+              std::vector<int>({1, 2}));
 }
 
 // A load is all or nothing: what fails leaves the statement shown, its edits and undo history.

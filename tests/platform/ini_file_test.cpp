@@ -239,6 +239,25 @@ TEST(ini_read, stored_two_digit_years_fall_in_1950_to_2049) {
     }
 }
 
+// A UTF-8 byte-order mark (an editor's) is skipped on read, so the first section is found and no
+// second one is written, and it is kept on write.
+TEST(ini_read, a_byte_order_mark_is_skipped_and_kept) {
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const std::string& end : {std::string("\n"), std::string("\r\n")}) {
+        auto ini = ini_file::parse("x.ini", bom + "[Categories]" + end + "category1=Caf\xC3\xA9" + end);
+        EXPECT_EQ(ini.section_names(), std::vector<std::string>{"Categories"});
+        EXPECT_EQ(ini.read_string("Categories", "category1", ""), "Caf\xC3\xA9");
+        EXPECT_EQ(ini.text(), bom + "[Categories]" + end + "category1=Caf\xC3\xA9" + end);
+        ini.write_string("Categories", "category2", "M\xC3\xBCnchen");
+        EXPECT_EQ(ini.text(),
+                  bom + "[Categories]" + end + "category1=Caf\xC3\xA9" + end + "category2=M\xC3\xBCnchen" + end);
+    }
+    // Only at the very start: elsewhere the bytes are a value's own.
+    const auto inside = ini_file::parse("x.ini", "[S]\nk=" + bom + "v\n");
+    EXPECT_EQ(inside.read_string("S", "k", ""), bom + "v");
+    EXPECT_EQ(ini_file::parse("x.ini", bom).text(), bom);
+}
+
 TEST(ini_write, replaces_in_place_or_appends) {
     auto ini = ini_file::parse("x.ini", "[A]\nFirst=1\nsecond=2\n[B]\nk=v\n");
     ini.write_string("a", "FIRST", "one");  // the stored spelling stays

@@ -78,12 +78,13 @@ TEST_F(category_manager_test, names_round_trip_byte_for_byte) {
 }
 
 // A name stored with other bytes (by hand, or by an older program) is read as a line's category
-// is named: only letters, digits and white space stay, so it matches the lines given it.
+// is named: only letters, digits and white space stay (of every script), so it matches the lines
+// given it.
 TEST_F(category_manager_test, names_are_read_as_lines_name_their_categories) {
     write_file(settings_path(),
                "[Categories]\ncategory1=Car & Transport\ncategory2=A=B\ncategory3=Caf\xc3\xa9\n"
                "category4=&%$\n");
-    EXPECT_EQ(load_categories(), (names{"Car  Transport", "AB", "Caf", ""}));
+    EXPECT_EQ(load_categories(), (names{"Car  Transport", "AB", "Caf\xc3\xa9", ""}));
     EXPECT_EQ(category_name("Car & Transport"), "Car  Transport");
 }
 

@@ -221,7 +221,7 @@ TEST(categorised_file, description_and_category_are_filtered_on_load) {
     ASSERT_EQ(out.error, "");
     ASSERT_EQ(out.lines.size(), 1u);
     EXPECT_EQ(out.lines[0].spare_text(), "sp\"a,r&e");
-    EXPECT_EQ(out.lines[0].description(), "abc ");
+    EXPECT_EQ(out.lines[0].description(), "abc \xC3\xA9");
     EXPECT_EQ(out.lines[0].comment(), "x,y \"z\" \xC3\xA9");
     EXPECT_EQ(out.lines[0].line_category().name(), "Car  Transport");
 }

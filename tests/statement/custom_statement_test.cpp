@@ -347,7 +347,7 @@ TEST(custom_convert, description_is_filtered_and_lowered) {
     set_example_calibration(s, 1);
     const converted out = convert(s, "h\n15/03/2007,CAF\xC3\x89 \xC3\x89LAN \"Q\",1\n");
     ASSERT_EQ(out.error, "");
-    EXPECT_EQ(out.lines[0].description(), "caf lan q ");
+    EXPECT_EQ(out.lines[0].description(), "caf\xC3\xA9 \xC3\xA9lan q ");
 }
 
 TEST(custom_convert, row_range) {

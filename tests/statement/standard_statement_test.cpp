@@ -262,7 +262,9 @@ TEST(standard_statement, descriptions_are_filtered_and_lowered) {
     testing::regional_guard point('.');
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"\"ATM, MAIN ST\",BRANCH 4", "atm main st branch 4"},
-        {"CAF\xC3\x89,\xC3\x89LAN", "caf lan"},
+        {"CAF\xC3\x89,\xC3\x89LAN", "caf\xC3\xA9 \xC3\xA9lan"},
+        {"BOULANGERIE \xC3\x89LODIE,STADTWERKE M\xC3\x9CNCHEN", "boulangerie \xC3\xA9lodie stadtwerke m\xC3\xBCnchen"},
+        {"CAF\xC9,X", "caf x"},  // not UTF-8: the byte goes
         {"Car & Transport,Co.", "car  transport co"},
         {"TAB\tIN,X", "tab\tin x"},
     };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -148,14 +149,24 @@ TEST(statement_texts, a_custom_statement_keeps_its_descriptions_across_conversio
     }
 }
 
-// all_plain may read ahead of a short text; its answer must be the filter's all the same.
+// all_plain may read ahead of a short text; its answer must be the filter's all the same, for
+// letters beyond ASCII, signs beyond it and texts cut inside a character too.
 TEST(all_plain, reading_ahead_agrees_with_the_filter) {
     std::mt19937 random(11);
     const std::string plain_bytes = "abcXYZ019 \t\r\n";
+    static const char* const wide[] = {"\xC3\xA9",     "\xC3\x9C", "\xC3\x9F",  "\xD0\x9A",        "\xE6\x9D\xB1",
+                                       "\xE2\x82\xAC", "\xC2\xA0", "e\xCC\x81", "\xF0\x9F\x98\x80"};
     for (int round = 0; round < 4000; ++round) {
-        std::string buffer(64, ' ');
-        for (char& c : buffer)
-            c = random() % 8 == 0 ? static_cast<char>(random() % 256) : plain_bytes[random() % plain_bytes.size()];
+        std::string buffer;
+        while (buffer.size() < 64) {
+            const auto pick = random() % 16;
+            if (pick == 0)
+                buffer += static_cast<char>(random() % 256);
+            else if (pick < 3)
+                buffer += wide[random() % std::size(wide)];
+            else
+                buffer += plain_bytes[random() % plain_bytes.size()];
+        }
         const std::size_t length = random() % 41;
         const std::size_t start = random() % (buffer.size() - length + 1);
         const std::string_view text(buffer.data() + start, length);

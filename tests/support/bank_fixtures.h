@@ -44,7 +44,7 @@ inline const std::vector<bank_fixture>& bank_fixtures() {
          "line_start=2\ndate_col=0\namount_col=4\ndescription_1=2\ndescription_2=3\nseparator=;\n"
          "spreadsheet_fields=1\nencoding=windows-1252\ndecimal_separator=,\nthousands_separator=.\n"
          "amount_forms=1\ndate_pattern=dd.MM.yyyy\nread_to_end=1\nclosing_rows=1\n",
-         {{"2024-03-01", -1234.56, "mller gmbh miete mrz "},
+         {{"2024-03-01", -1234.56, "müller gmbh miete märz "},
           {"2024-03-04", 3100.0, "arbeitgeber ag gehalt "},
           {"2024-03-15", -45.3, "rewe einkauf "}},
          ""},
@@ -123,14 +123,14 @@ inline const std::vector<bank_fixture>& bank_fixtures() {
         {"utf16_unicode.csv",
          "line_start=1\ndate_col=0\namount_col=2\ndescription_1=1\nseparator=tab\nspreadsheet_fields=1\n"
          "encoding=utf-16\ndecimal_separator=.\ndate_pattern=yyyy-MM-dd\nread_to_end=1\n",
-         {{"2024-03-02", -4.8, "caf ol "}, {"2024-03-03", 1500.0, "salary "}},
+         {{"2024-03-02", -4.8, "café olé "}, {"2024-03-03", 1500.0, "salary "}},
          ""},
         // ISO-8859-1 with a trailing minus and two closing rows.
         {"iso_latin1.csv",
          "line_start=1\ndate_col=0\namount_col=2\ndescription_1=1\nseparator=;\nspreadsheet_fields=1\n"
          "encoding=iso-8859-1\ndecimal_separator=,\nthousands_separator=.\namount_forms=1\ndate_pattern=dd/MM/yyyy\n"
          "read_to_end=1\nclosing_rows=2\n",
-         {{"2024-03-03", -45.3, "seor prez "}, {"2024-03-04", 1950.0, "nmina "}},
+         {{"2024-03-03", -45.3, "señor pérez "}, {"2024-03-04", 1950.0, "nómina "}},
          ""},
         // The layout the fifteen keys always read: digit positions, a fixed last row.
         {"legacy_layout.csv",

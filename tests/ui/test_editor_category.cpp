@@ -210,7 +210,9 @@ private slots:
         QTest::newRow("ampersand") << "Car & Transport"
                                    << "Car  Transport";
         QTest::newRow("accent and punctuation") << "Café, Bar!"
-                                                << "Caf Bar";
+                                                << "Café Bar";
+        QTest::newRow("letters beyond ascii, a sign") << "Straße & España, € 5"
+                                                      << "Straße  España  5";
         QTest::newRow("plain") << "Food 2"
                                << "Food 2";
     }
