@@ -26,11 +26,8 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
-// Bytes of letters beyond ASCII belong to words too.
-bool is_word_byte(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
+// As the one-pass search sees words: bytes of letters beyond ASCII belong to them too.
+bool is_word_byte(char c) { return pattern_detail::word_byte(static_cast<unsigned char>(c)); }
 
 // Case-insensitive search of needle (already lower case) in text from position from.
 std::size_t find_lowered(std::string_view text, std::string_view needle, std::size_t from) {

@@ -1,5 +1,5 @@
 #pragma once
-// One pass over a text for many plain patterns at once (Aho-Corasick over the patterns in ASCII
+// One pass over a text for many plain patterns at once (Aho-Corasick over the patterns' bytes in
 // lower case): which of them the text contains, starts with, or holds as a whole word. A line
 // then costs its length and the patterns it matches, not the number of patterns.
 
@@ -14,7 +14,7 @@ enum class pattern_anchor { anywhere, start, whole_word };
 
 class pattern_search {
 public:
-    // Adds a pattern (not empty, already in ASCII lower case) under the id given; ids of one
+    // Adds a pattern (not empty, already in lower case) under the id given; ids of one
     // pattern and anchor are reported in the order added. Then build() before find().
     void add(std::string_view lowered, pattern_anchor anchor, int id);
     void build();
@@ -65,8 +65,9 @@ private:
 
 namespace pattern_detail {
 inline unsigned char lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+// Bytes of letters beyond ASCII belong to words too: descriptions hold plain text only.
 inline bool word_byte(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80;
 }
 }  // namespace pattern_detail
 

@@ -63,6 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         match_case{match_kind::whole_word, "spar", "kwikspar spar", true},
         match_case{match_kind::whole_word, "pick n pay", "pos pick n pay hyper", true},
         match_case{match_kind::whole_word, "pick n pay", "pos pick n payless", false},
+        // Letters beyond ASCII: the pattern is lowered as descriptions are, and they are word letters.
+        match_case{match_kind::contains, "M\xC3\x9CNCHEN", "stadtwerke m\xC3\xBCnchen strom", true},
+        match_case{match_kind::starts_with, "\xC3\x89lodie", "\xC3\xA9lodie boulangerie", true},
+        match_case{match_kind::whole_word, "m\xC3\xBCnchen", "stadtwerke m\xC3\xBCnchen strom", true},
+        match_case{match_kind::whole_word, "stadtwerke m", "stadtwerke m\xC3\xBCnchen", false},
+        match_case{match_kind::whole_word, "caf", "caf\xC3\xA9 du monde", false},
+        match_case{match_kind::regular_expression, "^STRA\u00DFE", "stra\u00DFe 5", true},
         match_case{match_kind::regular_expression, "^debit order (netflix|showmax)", "debit order netflix 1234", true},
         match_case{match_kind::regular_expression, "^debit order (netflix|showmax)", "eft debit order netflix", false},
         match_case{match_kind::regular_expression, "ENGEN|SHELL", "pos shell garage", true},
@@ -267,7 +274,8 @@ TEST_F(rules_file, no_file_or_no_section_gives_no_rules_and_creates_nothing) {
 // different amount conditions, words at every kind of boundary, letters in either case.
 TEST(rule_set_one_pass, gives_the_first_rule_that_matches_as_trying_each_in_turn) {
     std::mt19937 random(20261221);
-    const std::vector<std::string> words = {"a", "ab", "b", "ba", "aba", "a b", "b-a", "ab ab", "0", "a0"};
+    const std::vector<std::string> words = {"a",   "ab",    "b", "ba", "aba",      "a b",
+                                            "b-a", "ab ab", "0", "a0", "\xC3\xA9", "a\xC3\xA9b"};
     const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     for (int round = 0; round < 200; ++round) {
         std::vector<categorise_rule> rules;
@@ -350,6 +358,11 @@ INSTANTIATE_TEST_SUITE_P(
         first_match_case{"a_whole_word_that_ends_in_a_sign",
                          {rule(match_kind::whole_word, "a-"), rule(match_kind::contains, "z")},
                          "ba-b z",
+                         -1,
+                         1},
+        first_match_case{"a_whole_word_goes_on_in_a_letter_beyond_ascii",
+                         {rule(match_kind::whole_word, "caf"), rule(match_kind::whole_word, "CAF\xC3\x89")},
+                         "pos caf\xC3\xA9 \xC3\xA9lodie",
                          -1,
                          1},
         first_match_case{"starts_with_only_at_the_start",
