@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/settings_keys.h"
+
 namespace re2 {
 class RE2;
 }
@@ -116,7 +118,7 @@ struct rule_matches {
                                       const std::atomic<bool>* cancel = nullptr);
 
 // The rules' own section of the settings file.
-inline constexpr std::string_view rules_section = "CategoriseRules";
+inline constexpr std::string_view rules_section = keys::rules_section;
 
 struct rules_load_result {
     std::vector<categorise_rule> rules;

@@ -6,6 +6,7 @@
 #include "platform/ini_file.h"
 #include "platform/locations.h"
 #include "settings/Currency_manager.h"
+#include "statement/calibration_options.h"
 #include "statement/custom_statement.h"
 
 namespace lumvex {
@@ -24,7 +25,32 @@ std::vector<ini_file::entry> vehicle_entries() {
     return all;
 }
 
+setting_form form_of(option_kind kind) {
+    switch (kind) {
+    case option_kind::flag: return setting_form::flag;
+    case option_kind::number: return setting_form::whole_number;
+    case option_kind::text: return setting_form::text;
+    case option_kind::choice: return setting_form::choice;
+    case option_kind::character_choice: return setting_form::character;
+    }
+    return setting_form::text;
+}
+
 }  // namespace
+
+std::vector<setting_key> all_settings_keys() {
+    const std::span<const setting_key> base = settings_keys();
+    std::vector<setting_key> all(base.begin(), base.end());
+    // The reading options follow the fifteen keys, in their own table's order.
+    const auto after =
+        std::find_if(all.begin(), all.end(), [](const setting_key& k) { return k.key == keys::active_profile.key; });
+    std::vector<setting_key> options;
+    for (const calibration_option& option : calibration_options())
+        options.push_back({settings_section::calibration, keys::calibration_section, option.key, form_of(option.kind),
+                           option.first, option.hint.empty() ? option.label : option.hint});
+    all.insert(after, options.begin(), options.end());
+    return all;
+}
 
 program_settings::program_settings() : currency_(builtin_currency), vehicles_(std::make_unique<investment_manager>()) {}
 program_settings::~program_settings() = default;

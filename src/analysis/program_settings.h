@@ -14,13 +14,16 @@
 #include <vector>
 
 #include "analysis/categorise_rules.h"
+#include "platform/settings_keys.h"
 #include "settings/Category_manager.h"
 #include "statement/calibration.h"
 #include "vehicles/Investment_manager.h"
 
 namespace lumvex {
 
-enum class settings_section : std::uint8_t { categories, currency, vehicles, calibration, rules };
+// Every key of the settings files with its default: the rows of settings_keys() and, in the
+// calibration's section (and each profile's), its reading options.
+[[nodiscard]] std::vector<setting_key> all_settings_keys();
 
 // The calibration's part: the active calibration, the name of its profile ("" when none) and the
 // profiles.

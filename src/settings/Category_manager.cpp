@@ -1,6 +1,5 @@
 #include "settings/Category_manager.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "platform/errors.h"
@@ -12,11 +11,7 @@
 namespace lumvex {
 namespace {
 
-std::string category_key(std::size_t position) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, position).ptr;
-    return "category" + std::string(digits, end);
-}
+std::string category_key(std::size_t position) { return numbered_key(keys::category.key, static_cast<int>(position)); }
 
 }  // namespace
 

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/settings_keys.h"
+
 namespace lumvex {
 
-inline constexpr const char* categories_section = "Categories";
+inline constexpr const char* categories_section = keys::category.file_section.data();
 
 // A name as the list keeps it: only letters, digits and white space, as a line's category keeps
 // it, so that every name in the list matches the lines given it ('Car & Transport' never would).

@@ -6,7 +6,7 @@
 
 namespace lumvex {
 namespace {
-constexpr const char* default_key = "default";
+constexpr std::string_view default_key = keys::currency.key;
 }
 
 std::string load_default_currency() {

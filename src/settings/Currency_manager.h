@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "platform/settings_keys.h"
+
 namespace lumvex {
 
-inline constexpr const char* currency_section = "Currency";
-inline constexpr const char* builtin_currency = "ZAR ";
+inline constexpr const char* currency_section = keys::currency.file_section.data();
+inline constexpr const char* builtin_currency = keys::currency.first.data();
 
 // The stored text, or "ZAR " when there is no file, no entry or an empty value.
 [[nodiscard]] std::string load_default_currency();

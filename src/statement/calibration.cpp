@@ -1,7 +1,7 @@
 #include "statement/calibration.h"
 
 #include <algorithm>
-#include <charconv>
+#include <iterator>
 
 #include "platform/convert.h"
 #include "platform/errors.h"
@@ -16,34 +16,54 @@ namespace {
 
 // The fifteen keys of the calibration, each with its place in a calibration and its first value,
 // in the order they are written.
+// (The keys and their first values are the rows of keys::calibration_positions, in this order.)
 struct fifteen_key {
-    const char* key;
     int calibration::*field;
     int description = -1;  // the description entry instead of field, when 0 or more
+};
+constexpr fifteen_key fifteen_fields[] = {
+    {&calibration::line_start},
+    {&calibration::line_end},
+    {&calibration::date_col},
+    {&calibration::amount_col},
+    {&calibration::year_begin},
+    {&calibration::year_end},
+    {&calibration::month_begin},
+    {&calibration::month_end},
+    {&calibration::day_begin},
+    {&calibration::day_end},
+    {nullptr, 0},
+    {nullptr, 1},
+    {nullptr, 2},
+    {nullptr, 3},
+    {nullptr, 4},
+};
+static_assert(std::size(fifteen_fields) == keys::calibration_positions.size());
+
+struct fifteen_row {
+    std::string_view key;
+    const fifteen_key* place = nullptr;
     int first = 0;
 };
-constexpr fifteen_key fifteen_keys[] = {
-    {"line_start", &calibration::line_start},   {"line_end", &calibration::line_end},
-    {"date_col", &calibration::date_col},       {"amount_col", &calibration::amount_col},
-    {"year_begin", &calibration::year_begin},   {"year_end", &calibration::year_end},
-    {"month_begin", &calibration::month_begin}, {"month_end", &calibration::month_end},
-    {"day_begin", &calibration::day_begin},     {"day_end", &calibration::day_end},
-    {"description_1", nullptr, 0, -1},          {"description_2", nullptr, 1, -1},
-    {"description_3", nullptr, 2, -1},          {"description_4", nullptr, 3, -1},
-    {"description_5", nullptr, 4, -1},
-};
-
-int& value_of(calibration& c, const fifteen_key& k) {
-    return k.field ? c.*k.field : c.description_col[static_cast<std::size_t>(k.description)];
-}
-int value_of(const calibration& c, const fifteen_key& k) {
-    return k.field ? c.*k.field : c.description_col[static_cast<std::size_t>(k.description)];
+const std::array<fifteen_row, std::size(fifteen_fields)>& fifteen_keys() {
+    static const auto rows = [] {
+        std::array<fifteen_row, std::size(fifteen_fields)> made;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const setting_key& k = keys::calibration_positions[i];
+            made[i] = {k.key, &fifteen_fields[i], try_parse_int(k.first).value_or(0)};
+        }
+        return made;
+    }();
+    return rows;
 }
 
-std::string numbered(std::string_view prefix, int n) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    return std::string(prefix) + std::string(digits, end);
+int& value_of(calibration& c, const fifteen_row& r) {
+    const fifteen_key& k = *r.place;
+    return k.field ? c.*k.field : c.description_col[static_cast<std::size_t>(k.description)];
+}
+int value_of(const calibration& c, const fifteen_row& r) {
+    const fifteen_key& k = *r.place;
+    return k.field ? c.*k.field : c.description_col[static_cast<std::size_t>(k.description)];
 }
 
 std::string char_text(char c) { return c == ' ' ? std::string("space") : std::string(1, c); }
@@ -94,7 +114,7 @@ long long calibration::last_row(long long row_count) const {
 }
 
 void calibration::load(const ini_file& ini, std::string_view section) {
-    for (const fifteen_key& k : fifteen_keys) value_of(*this, k) = ini.read_integer(section, k.key, k.first);
+    for (const fifteen_row& k : fifteen_keys()) value_of(*this, k) = ini.read_integer(section, k.key, k.first);
 
     for (const auto& option : calibration_options())
         option.set(*this, ini.find(section, option.key).value_or(std::string(option.first)));
@@ -108,7 +128,7 @@ void calibration::save(ini_file& ini, std::string_view section) const {
         stored.load(ini, section);
         if (stored == *this) return;
     }
-    for (const fifteen_key& k : fifteen_keys) ini.write_integer(section, k.key, value_of(*this, k));
+    for (const fifteen_row& k : fifteen_keys()) ini.write_integer(section, k.key, value_of(*this, k));
 
     // A calibration that reads as before is the fifteen keys alone, unless the section holds the
     // other keys already (they are then written back to their first values).
@@ -177,14 +197,14 @@ amount_layout layout_of(std::string_view text) {
 // ---- profiles --------------------------------------------------------------------------------
 
 std::string active_profile_name(const ini_file& ini) {
-    return ini.find(calibration_section, "profile").value_or(std::string());
+    return ini.find(calibration_section, keys::active_profile.key).value_or(std::string());
 }
 
 std::vector<named_calibration> load_profiles(const ini_file& ini) {
     std::vector<named_calibration> profiles;
     for (const auto& [key, section] : ini.section_entries(profiles_section)) {
         named_calibration profile;
-        profile.name = ini.read_string(section, "name", "");
+        profile.name = ini.read_string(section, keys::profile_name.key, keys::profile_name.first);
         if (profile.name.empty()) continue;  // a section lost by hand: nothing to show it by
         profile.value.load(ini, section);
         profiles.push_back(std::move(profile));
@@ -198,10 +218,10 @@ void save_profiles(ini_file& ini, const std::vector<named_calibration>& profiles
     ini.erase_section(profiles_section);
     for (std::size_t i = 0; i < profiles.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
-        const std::string section = numbered(profile_section_prefix, n);
-        ini.write_string(profiles_section, numbered("Profile_", n), section);
+        const std::string section = numbered_key(keys::profile_section, n);
+        ini.write_string(profiles_section, numbered_key(keys::profile_index.key, n), section);
         ini.erase_section(section);
-        ini.write_string(section, "name", profiles[i].name);
+        ini.write_string(section, keys::profile_name.key, profiles[i].name);
         profiles[i].value.save(ini, section);
     }
 }
@@ -212,8 +232,8 @@ void save_active_and_profiles(const std::string& path, const calibration& active
     // concurrent save.
     ini_file::update(path, [&](ini_file& ini) {
         active.save(ini, calibration_section);
-        if (!active_name.empty() || ini.find(calibration_section, "profile"))
-            ini.write_string(calibration_section, "profile", active_name);
+        if (!active_name.empty() || ini.find(calibration_section, keys::active_profile.key))
+            ini.write_string(calibration_section, keys::active_profile.key, active_name);
         if (!profiles.empty() || ini.section_exists(profiles_section)) save_profiles(ini, profiles);
     });
 }

@@ -11,14 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/settings_keys.h"
+
 namespace lumvex {
 
 class ini_file;
 
-inline constexpr const char* calibration_section = "CustomStatement";
-// The index of the named calibrations, and the prefix of their sections.
-inline constexpr const char* profiles_section = "CustomStatementProfiles";
-inline constexpr const char* profile_section_prefix = "CustomStatementProfile_";
+inline constexpr const char* calibration_section = keys::calibration_section.data();
+// The index of the named calibrations.
+inline constexpr const char* profiles_section = keys::profile_index.file_section.data();
 
 // A date part that is no whole number falls back to 31 December 9999.
 inline constexpr int fallback_year = 9999;

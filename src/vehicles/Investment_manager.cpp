@@ -1,11 +1,10 @@
 #include "vehicles/Investment_manager.h"
 
-#include <charconv>
-
 #include "platform/convert.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
 #include "platform/regional.h"
+#include "platform/settings_keys.h"
 #include "platform/ini_file.h"
 #include "platform/locations.h"
 #include "platform/today.h"
@@ -13,12 +12,6 @@
 
 namespace lumvex {
 namespace {
-
-std::string numbered(const char* prefix, int n) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    return prefix + std::string(digits, end);
-}
 
 enum field : std::size_t {
     type_field,
@@ -31,8 +24,9 @@ enum field : std::size_t {
     contribution_field,
     interest_field
 };
-constexpr const char* field_keys[investment_manager::number_fields] = {
-    "type", "original_cost", "date", "value", "dividends", "units", "dy", "contribution", "interest"};
+static_assert(keys::vehicle_fields.size() == investment_manager::number_fields);
+constexpr std::string_view field_key(std::size_t f) { return keys::vehicle_fields[f].key; }
+const std::string unknown_name(keys::vehicle_name.first);
 
 // Keys match without regard to ASCII letter case, as the settings file's own lookups do.
 bool same_key(std::string_view a, std::string_view b) {
@@ -63,9 +57,9 @@ std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string&
             if (same_key(k, key)) return std::move(v);
         return std::nullopt;
     };
-    for (std::size_t f = 0; f < investment_manager::number_fields; ++f) read.texts[f] = first(field_keys[f]);
+    for (std::size_t f = 0; f < investment_manager::number_fields; ++f) read.texts[f] = first(field_key(f));
     read.section = section;
-    read.name = first("name");
+    read.name = first(keys::vehicle_name.key);
     const std::optional<std::string>& name = read.name;
     const auto number = [&](field f) {
         double value = 0;
@@ -86,7 +80,7 @@ std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string&
         vehicle = create_investment(type);
     }
     vehicle->set_type(type);
-    vehicle->set_name(name ? *name : std::string("Unknown"));
+    vehicle->set_name(name ? *name : unknown_name);
     vehicle->set_original_cost(number(cost_field));
     vehicle->set_current_value(number(value_field));
     // Every vehicle takes every field; those of another kind are dropped by the vehicle itself.
@@ -115,13 +109,14 @@ void write_vehicle(ini_file& ini, const std::string& section, const investment& 
                    const investment_manager::read_texts* read) {
     const auto unchanged = [&](field f, double value) { return read && same_value(read->values[f], value); };
     const auto number = [&](field f, double value) {
-        if (!unchanged(f, value)) ini.write_float(section, field_keys[f], value);
+        if (!unchanged(f, value)) ini.write_float(section, field_key(f), value);
     };
-    if (!read || (read->name ? *read->name : std::string("Unknown")) != vehicle.name())
-        ini.write_string(section, "name", vehicle.name());
-    if (!unchanged(type_field, vehicle.type())) ini.write_integer(section, "type", vehicle.type());
+    if (!read || (read->name ? *read->name : unknown_name) != vehicle.name())
+        ini.write_string(section, keys::vehicle_name.key, vehicle.name());
+    if (!unchanged(type_field, vehicle.type())) ini.write_integer(section, field_key(type_field), vehicle.type());
     number(cost_field, vehicle.original_cost());
-    if (!unchanged(date_field, vehicle.purchase_date())) ini.write_date(section, "date", vehicle.purchase_date());
+    if (!unchanged(date_field, vehicle.purchase_date()))
+        ini.write_date(section, field_key(date_field), vehicle.purchase_date());
     number(value_field, vehicle.current_value());
     number(dividends_field, vehicle.dividends());
     number(units_field, vehicle.units());
@@ -159,7 +154,7 @@ void investment_manager::save(bool make_file) const {
         for (auto& [key, section] : ini.section_entries(investments_section))
             old_index.push_back(section_named(section));
         std::vector<std::string> targets;
-        for (int i = 0; i < count(); ++i) targets.push_back(numbered("Investment_", i + 1));
+        for (int i = 0; i < count(); ++i) targets.push_back(numbered_key(keys::vehicle_section, i + 1));
         // A vehicle read from the section it is written to keeps that section's lines; one that
         // moves (a vehicle before it was removed) takes what its old section held, unknown keys
         // among them, into its new one.
@@ -182,7 +177,8 @@ void investment_manager::save(bool make_file) const {
         if (!same_index) {
             ini.erase_section(investments_section);
             for (std::size_t i = 0; i < targets.size(); ++i)
-                ini.write_string(investments_section, numbered("Name_", static_cast<int>(i) + 1), targets[i]);
+                ini.write_string(investments_section, numbered_key(keys::vehicle_index.key, static_cast<int>(i) + 1),
+                                 targets[i]);
         }
         for (std::size_t i = 0; i < targets.size(); ++i) {
             if (!own_section(i)) {

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings_keys.h"
 #include "vehicles/Investment.h"
 
 namespace lumvex {
 
-inline constexpr const char* investments_section = "Investments";
+inline constexpr const char* investments_section = keys::vehicle_index.file_section.data();
 
 class investment_manager {
 public:
