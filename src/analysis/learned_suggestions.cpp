@@ -1,6 +1,7 @@
 #include "analysis/learned_suggestions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -404,7 +405,7 @@ void learned_index::build(std::span<const learned_line> lines) {
             if (static_cast<int>(seen.size()) >= generic_word_categories) added |= generic_.insert(word).second;
         if (!added) break;
     }
-    // Common words: those after a merchant's first word that several merchants and categories share.
+    // Common words: those after a merchant's name that several merchants and categories share.
     struct word_use {
         std::vector<std::string> merchants;
         std::vector<int> categories;
@@ -418,9 +419,13 @@ void learned_index::build(std::span<const learned_line> lines) {
             auto found = uses.find(words[i]);
             if (found == uses.end()) found = uses.try_emplace(std::string(words[i])).first;
             auto& use = found->second;
+            // The merchant is the run of words before it, whatever lead-in the bank wrote.
+            const std::string_view before(words[0].data(),
+                                          static_cast<std::size_t>(words[i - 1].data() + words[i - 1].size() -
+                                                                   words[0].data()));
             if (use.merchants.size() < common_word_merchants &&
-                std::find(use.merchants.begin(), use.merchants.end(), words[0]) == use.merchants.end())
-                use.merchants.emplace_back(words[0]);
+                std::find(use.merchants.begin(), use.merchants.end(), before) == use.merchants.end())
+                use.merchants.emplace_back(before);
             for (int category : described.categories)
                 if (use.categories.size() < common_word_categories &&
                     std::find(use.categories.begin(), use.categories.end(), category) == use.categories.end())
@@ -498,6 +503,58 @@ band_count in_band(const std::vector<double>& amounts, double size) {
     return {static_cast<int>(to - from), *from, *(to - 1)};
 }
 
+// The nearest_amount_lines earlier lines nearest to size (by ratio), and the category most of
+// them have; none when fewer than nearest_amount_agreeing agree.
+struct nearest_count {
+    int category = -1;
+    int agreeing = 0;
+    double low = 0, high = 0;
+};
+
+template <typename Group>
+nearest_count nearest_in(const Group& found, double size) {
+    if (size <= 0 || found.total < nearest_amount_lines) return {};
+    // The nearest of each category lie beside size in its sorted amounts: at most
+    // nearest_amount_lines on either side, merged into the overall nearest.
+    struct near {
+        double distance;
+        double amount;
+        int category;
+    };
+    std::array<near, nearest_amount_lines> best{};
+    std::size_t kept = 0;
+    const auto offer = [&](double amount, int category) {
+        const double distance = std::fabs(std::log(amount / size));
+        if (kept == best.size() && distance >= best[kept - 1].distance) return false;
+        std::size_t at = kept < best.size() ? kept++ : kept - 1;
+        while (at > 0 && best[at - 1].distance > distance) {
+            best[at] = best[at - 1];
+            --at;
+        }
+        best[at] = {distance, amount, category};
+        return true;
+    };
+    for (const auto& c : found.by_category) {
+        const auto middle = std::lower_bound(c.amounts.begin(), c.amounts.end(), size);
+        for (auto up = middle; up != c.amounts.end() && offer(*up, c.category); ++up) {}
+        for (auto down = middle; down != c.amounts.begin() && offer(*(down - 1), c.category); --down) {}
+    }
+    if (kept < best.size()) return {};
+    nearest_count out;
+    for (const auto& candidate : best) {
+        int same = 0;
+        for (const auto& other : best) same += other.category == candidate.category;
+        if (same > out.agreeing) out = {candidate.category, same, 0, 0};
+    }
+    if (out.agreeing < nearest_amount_agreeing) return {};
+    out.low = out.high = best.front().amount;
+    for (const auto& n : best) {
+        out.low = std::min(out.low, n.amount);
+        out.high = std::max(out.high, n.amount);
+    }
+    return out;
+}
+
 }  // namespace
 
 learned_evidence learned_index::judge(const group& found, std::string like, std::optional<double> amount,
@@ -548,10 +605,22 @@ learned_evidence learned_index::judge(const group& found, std::string like, std:
             evidence.recurring_amount = chain.front()->amount;
             evidence.proposed = true;
             evidence.strong = same >= 2;
+            // Recurring once more adds to what the lines say, never takes from it.
+            if (!evidence.strong) {
+                const learned_evidence lines = judge_lines(found, evidence.like, amount);
+                evidence.strong = lines.strong && lines.category == evidence.category;
+            }
             return evidence;
         }
     }
+    return judge_lines(found, std::move(evidence.like), amount);
+}
 
+learned_evidence learned_index::judge_lines(const group& found, std::string like, std::optional<double> amount) const {
+    learned_evidence evidence;
+    evidence.like = std::move(like);
+    const auto name = [&](int category) { return categories_[static_cast<std::size_t>(category)]; };
+    const double size = amount ? std::fabs(*amount) : 0;
     const bool several = found.by_category.size() > 1;
     // A merchant of several categories: the amount decides where it separates them.
     if (several && amount) {
@@ -592,6 +661,18 @@ learned_evidence learned_index::judge(const group& found, std::string like, std:
                 best_lines == band_total && band_total >= min_lines_for_strong && others >= min_lines_for_strong;
             return evidence;
         }
+        // Where the band holds too few lines: the lines nearest in amount, when most of them agree
+        // (a fuel station's few snacks among its fuel).
+        if (const auto nearest = nearest_in(found, size); nearest.category >= 0) {
+            evidence.kind = evidence_kind::amount;
+            evidence.category = name(nearest.category);
+            evidence.agreeing = nearest.agreeing;
+            evidence.total = nearest_amount_lines;
+            evidence.low = nearest.low;
+            evidence.high = nearest.high;
+            evidence.proposed = true;
+            return evidence;
+        }
     }
 
     // The latest choices agree on a category the merchant's older lines never had.
@@ -630,8 +711,10 @@ learned_evidence learned_index::judge(const group& found, std::string like, std:
     // Checked only when every earlier line agrees and one of them had about this amount: a
     // pharmacy's medicine does not vouch for its toiletries.
     const bool amount_seen = !amount || best->amounts.empty() || in_band(best->amounts, size).lines > 0;
-    evidence.strong = evidence.proposed && evidence.agreeing == evidence.total &&
-                      evidence.total >= min_lines_for_strong && amount_seen;
+    // Two lines are enough when they came on different days: two visits, not one purchase.
+    const bool plenty = evidence.total >= min_lines_for_strong ||
+                        (evidence.total == min_lines_for_suggestion && found.last_date > best->first_date);
+    evidence.strong = evidence.proposed && evidence.agreeing == evidence.total && plenty && amount_seen;
     return evidence;
 }
 
@@ -645,9 +728,12 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view descrip
     const group* exact = nullptr;
     if (const auto found = exact_.find(normalised); found != exact_.end() && side(found->second).total > 0)
         exact = &side(found->second);
-    if (exact && exact->total >= min_lines_for_suggestion) return judge(*exact, std::string(normalised), amount, date);
+    // The merchant's lines: those of the fewest leading merchant words shared, so that its
+    // branches and the ways of writing them count together; the shorter runs hold the longer
+    // ones' lines, and a distinctive word of this line that they lack ends the search.
     const auto words = merchant_words(normalised);
-    std::optional<learned_evidence> thin;
+    const group* merchant = nullptr;
+    std::string merchant_like;
     std::string prefix;
     for (std::size_t k = words.size();
          k > 0 && k * min_shared_words_denominator >= words.size() * min_shared_words_numerator; --k) {
@@ -662,7 +748,7 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view descrip
         const auto missing = std::find_if(words.begin() + static_cast<std::ptrdiff_t>(k), words.end(),
                                           [&](std::string_view word) { return is_distinctive(word); });
         if (missing != words.end()) {
-            if (exact) break;
+            if (exact || merchant) break;
             learned_evidence refused;
             refused.kind = evidence_kind::refused;
             refused.like = prefix;
@@ -671,11 +757,16 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view descrip
             return refused;
         }
         const group& shared = side(found->second);
-        if (shared.total >= min_lines_for_suggestion) return judge(shared, prefix, amount, date);
-        if (!thin) thin = judge(shared, prefix, amount, date);
+        if (!merchant || shared.total > merchant->total) {
+            merchant = &shared;
+            merchant_like = prefix;
+        }
     }
-    if (exact) return judge(*exact, std::string(normalised), amount, date);
-    return thin;
+    // The same description where the merchant's lines hold no more.
+    if (exact && (!merchant || merchant->total <= exact->total))
+        return judge(*exact, std::string(normalised), amount, date);
+    if (merchant) return judge(*merchant, std::move(merchant_like), amount, date);
+    return std::nullopt;
 }
 
 }  // namespace lumvex

@@ -117,8 +117,8 @@ struct learned_evidence {
     std::string missing;  // refused: the word of this line the earlier ones lack
 };
 
-// Thresholds of a suggestion. Two earlier lines propose, three that all agree are strong enough
-// to be checked by default. Below three in four the evidence is split and nothing is proposed.
+// Thresholds of a suggestion. Two earlier lines propose, three that all agree (or two that agree
+// from different days) are strong enough to be checked by default. Below three in four the evidence is split and nothing is proposed.
 // One earlier line is proposed but never checked: the salary, the rent and the debit orders come
 // once a month, and the user knows them best.
 inline constexpr int min_lines_for_suggestion = 2;
@@ -146,6 +146,10 @@ inline constexpr double recency_half_life_months = 4;
 // Amounts of one category are "about the same" within this factor of each other: groceries of
 // 650 and liquor of 250 at one supermarket are told apart; 650 and 900 are not.
 inline constexpr double amount_band_factor = 1.6;
+// Where too few lines lie within that factor, the five lines nearest in amount decide when four of
+// them agree: proposed, never checked.
+inline constexpr int nearest_amount_lines = 5;
+inline constexpr int nearest_amount_agreeing = 4;
 // A payment recurs when it comes 25 to 35 days after an earlier one within 2 % of its amount
 // (a debit order, the rent, a salary; a shop's purchases rarely come so close).
 inline constexpr double recurring_min_days = 25;
@@ -219,6 +223,9 @@ private:
     [[nodiscard]] bool is_distinctive(std::string_view word) const;
     [[nodiscard]] learned_evidence judge(const group& found, std::string like, std::optional<double> amount,
                                          double date) const;
+    // The lines' own say, without a recurrence: the amount, a change, the shares.
+    [[nodiscard]] learned_evidence judge_lines(const group& found, std::string like,
+                                               std::optional<double> amount) const;
 
     std::vector<std::string> categories_;
     text_map<sides> exact_;

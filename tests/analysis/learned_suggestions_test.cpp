@@ -231,6 +231,27 @@ std::vector<learned_line> chain_and_liquor_store() {
             on(1, 20, -180, "tops liquor", "Liquor")};
 }
 
+// A fuel station's fuel, and a few snacks of amounts far apart.
+std::vector<learned_line> fuel_station() {
+    std::vector<learned_line> lines;
+    int day = 1;
+    for (double amount : {450.0, 620.0, 700.0, 800.0, 980.0, 520.0})
+        lines.push_back(on(1, day++, -amount, "pos engen", "Fuel"));
+    for (double amount : {20.0, 22.0, 24.0, 90.0, 95.0}) lines.push_back(on(1, day++, -amount, "pos engen", "Snacks"));
+    return lines;
+}
+
+// One merchant at two branches, and another merchant at the same two, so that the places are
+// common words.
+std::vector<learned_line> two_branches() {
+    return {on(1, 3, -300, "pos woolworths sandton", "Groceries"),
+            on(1, 9, -320, "pos woolworths sandton", "Groceries"),
+            on(1, 12, -280, "pos woolworths rosebank", "Groceries"),
+            on(1, 15, -350, "pos woolworths rosebank", "Groceries"),
+            on(1, 4, -600, "pos engen sandton", "Fuel"),
+            on(1, 6, -650, "pos engen rosebank", "Fuel")};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     cases, proposals_from_history,
     ::testing::Values(
@@ -253,12 +274,47 @@ INSTANTIATE_TEST_SUITE_P(
                       "Salary",
                       false,
                       "Salary: 1 of 1 earlier line (February)"},
+        proposal_case{"the_nearest_amounts_decide_where_the_band_is_empty", fuel_station(), "POS ENGEN", -50, 2, 1,
+                      "Snacks", false, "Snacks: 5 of 5 earlier lines like 'pos engen' of 20–95"},
+        proposal_case{"the_nearest_amounts_divided_decide_nothing", fuel_station(), "POS ENGEN", -250, 2, 1, "", false,
+                      "Divided: 6 of 11 earlier lines like 'pos engen' are Fuel"},
+        proposal_case{"a_merchants_branches_count_together", two_branches(), "POS WOOLWORTHS SANDTON 12 FEB", -310, 2,
+                      1, "Groceries", true, "Groceries: 4 of 4 earlier lines like 'pos woolworths'"},
+        proposal_case{"two_visits_on_different_days_are_checked",
+                      {on(1, 3, -300, "pos spar", "Groceries"), on(1, 17, -250, "pos spar", "Groceries")},
+                      "POS SPAR",
+                      -280,
+                      2,
+                      1,
+                      "Groceries",
+                      true,
+                      "Groceries: 2 of 2 earlier lines like 'pos spar'"},
+        proposal_case{"two_visits_never_of_this_amount_are_not_checked",
+                      {on(1, 3, -300, "pos spar", "Groceries"), on(1, 17, -250, "pos spar", "Groceries")},
+                      "POS SPAR",
+                      -40,
+                      2,
+                      1,
+                      "Groceries",
+                      false,
+                      "Groceries: 2 of 2 earlier lines like 'pos spar'"},
         proposal_case{"recurs_monthly", insurance({{1, 899}, {2, 899}, {3, 899}}), "DEBIT ORDER OUTSURANCE 4411223344",
                       -899, 4, 5, "Insurance", true, "Insurance: recurs monthly, R 899.00, since January"},
         proposal_case{"recurs_with_nearly_the_same_amount", insurance({{2, 890}, {3, 899}}), "DEBIT ORDER OUTSURANCE",
                       -905, 4, 6, "Insurance", true, "Insurance: recurs monthly, R 899.00, since February"},
-        proposal_case{"recurred_once_is_not_checked", insurance({{1, 400}, {3, 899}}), "DEBIT ORDER OUTSURANCE", -899,
-                      4, 5, "Insurance", false, "Insurance: recurs monthly, R 899.00, since March"},
+        proposal_case{"recurred_once_is_not_checked",
+                      {on(3, 5, -400, "debit order outsurance", "Insurance"),
+                       on(3, 5, -899, "debit order outsurance", "Insurance")},
+                      "DEBIT ORDER OUTSURANCE",
+                      -899,
+                      4,
+                      5,
+                      "Insurance",
+                      false,
+                      "Insurance: recurs monthly, R 899.00, since March"},
+        proposal_case{"recurred_once_where_the_lines_vouch_is_checked", insurance({{1, 400}, {3, 899}}),
+                      "DEBIT ORDER OUTSURANCE", -899, 4, 5, "Insurance", true,
+                      "Insurance: recurs monthly, R 899.00, since March"},
         proposal_case{"a_different_amount_does_not_recur", insurance({{1, 899}, {2, 899}, {3, 899}}),
                       "DEBIT ORDER OUTSURANCE", -1250, 4, 5, "Insurance", true,
                       "Insurance: 3 of 3 earlier lines like 'debit order outsurance'"},

@@ -162,12 +162,13 @@ TEST_F(report_test, categorise_applies_what_the_review_would_check_and_says_why)
                "[CategoriseRules]\nrule1.match=whole word\nrule1.text=salary\nrule1.only=income\nrule1.min=\n"
                "rule1.max=\nrule1.category=Salary\nrule2.match=contains\nrule2.text=x\nrule2.colour=red\n"
                "rule2.category=X\n");
-    // Taxis: three earlier lines, all Transport (checked). The landlord: two (proposed, unchecked).
+    // Taxis: three earlier lines, all Transport (checked). The landlord: two of one day (proposed,
+    // unchecked).
     const std::string learned =
         "Lumvex++ learned categories 1\nsource\t0\tdecember.tvln\n"
         "line\t0\t39050\tTransport\ttaxi rank\nline\t0\t39051\tTransport\ttaxi rank\n"
         "line\t0\t39052\tTransport\ttaxi rank\nline\t0\t39053\tRent\tdebit order landlord\n"
-        "line\t0\t39054\tRent\tdebit order landlord\n";
+        "line\t0\t39053\tRent\tdebit order landlord\n";
     write_file(dir.file("learned_categories.txt"), learned);
     const std::string file = csv("january.csv", worked_example_csv);
     const run_result plain = run({"--show", "tree", file});

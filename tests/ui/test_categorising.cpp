@@ -42,7 +42,8 @@ void learn_earlier_months() {
     learned_memory memory;
     std::vector<learned_line> lines;
     for (int i = 0; i < 4; ++i) lines.push_back({39000.0 + i, "Groceries", "pos woolworths"});
-    for (int i = 0; i < 2; ++i) lines.push_back({39010.0 + i, "Groceries", "pos spar"});
+    // Two of one day: proposed, not checked.
+    for (int i = 0; i < 2; ++i) lines.push_back({39010.0, "Groceries", "pos spar"});
     memory.add("january.tvln", lines);
     save_learned(learned_file_path(settings_path()), memory);
 }
