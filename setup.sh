@@ -6,10 +6,13 @@ cd "$(dirname "$0")"
 
 # Qt Charts needs Qt OpenGL's development files, which qt6-base-dev only recommends. Qt SVG draws
 # the icon's pictures; the desktop-file, AppStream and MIME tools check what an install puts in place.
+# Qt's linguist tools (lupdate, lrelease and their CMake functions) build the translations, and
+# Qt's own translations serve its standard dialogs.
 # Each name is a real package, not a virtual one, so that dpkg-query finds it once installed.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev
           libre2-dev libexpat1-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick clang libclang-rt-14-dev
-          desktop-file-utils appstream shared-mime-info libicu-dev locales)
+          desktop-file-utils appstream shared-mime-info libicu-dev locales
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do

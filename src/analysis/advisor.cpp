@@ -14,6 +14,7 @@
 #include "analysis/statement_sums.h"
 #include "platform/convert.h"
 #include "platform/regional.h"
+#include "platform/texts.h"
 #include "settings/Currency_manager.h"
 #include "vehicles/Investment_manager.h"
 
@@ -86,22 +87,17 @@ void advisor::render() {
 
     if (p >= 0) {
         if (n > 0)
-            write("After excluding the following types of expenses: " + excluded_text_ +
-                  " you will have a monthly profit of " + format_money(p) + ".");
+            write(output_texts::profit_after_exclusions(excluded_text_, format_money(p)));
         else
-            write("By not excluding any types of expenses you will have a monthly profit of " + format_money(p) + ".");
+            write(output_texts::profit_without_exclusions(format_money(p)));
 
         investment_manager vehicles;
         vehicles.load();
-        write("By maintaining this expenditure level in the next 6 months you will have a profit of " +
-              format_money(p * 6) + " and " + format_money(p * 12) + " after 12 months.");
+        write(output_texts::profit_ahead(format_money(p * 6), format_money(p * 12)));
         if (vehicles.count() == 0) {
-            if (n > 0)
-                write(
-                    "You have not setup any investment accounts, it is advisable that you do so to maximise the "
-                    "growth of your profits");
+            if (n > 0) write(output_texts::no_vehicles());
         } else {
-            write("Invest your profit in the following financial vehicles: ");
+            write(output_texts::invest_in_vehicles());
             // The total return is the mean of the returns weighted by the contributions, over the
             // vehicles that have a return; a single such vehicle gives its own return unchanged.
             double saved = 0;
@@ -114,19 +110,19 @@ void advisor::render() {
                 const investment& vehicle = vehicles.at(i);
                 const double amount = vehicle.contribution() * p;
                 const std::optional<double> roi_fraction = vehicle.return_on_investment();
-                std::string line = "* " + vehicle.name() + ": " + format_money(amount) + " (" +
-                                   percent(vehicle.contribution() * 100) + ") with a return on investment of ";
+                std::string roi_text;
                 if (roi_fraction) {
                     const double roi = *roi_fraction * 100;
                     weighted_sum = weighted_sum + vehicle.contribution() * roi;
                     contribution_sum = contribution_sum + vehicle.contribution();
                     single_roi = roi;
                     ++with_return;
-                    line += percent(roi);
+                    roi_text = percent(roi);
                 } else {
-                    line += "n/a";  // no original cost, so no return to give
+                    roi_text = output_texts::not_available();  // no original cost, so no return to give
                 }
-                write(line);
+                write(output_texts::vehicle_line(vehicle.name(), format_money(amount),
+                                                 percent(vehicle.contribution() * 100), roi_text));
                 saved = saved + amount;
                 remaining = p - saved;
             }
@@ -136,27 +132,22 @@ void advisor::render() {
             else if (contribution_sum != 0)
                 total_roi = weighted_sum / contribution_sum;
             if (remaining < 0)
-                write("You are over saving, check your investment accounts and reduce some contributions.");
+                write(output_texts::over_saving());
             else if (remaining > 0)
-                write("You have not saved your entire profit. Your total return on investment is: " +
-                      percent(total_roi));
+                write(output_texts::profit_not_all_saved(percent(total_roi)));
             else
-                write("Your total return on investment is: " + percent(total_roi));
+                write(output_texts::total_roi(percent(total_roi)));
         }
         vehicles.clear();
     } else {
         if (n > 0)
-            write("After excluding the following types of expenses: " + excluded_text_ +
-                  " you will still have a monthly loss of " + format_money(std::abs(p)) + ".");
+            write(output_texts::loss_after_exclusions(excluded_text_, format_money(std::abs(p))));
         else
-            write("By not excluding any types of expenses you will have a monthly loss of " +
-                  format_money(std::abs(p)) + ".");
-        write("By maintaining this expenditure level in the next 6 months you will have a loss of " +
-              format_money(std::abs(p * 6)) + " and " + format_money(std::abs(p * 12)) + " after 12 months.");
+            write(output_texts::loss_without_exclusions(format_money(std::abs(p))));
+        write(output_texts::loss_ahead(format_money(std::abs(p * 6)), format_money(std::abs(p * 12))));
         const double s = std::abs(sums.expense()) * 12;
         const double salary = s * 0.1 + s;
-        write("You are not breaking even on this salary, you should aim for at least a NETT salary of " +
-              format_money(salary) + " per year");
+        write(output_texts::break_even_salary(format_money(salary)));
     }
 
     if (has_lines) {
@@ -169,22 +160,15 @@ void advisor::render() {
         if (d != 0) {
             const double r = std::abs(x / d);
             const double y1 = r * 365;
-            write("Over " + std::to_string(d) + " days, your rate of expense is " + format_money(r) +
-                  " per day, meaning that over a period of 365 days, you could spend on average a total of " +
-                  format_money(y1) + ". If this is all you spend every month, you will likely spend a total of " +
-                  format_money(y2) + " in " + std::to_string(12) + " months with a rate of expense of approximately " +
-                  format_money(r2) + " per day or " + format_money(w) + " per week");
+            write(output_texts::rate_of_expense(std::to_string(d), format_money(r), format_money(y1), format_money(y2),
+                                                format_money(r2), format_money(w)));
         } else {
-            write(
-                "All lines fall on one day, so no rate of expense per day can be given. If this is all you "
-                "spend every month, you will likely spend a total of " +
-                format_money(y2) + " in " + std::to_string(12) + " months with a rate of expense of approximately " +
-                format_money(r2) + " per day or " + format_money(w) + " per week");
+            write(output_texts::rate_of_expense_one_day(format_money(y2), format_money(r2), format_money(w)));
         }
         write("");
 
         // Budget: every category with an expense line, not excluded, once, in byte order.
-        write("Follow this budget to meet the projected targets. Budget: ");
+        write(output_texts::budget_heading());
         const std::unordered_set<std::string_view> excluded(exclusions.begin(), exclusions.end());
         std::vector<std::pair<std::string_view, double>> rows;
         sums.for_each_category([&](std::string_view name, double, bool has_expense) {
@@ -194,10 +178,10 @@ void advisor::render() {
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         double budget_sum = 0;
         for (const auto& [name, amount] : rows) {
-            write("* " + format_money(amount) + " for " + std::string(name));
+            write(output_texts::budget_line(format_money(amount), name));
             budget_sum += amount;
         }
-        write("The total amount spent on this budget will be " + format_money(budget_sum));
+        write(output_texts::budget_total(format_money(budget_sum)));
 
         // A history too short to compare costs no walk over the lines.
         if (history_ && history_->enough_to_compare()) {

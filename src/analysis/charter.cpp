@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "analysis/statement_sums.h"
+#include "platform/texts.h"
 #include "settings/Category_manager.h"
 
 namespace lumvex {
@@ -19,7 +20,7 @@ void charter::render() {
     std::optional<statement_sums> own;
     const statement_sums& sums = kept_sums() ? *kept_sums() : own.emplace(statement(), !names.empty());
     for (const std::string& name : names) series->add_point(sums.total(name), name, blue_colour);
-    series->add_point(sums.net(), "Profit", green_colour);
+    series->add_point(sums.net(), output_texts::profit_label(), green_colour);
     series->end_update();
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/texts.h"
+
 namespace lumvex {
 namespace {
 // Sum of the excluded categories' totals, in list order, each occurrence counted.
@@ -36,7 +38,7 @@ void projector::render() {
     double v = m;
     std::string label;
     for (int k = 1; k <= 12; ++k) {
-        label = "Month " + std::to_string(k);
+        label = output_texts::month_label(k);
         series->add_point(v, label, green_colour);
         v = v + m;
     }

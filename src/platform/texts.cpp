@@ -17,10 +17,11 @@ std::string message(const char* source) { return translated(messages_context, so
 std::string message(const char* source, std::initializer_list<std::string_view> values) {
     return fill(translated(messages_context, source), values);
 }
-std::string number(long long value) { return std::to_string(value); }
+std::string output(const char* source) { return translated(output_context, source); }
 std::string output(const char* source, std::initializer_list<std::string_view> values) {
     return fill(translated(output_context, source), values);
 }
+std::string number(long long value) { return std::to_string(value); }
 }  // namespace
 
 void install_translator(text_translator translator) { installed.store(translator); }
@@ -329,6 +330,52 @@ std::string use_matching_profile_question(std::string_view name) {
                           "The heading of this file matches the calibration profile '%1'. Read it with that profile?"),
         {name});
 }
+std::string usage_line() { return message(QT_TRANSLATE_NOOP("Messages", "Usage: lumvex-report [options] FILE")); }
+std::string usage_try_help() {
+    return message(QT_TRANSLATE_NOOP("Messages", "Try 'lumvex-report --help' for more information."));
+}
+std::string usage_unknown_option(std::string_view option) {
+    return message(QT_TRANSLATE_NOOP("Messages", "unknown option %1"), {option});
+}
+std::string usage_takes_no_value(std::string_view option) {
+    return message(QT_TRANSLATE_NOOP("Messages", "option %1 takes no value"), {option});
+}
+std::string usage_needs_value(std::string_view option) {
+    return message(QT_TRANSLATE_NOOP("Messages", "option %1 needs a value"), {option});
+}
+std::string usage_unknown_kind(std::string_view kind) {
+    return message(QT_TRANSLATE_NOOP("Messages", "unknown kind '%1'"), {kind});
+}
+std::string usage_unknown_date_order(std::string_view order) {
+    return message(QT_TRANSLATE_NOOP("Messages", "unknown date order '%1' (day-first or month-first)"), {order});
+}
+std::string usage_unknown_part(std::string_view part) {
+    return message(QT_TRANSLATE_NOOP("Messages", "unknown part to show '%1'"), {part});
+}
+std::string usage_unknown_language(std::string_view language) {
+    return message(QT_TRANSLATE_NOOP("Messages", "unknown language '%1' (af, de or en)"), {language});
+}
+std::string usage_not_a_date(std::string_view text) {
+    return message(QT_TRANSLATE_NOOP("Messages", "'%1' is no date of the form YYYY-MM-DD"), {text});
+}
+std::string usage_one_character_separator() {
+    return message(QT_TRANSLATE_NOOP("Messages", "the decimal separator must be one character"));
+}
+std::string usage_empty_date_format() {
+    return message(QT_TRANSLATE_NOOP("Messages", "the date format must not be empty"));
+}
+std::string usage_profile_with_kind() {
+    return message(
+        QT_TRANSLATE_NOOP("Messages", "--profile reads a custom statement; it does not go with another --kind"));
+}
+std::string usage_months_without_folder() {
+    return message(QT_TRANSLATE_NOOP("Messages", "--show months needs --months FOLDER"));
+}
+std::string usage_no_file() { return message(QT_TRANSLATE_NOOP("Messages", "no statement file given")); }
+std::string usage_one_file() { return message(QT_TRANSLATE_NOOP("Messages", "only one statement file may be given")); }
+std::string standard_output_unwritten() {
+    return message(QT_TRANSLATE_NOOP("Messages", "Unable to write to standard output"));
+}
 }  // namespace texts
 
 error two_decimal_separators_error(std::string_view text) {
@@ -508,5 +555,104 @@ std::string median_month_text(bool keeps, std::string_view amount, std::string_v
                       {amount, year_amount});
     return output(QT_TRANSLATE_NOOP("Output", "In a median month you lose %1: %2 in 12 months"), {amount, year_amount});
 }
+
+namespace output_texts {
+std::string profit_after_exclusions(std::string_view excluded, std::string_view profit) {
+    return output(
+        QT_TRANSLATE_NOOP("Output",
+                          "After excluding the following types of expenses: %1 you will have a monthly profit of %2."),
+        {excluded, profit});
+}
+std::string profit_without_exclusions(std::string_view profit) {
+    return output(
+        QT_TRANSLATE_NOOP("Output", "By not excluding any types of expenses you will have a monthly profit of %1."),
+        {profit});
+}
+std::string profit_ahead(std::string_view six_months, std::string_view twelve_months) {
+    return output(QT_TRANSLATE_NOOP("Output",
+                                    "By maintaining this expenditure level in the next 6 months you will have a profit "
+                                    "of %1 and %2 after 12 months."),
+                  {six_months, twelve_months});
+}
+std::string no_vehicles() {
+    return output(QT_TRANSLATE_NOOP("Output",
+                                    "You have not setup any investment accounts, it is advisable that you do so to "
+                                    "maximise the growth of your profits"));
+}
+std::string invest_in_vehicles() {
+    return output(QT_TRANSLATE_NOOP("Output", "Invest your profit in the following financial vehicles: "));
+}
+std::string vehicle_line(std::string_view name, std::string_view amount, std::string_view share, std::string_view roi) {
+    return output(QT_TRANSLATE_NOOP("Output", "* %1: %2 (%3) with a return on investment of %4"),
+                  {name, amount, share, roi});
+}
+std::string not_available() { return output(QT_TRANSLATE_NOOP("Output", "n/a")); }
+std::string over_saving() {
+    return output(QT_TRANSLATE_NOOP(
+        "Output", "You are over saving, check your investment accounts and reduce some contributions."));
+}
+std::string profit_not_all_saved(std::string_view total_roi) {
+    return output(
+        QT_TRANSLATE_NOOP("Output", "You have not saved your entire profit. Your total return on investment is: %1"),
+        {total_roi});
+}
+std::string total_roi(std::string_view total_roi) {
+    return output(QT_TRANSLATE_NOOP("Output", "Your total return on investment is: %1"), {total_roi});
+}
+std::string loss_after_exclusions(std::string_view excluded, std::string_view loss) {
+    return output(
+        QT_TRANSLATE_NOOP(
+            "Output", "After excluding the following types of expenses: %1 you will still have a monthly loss of %2."),
+        {excluded, loss});
+}
+std::string loss_without_exclusions(std::string_view loss) {
+    return output(
+        QT_TRANSLATE_NOOP("Output", "By not excluding any types of expenses you will have a monthly loss of %1."),
+        {loss});
+}
+std::string loss_ahead(std::string_view six_months, std::string_view twelve_months) {
+    return output(QT_TRANSLATE_NOOP("Output",
+                                    "By maintaining this expenditure level in the next 6 months you will have a loss "
+                                    "of %1 and %2 after 12 months."),
+                  {six_months, twelve_months});
+}
+std::string break_even_salary(std::string_view salary) {
+    return output(
+        QT_TRANSLATE_NOOP(
+            "Output",
+            "You are not breaking even on this salary, you should aim for at least a NETT salary of %1 per year"),
+        {salary});
+}
+std::string rate_of_expense(std::string_view days, std::string_view per_day, std::string_view per_year,
+                            std::string_view twelve_months, std::string_view approximately_per_day,
+                            std::string_view per_week) {
+    return output(
+        QT_TRANSLATE_NOOP(
+            "Output",
+            "Over %1 days, your rate of expense is %2 per day, meaning that over a period of 365 days, you could spend "
+            "on average a total of %3. If this is all you spend every month, you will likely spend a total of %4 in 12 "
+            "months with a rate of expense of approximately %5 per day or %6 per week"),
+        {days, per_day, per_year, twelve_months, approximately_per_day, per_week});
+}
+std::string rate_of_expense_one_day(std::string_view twelve_months, std::string_view per_day,
+                                    std::string_view per_week) {
+    return output(QT_TRANSLATE_NOOP("Output",
+                                    "All lines fall on one day, so no rate of expense per day can be given. If this is "
+                                    "all you spend every month, you will likely spend a total of %1 in 12 months with "
+                                    "a rate of expense of approximately %2 per day or %3 per week"),
+                  {twelve_months, per_day, per_week});
+}
+std::string budget_heading() {
+    return output(QT_TRANSLATE_NOOP("Output", "Follow this budget to meet the projected targets. Budget: "));
+}
+std::string budget_line(std::string_view amount, std::string_view category) {
+    return output(QT_TRANSLATE_NOOP("Output", "* %1 for %2"), {amount, category});
+}
+std::string budget_total(std::string_view total) {
+    return output(QT_TRANSLATE_NOOP("Output", "The total amount spent on this budget will be %1"), {total});
+}
+std::string profit_label() { return output(QT_TRANSLATE_NOOP("Output", "Profit")); }
+std::string month_label(int month) { return output(QT_TRANSLATE_NOOP("Output", "Month %1"), {std::to_string(month)}); }
+}  // namespace output_texts
 
 }  // namespace lumvex

@@ -197,6 +197,25 @@ namespace texts {
 [[nodiscard]] std::string preview_line_count(long long lines);
 // "The heading of this file matches the calibration profile '%s'. Read it with that profile?"
 [[nodiscard]] std::string use_matching_profile_question(std::string_view name);
+
+// lumvex-report's messages on a bad command line (its --help and its output stay as they are).
+[[nodiscard]] std::string usage_line();
+[[nodiscard]] std::string usage_try_help();
+[[nodiscard]] std::string usage_unknown_option(std::string_view option);
+[[nodiscard]] std::string usage_takes_no_value(std::string_view option);
+[[nodiscard]] std::string usage_needs_value(std::string_view option);
+[[nodiscard]] std::string usage_unknown_kind(std::string_view kind);
+[[nodiscard]] std::string usage_unknown_date_order(std::string_view order);
+[[nodiscard]] std::string usage_unknown_part(std::string_view part);
+[[nodiscard]] std::string usage_unknown_language(std::string_view language);
+[[nodiscard]] std::string usage_not_a_date(std::string_view text);
+[[nodiscard]] std::string usage_one_character_separator();
+[[nodiscard]] std::string usage_empty_date_format();
+[[nodiscard]] std::string usage_profile_with_kind();
+[[nodiscard]] std::string usage_months_without_folder();
+[[nodiscard]] std::string usage_no_file();
+[[nodiscard]] std::string usage_one_file();
+[[nodiscard]] std::string standard_output_unwritten();
 }  // namespace texts
 
 // The custom statement's reading options and its configurator.
@@ -290,5 +309,39 @@ namespace texts {
                                                     std::string_view percent, std::string_view median, int months);
 [[nodiscard]] std::string month_without_median_text(std::string_view category, std::string_view amount, int months);
 [[nodiscard]] std::string median_month_text(bool keeps, std::string_view amount, std::string_view year_amount);
+
+// What the program writes as its output: the advice's sentences and the charts' labels, with
+// amounts already formatted. The window shows them in the user's language; lumvex-report keeps
+// them English unless a language is asked for, so that what scripts read stays the same.
+namespace output_texts {
+[[nodiscard]] std::string profit_after_exclusions(std::string_view excluded, std::string_view profit);
+[[nodiscard]] std::string profit_without_exclusions(std::string_view profit);
+[[nodiscard]] std::string profit_ahead(std::string_view six_months, std::string_view twelve_months);
+[[nodiscard]] std::string no_vehicles();
+[[nodiscard]] std::string invest_in_vehicles();
+// "* %s: %s (%s) with a return on investment of %s": name, amount, share, return (or not_available)
+[[nodiscard]] std::string vehicle_line(std::string_view name, std::string_view amount, std::string_view share,
+                                       std::string_view roi);
+[[nodiscard]] std::string not_available();
+[[nodiscard]] std::string over_saving();
+[[nodiscard]] std::string profit_not_all_saved(std::string_view total_roi);
+[[nodiscard]] std::string total_roi(std::string_view total_roi);
+[[nodiscard]] std::string loss_after_exclusions(std::string_view excluded, std::string_view loss);
+[[nodiscard]] std::string loss_without_exclusions(std::string_view loss);
+[[nodiscard]] std::string loss_ahead(std::string_view six_months, std::string_view twelve_months);
+[[nodiscard]] std::string break_even_salary(std::string_view salary);
+[[nodiscard]] std::string rate_of_expense(std::string_view days, std::string_view per_day, std::string_view per_year,
+                                          std::string_view twelve_months, std::string_view approximately_per_day,
+                                          std::string_view per_week);
+[[nodiscard]] std::string rate_of_expense_one_day(std::string_view twelve_months, std::string_view per_day,
+                                                  std::string_view per_week);
+[[nodiscard]] std::string budget_heading();
+// "* %s for %s": amount, category
+[[nodiscard]] std::string budget_line(std::string_view amount, std::string_view category);
+[[nodiscard]] std::string budget_total(std::string_view total);
+// The charts' labels: the budget's profit bar and the projection's months ("Month 1" to "Month 12").
+[[nodiscard]] std::string profit_label();
+[[nodiscard]] std::string month_label(int month);
+}  // namespace output_texts
 
 }  // namespace lumvex

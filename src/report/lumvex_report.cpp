@@ -26,6 +26,7 @@
 #include "platform/read_file.h"
 #include "platform/regional.h"
 #ifdef LUMVEX_SYSTEM_REGIONAL
+#include "ui/report_translation.h"
 #include "ui/system_regional.h"
 #endif
 #include "platform/today.h"
@@ -39,8 +40,6 @@
 namespace {
 
 using namespace lumvex;
-
-constexpr const char* usage_line = "Usage: lumvex-report [options] FILE\n";
 
 constexpr const char* help_text =
     "Usage: lumvex-report [options] FILE\n"
@@ -90,6 +89,9 @@ constexpr const char* help_text =
     "  --learn              learn FILE's categorised lines for the suggestions, as \"Save as\n"
     "                       categorised...\" does, without writing the categorised file; a\n"
     "                       learned file that cannot be written is an error\n"
+    "  --language LANG      the language of the messages, the advice and the charts' labels: af,\n"
+    "                       de or en (default: the messages in the system's language, the advice\n"
+    "                       and the labels in English, so that what scripts read stays the same)\n"
     "  --help               show this text\n"
     "\n"
     "Output: advice prints the advice lines; tree prints one root per date at the left, its\n"
@@ -125,6 +127,7 @@ struct options {
     std::optional<double> today;
     std::optional<char> decimal_separator;
     std::optional<std::string> date_format;
+    std::optional<std::string> language;
     bool save_categorised = false;
     bool learn = false;
     bool categorise = false;
@@ -170,7 +173,7 @@ options parse_options(int argc, char** argv) {
             files.push_back(arg);
             continue;
         }
-        if (arg[1] != '-') throw usage_error{"unknown option " + arg};
+        if (arg[1] != '-') throw usage_error{texts::usage_unknown_option(arg)};
         if (arg == "--") {
             options_end = true;
             continue;
@@ -182,11 +185,11 @@ options parse_options(int argc, char** argv) {
             inline_value = arg.substr(eq + 1);
         }
         const auto flag = [&] {
-            if (inline_value) throw usage_error{"option " + name + " takes no value"};
+            if (inline_value) throw usage_error{texts::usage_takes_no_value(name)};
         };
         const auto value = [&]() -> std::string {
             if (inline_value) return *inline_value;
-            if (i + 1 >= argc) throw usage_error{"option " + name + " needs a value"};
+            if (i + 1 >= argc) throw usage_error{texts::usage_needs_value(name)};
             return argv[++i];
         };
         if (name == "--help") {
@@ -221,7 +224,7 @@ options parse_options(int argc, char** argv) {
             else if (kind == "categorised")
                 result.kind = file_kind::categorised;
             else
-                throw usage_error{"unknown kind '" + kind + "'"};
+                throw usage_error{texts::usage_unknown_kind(kind)};
         } else if (name == "--account") {
             result.choice.account = value();
         } else if (name == "--date-order") {
@@ -231,7 +234,7 @@ options parse_options(int argc, char** argv) {
             else if (order == "month-first")
                 result.choice.date_order = day_month_order::month_first;
             else
-                throw usage_error{"unknown date order '" + order + "' (day-first or month-first)"};
+                throw usage_error{texts::usage_unknown_date_order(order)};
         } else if (name == "--settings") {
             result.settings = value();
         } else if (name == "--calibration") {
@@ -257,31 +260,35 @@ options parse_options(int argc, char** argv) {
             else if (what == "all")
                 result.show = {true, true, true, true, true, true};
             else
-                throw usage_error{"unknown part to show '" + what + "'"};
+                throw usage_error{texts::usage_unknown_part(what)};
         } else if (name == "--today") {
             const std::string text = value();
             result.today = parse_iso_date(text);
-            if (!result.today) throw usage_error{"'" + text + "' is no date of the form YYYY-MM-DD"};
+            if (!result.today) throw usage_error{texts::usage_not_a_date(text)};
         } else if (name == "--decimal-separator") {
             const std::string text = value();
-            if (text.size() != 1) throw usage_error{"the decimal separator must be one character"};
+            if (text.size() != 1) throw usage_error{texts::usage_one_character_separator()};
             result.decimal_separator = text[0];
+        } else if (name == "--language") {
+            const std::string text = value();
+            if (text != "af" && text != "de" && text != "en") throw usage_error{texts::usage_unknown_language(text)};
+            result.language = text;
         } else if (name == "--date-format") {
             const std::string text = value();
-            if (text.empty()) throw usage_error{"the date format must not be empty"};
+            if (text.empty()) throw usage_error{texts::usage_empty_date_format()};
             result.date_format = text;
         } else {
-            throw usage_error{"unknown option " + name};
+            throw usage_error{texts::usage_unknown_option(name)};
         }
     }
     if (result.help) return result;
     if (result.profile && result.kind && *result.kind != file_kind::custom && *result.kind != file_kind::automatic)
-        throw usage_error{"--profile reads a custom statement; it does not go with another --kind"};
+        throw usage_error{texts::usage_profile_with_kind()};
     if (result.show.months && !result.show.headers && !result.months)
-        throw usage_error{"--show months needs --months FOLDER"};
+        throw usage_error{texts::usage_months_without_folder()};
     if (!result.months) result.show.months = false;
-    if (files.empty()) throw usage_error{"no statement file given"};
-    if (files.size() > 1) throw usage_error{"only one statement file may be given"};
+    if (files.empty()) throw usage_error{texts::usage_no_file()};
+    if (files.size() > 1) throw usage_error{texts::usage_one_file()};
     result.file = files.front();
     return result;
 }
@@ -315,7 +322,7 @@ void categorise_undefined(statement_session& session) {
     const rule_set set(rules.rules);
     const learned_index index(learned.memory);
     const bank_statement& statement = *session.statement();
-    statement_session::compound_edit all(session, "Categorise");
+    statement_session::compound_edit all(session, texts::categorise_edit());
     for (const proposal& p : propose_undefined(statement.lines(), set, index, load_default_currency())) {
         if (!p.checked) continue;
         session.set_category(p.line, p.category);
@@ -558,15 +565,22 @@ int main(int argc, char** argv) {
     // before a failure's message and at exit.
     static char error_buffer[1 << 16];
     std::setvbuf(stderr, error_buffer, _IOFBF, sizeof error_buffer);
+#ifdef LUMVEX_SYSTEM_REGIONAL
+    // The messages in the user's language; the advice and the labels in English unless asked.
+    ui::translate_report(executable_folder(), std::nullopt);
+#endif
     options opts;
     try {
         opts = parse_options(argc, argv);
     } catch (const usage_error& e) {
         print_failure("lumvex-report: " + e.message);
-        std::fputs(usage_line, stderr);
-        std::fputs("Try 'lumvex-report --help' for more information.\n", stderr);
+        print_failure(texts::usage_line());
+        print_failure(texts::usage_try_help());
         return 2;
     }
+#ifdef LUMVEX_SYSTEM_REGIONAL
+    if (opts.language) ui::translate_report(executable_folder(), opts.language);
+#endif
     if (opts.help) return write_stdout(help_text) ? 0 : 1;
 
     std::string out;
@@ -574,7 +588,7 @@ int main(int argc, char** argv) {
         out = report(opts);
     } catch (const usage_error& e) {
         print_failure("lumvex-report: " + e.message);
-        std::fputs(usage_line, stderr);
+        print_failure(texts::usage_line());
         return 2;
     } catch (const std::bad_alloc&) {
         print_failure(out_of_memory_message());
@@ -584,7 +598,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!write_stdout(out)) {
-        print_failure("Unable to write to standard output");
+        print_failure(texts::standard_output_unwritten());
         return 1;
     }
     return 0;

@@ -88,6 +88,12 @@ void desktop_state::set_folder_for(const QString& dialog, const QString& folder)
     changed();
 }
 
+void desktop_state::set_language(const QString& language) {
+    if (language == language_) return;
+    language_ = language;
+    changed();
+}
+
 void desktop_state::set_window_layout(const QByteArray& geometry, const QList<QByteArray>& splitters) {
     if (geometry == geometry_ && splitters == splitters_) return;
     geometry_ = geometry;
@@ -105,8 +111,9 @@ QByteArray desktop_state::to_json() const {
     for (const QByteArray& s : splitters_) splitters.append(QString::fromLatin1(s.toBase64()));
     const QJsonObject window{{QStringLiteral("geometry"), QString::fromLatin1(geometry_.toBase64())},
                              {QStringLiteral("splitters"), splitters}};
-    const QJsonObject root{
+    QJsonObject root{
         {QStringLiteral("recent"), recent}, {QStringLiteral("folders"), folders}, {QStringLiteral("window"), window}};
+    if (!language_.isEmpty()) root.insert(QStringLiteral("language"), language_);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -115,6 +122,7 @@ void desktop_state::read_json(const QByteArray& text) {
     folders_.clear();
     geometry_.clear();
     splitters_.clear();
+    language_.clear();
     const QJsonObject root = QJsonDocument::fromJson(text).object();
     // Each part that is not as written is left at its default; the rest is kept.
     for (const QJsonValue& value : root.value(QStringLiteral("recent")).toArray()) {
@@ -132,6 +140,7 @@ void desktop_state::read_json(const QByteArray& text) {
     geometry_ = QByteArray::fromBase64(window.value(QStringLiteral("geometry")).toString().toLatin1());
     for (const QJsonValue& value : window.value(QStringLiteral("splitters")).toArray())
         splitters_.append(QByteArray::fromBase64(value.toString().toLatin1()));
+    language_ = root.value(QStringLiteral("language")).toString();
 }
 
 void desktop_state::changed() {

@@ -40,6 +40,10 @@ public:
     [[nodiscard]] QString folder_for(const QString& dialog) const { return folders_.value(dialog); }
     void set_folder_for(const QString& dialog, const QString& folder);
 
+    // The language chosen under Preferences ("af", "de", "en"); empty for the system's.
+    [[nodiscard]] const QString& language() const { return language_; }
+    void set_language(const QString& language);
+
     [[nodiscard]] const QByteArray& window_geometry() const { return geometry_; }
     [[nodiscard]] const QList<QByteArray>& splitter_states() const { return splitters_; }
     void set_window_layout(const QByteArray& geometry, const QList<QByteArray>& splitters);
@@ -56,6 +60,7 @@ private:
     QMap<QString, QString> folders_;
     QByteArray geometry_;
     QList<QByteArray> splitters_;
+    QString language_;
 };
 
 }  // namespace lumvex::ui

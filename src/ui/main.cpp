@@ -15,6 +15,7 @@
 #include "ui/desktop_state.h"
 #include "ui/remembering_dialogs.h"
 #include "ui/system_regional.h"
+#include "ui/translation.h"
 #include "ui/user_dialogs.h"
 #include "ui/view_category_editor.h"
 #include "ui/view_currency_selector.h"
@@ -85,6 +86,12 @@ int main(int argc, char** argv) {
 
     lumvex::ui::qt_user_dialogs qt_dialogs;
     lumvex_application app(argc, argv, qt_dialogs);
+    // The language before any text: the one chosen under Preferences, else the system's.
+    lumvex::ui::desktop_state state(lumvex::ui::desktop_state::default_file());
+    lumvex::ui::program_translation translation;
+    translation.load(lumvex::ui::resolve_language(state.language(), QLocale::system().uiLanguages()),
+                     lumvex::ui::translations_folder(QCoreApplication::applicationDirPath()));
+    translation.install_on_application();
     // Qt has taken its own options out by now.
     const lumvex::ui::command_line line = lumvex::ui::parse_command_line(QCoreApplication::arguments());
     if (bad_or_done(line)) return exit_code;
@@ -93,7 +100,6 @@ int main(int argc, char** argv) {
         lumvex::set_regional(lumvex::ui::system_regional_settings());
         lumvex::use_settings_locations(lumvex::ui::program_settings_locations());
         if (line.settings) lumvex::set_settings_file(line.settings->toStdString());
-        lumvex::ui::desktop_state state(lumvex::ui::desktop_state::default_file());
         // Every file dialog opens where it last chose a file.
         lumvex::ui::remembering_dialogs dialogs(qt_dialogs, state);
 

@@ -125,6 +125,9 @@ public:
     // "Recent statements": loads entry index again the way it was loaded first.
     void recent_itemClick(int index);
     void Clearrecent1Click();
+    // Preferences -> Language: code is "af", "de", "en", or empty for the system's language. The
+    // choice is remembered in the state file and takes effect at the next start.
+    void languageClick(const QString& code);
 
     // Loads a file without a dialog, as the load command of its kind does (the command line, the
     // recent list, a file dropped on the window). A file that is not there or cannot be read gets
@@ -199,6 +202,7 @@ public:
     [[nodiscard]] QAction* undo_item() const { return undo_item_; }
     [[nodiscard]] QAction* redo_item() const { return redo_item_; }
     [[nodiscard]] QMenu* recent_menu() const { return recent_menu_; }
+    [[nodiscard]] QMenu* language_menu() const { return language_menu_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -252,6 +256,8 @@ private:
     std::optional<calibration> offered_profile(const std::string& path);
     // The recent list and dropped files.
     void build_desktop_habits(QMenu* file);
+    void build_language_menu(QMenu* preferences);
+    void check_language();
     void fill_recent_menu();
     void remember_statement(const std::string& path, statement_kind kind);
     void remember_layout();
@@ -289,6 +295,7 @@ private:
     QAction* undo_item_ = nullptr;
     QAction* redo_item_ = nullptr;
     QMenu* recent_menu_ = nullptr;
+    QMenu* language_menu_ = nullptr;
     QLabel* status_file_ = nullptr;
     QLabel* status_lines_ = nullptr;
     QLabel* status_selection_ = nullptr;

@@ -3,6 +3,7 @@
 // between runs.
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -13,6 +14,7 @@
 #include <QUrl>
 
 #include "platform/errors.h"
+#include "ui/translation.h"
 #include "ui/view_main.h"
 #include "ui/view_main_commands.h"
 
@@ -55,8 +57,46 @@ void Tform_main::build_desktop_habits(QMenu* file) {
     setAcceptDrops(true);
 }
 
+void Tform_main::build_language_menu(QMenu* preferences) {
+    preferences->addSeparator()->setObjectName("N5");
+    language_menu_ = preferences->addMenu(tr("Language"));
+    language_menu_->setObjectName("Language1");
+    language_menu_->menuAction()->setObjectName("Language1");
+    auto* group = new QActionGroup(language_menu_);
+    const auto add = [&](const QString& code, const QString& caption) {
+        QAction* item = language_menu_->addAction(caption);
+        item->setObjectName(code.isEmpty() ? QStringLiteral("language_system") : QStringLiteral("language_") + code);
+        item->setData(code);
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, code] { languageClick(code); });
+    };
+    add(QString(), tr("System language"));
+    language_menu_->addSeparator();
+    // Each language in its own name, so that a user who cannot read the present one finds theirs.
+    add(QStringLiteral("en"), QStringLiteral("English"));
+    for (const shipped_language& language : shipped_languages())
+        add(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
+    check_language();
+}
+
+void Tform_main::check_language() {
+    for (QAction* item : language_menu_->actions())
+        if (item->isCheckable()) item->setChecked(item->data().toString() == state_->language());
+}
+
+void Tform_main::languageClick(const QString& code) {
+    run_command(dialogs_, this, [&] {
+        if (code == state_->language()) return;
+        state_->set_language(code);
+        check_language();
+        dialogs_.information(this, tr("The language changes when Lumvex++ starts again."));
+    });
+}
+
 void Tform_main::set_desktop_state(desktop_state& state) {
     state_ = &state;
+    check_language();
     if (!state.window_geometry().isEmpty()) restoreGeometry(state.window_geometry());
     const QList<QSplitter*> splitters = findChildren<QSplitter*>();
     const QList<QByteArray>& saved = state.splitter_states();

@@ -292,6 +292,7 @@ void Tform_main::build_menus() {
     add_command(preferences, "Financialvehicles1", tr("Financial vehicles..."), QKeySequence("Ctrl+F"),
                 &Tform_main::Financialvehicles1Click);
     add_command(preferences, "Rules1", tr("Categorising rules..."), QKeySequence("Ctrl+R"), &Tform_main::Rules1Click);
+    build_language_menu(preferences);
 
     add_command(file, "Saveasbinary1", tr("Save as categorised..."), QKeySequence("F2"),
                 &Tform_main::Saveasbinary1Click);
