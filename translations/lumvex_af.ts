@@ -5,1536 +5,1566 @@
     <name>Command line</name>
     <message>
         <source>Start with FILE loaded as a custom statement, under the stored calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin met LÊER gelaai as &apos;n eie staat, gelees met die gestoorde kalibrasie.</translation>
     </message>
     <message>
         <source>Lumvex++: personal cash-flow analysis of a month&apos;s bank statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumvex++: persoonlike kontantvloei-ontleding van &apos;n maand se bankstaat.</translation>
     </message>
     <message>
         <source>Start with this statement loaded: a .tvln file as a categorised statement, any other file as a Standard Bank statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin met hierdie staat gelaai: &apos;n .tvln-lêer as &apos;n gekategoriseerde staat, enige ander lêer as &apos;n Standard Bank-staat.</translation>
     </message>
     <message>
         <source>Give one statement file, or --custom FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gee een staatlêer, of --custom LÊER.</translation>
     </message>
     <message>
         <source>Try &apos;lumvex --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer &apos;lumvex --help&apos; vir meer inligting.</translation>
     </message>
     <message>
         <source>Use the settings file PATH, of any name, or the config.ini of the folder PATH, instead of the usual one; the learned categories live beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik die instellingslêer PAD (met enige naam) of die config.ini in die gids PAD in plaas van die gewone een; die aangeleerde kategorieë lê langsaan.</translation>
     </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanselleer</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lysindeks buite grense (%1)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is nie &apos;n geldige heelgetal nie</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is nie &apos;n geldige desimale getal nie</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige datum</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie na %1 skryf nie</translation>
     </message>
     <message>
         <source>Unable to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie %1 oopmaak nie</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid categorised statement file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is nie &apos;n geldige lêer van &apos;n gekategoriseerde staat nie</translation>
     </message>
     <message>
         <source>A setting may not hold a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n Instelling mag nie &apos;n reëlbreuk bevat nie</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid settings section name</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is nie &apos;n geldige naam van &apos;n instellingsafdeling nie</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid settings key</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is nie &apos;n geldige instellingsleutel nie</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large to be read as a statement</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is te groot om as &apos;n staat gelees te word</translation>
     </message>
     <message>
         <source>A text of a statement line may not pass 4 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n Teks van &apos;n staatlyn mag nie 4 GiB oorskry nie</translation>
     </message>
     <message>
         <source>Unable to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie %1 lees nie</translation>
     </message>
     <message>
         <source>&apos;%1&apos; could not be read whole, so it is not saved: its categorised file stays as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; kon nie heeltemal gelees word nie en word dus nie gestoor nie: sy gekategoriseerde lêer bly soos dit was</translation>
     </message>
     <message>
         <source>Unreadable date &apos;%1&apos;: kept unless you change it</source>
-        <translation type="unfinished"></translation>
+        <translation>Onleesbare datum &apos;%1&apos;: dit bly tensy u dit verander</translation>
     </message>
     <message>
         <source>There is not enough memory to complete the command; nothing has been changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Daar is nie genoeg geheue om die opdrag te voltooi nie; niks is verander nie</translation>
     </message>
     <message>
         <source>The currency may be at most %1 bytes long</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geldeenheid mag hoogstens %1 grepe lank wees</translation>
     </message>
     <message>
         <source>A category name may be at most %1 bytes long</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n Kategorienaam mag hoogstens %1 grepe lank wees</translation>
     </message>
     <message>
         <source>A description may be at most %1 bytes long</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n Beskrywing mag hoogstens %1 grepe lank wees</translation>
     </message>
     <message>
         <source>No statement has been loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen staat is gelaai nie</translation>
     </message>
     <message>
         <source>Uncatogorised statement has been loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongekategoriseerde staat is gelaai</translation>
     </message>
     <message>
         <source>Binary statement has been loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekategoriseerde staat is gelaai</translation>
     </message>
     <message>
         <source>Binary statement was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekategoriseerde staat is gestoor</translation>
     </message>
     <message>
         <source>Statement has been cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Staat is leeggemaak</translation>
     </message>
     <message>
         <source>Line was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyn is verwyder</translation>
     </message>
     <message>
         <source>%1 lines were removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lyne is verwyder</translation>
     </message>
     <message>
         <source>No more undefined categories were found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verdere ongedefinieerde kategorieë is gevind nie</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Is u seker u wil hierdie lyn verwyder</translation>
     </message>
     <message>
         <source>Are you sure you want to remove these %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Is u seker u wil hierdie %1 lyne verwyder</translation>
     </message>
     <message>
         <source>Are you sure you want to clear this statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Is u seker u wil hierdie staat leegmaak</translation>
     </message>
     <message>
         <source>Comment item</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewer kommentaar op lyn</translation>
     </message>
     <message>
         <source>What comment would you like to add to this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Watter opmerking wil u by hierdie lyn voeg?</translation>
     </message>
     <message>
         <source>Save the categorised statement before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor die gekategoriseerde staat voor u toemaak?</translation>
     </message>
     <message>
         <source>Save the categorised statement before loading another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor die gekategoriseerde staat voor u &apos;n ander laai?</translation>
     </message>
     <message>
         <source>Save the categorised statement before clearing it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor die gekategoriseerde staat voor u dit leegmaak?</translation>
     </message>
     <message>
         <source>You renamed %1. Should the lines of the loaded statement follow the rename?</source>
-        <translation type="unfinished"></translation>
+        <translation>U het %1 hernoem. Moet die lyne van die gelaaide staat die nuwe naam volg?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; na &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Custom statement calibration set for the selected statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrasie van die eie staat vir die gekose staat gestel</translation>
     </message>
     <message>
         <source>Custom statement calibration was cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrasie van die eie staat is deur die gebruiker gekanselleer</translation>
     </message>
     <message>
         <source>Categories were saved. New categories were loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieë is gestoor. Die nuwe kategorieë is gelaai</translation>
     </message>
     <message>
         <source>Category editing was cancelled by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysiging van kategorieë is deur die gebruiker gekanselleer</translation>
     </message>
     <message>
         <source>Financial vehicles were saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleggingsvoertuie is gestoor</translation>
     </message>
     <message>
         <source>Financial vehicle editing was cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysiging van beleggingsvoertuie is deur die gebruiker gekanselleer</translation>
     </message>
     <message>
         <source>Default currency has been updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstekgeldeenheid is bygewerk</translation>
     </message>
     <message>
         <source>No change was made to the default currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verstekgeldeenheid is nie verander nie</translation>
     </message>
     <message>
         <source>Adding cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Byvoeging deur die gebruiker gekanselleer</translation>
     </message>
     <message>
         <source>Editing cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysiging deur die gebruiker gekanselleer</translation>
     </message>
     <message>
         <source>Rules were saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reëls is gestoor</translation>
     </message>
     <message>
         <source>Rule editing was cancelled by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysiging van reëls is deur die gebruiker gekanselleer</translation>
     </message>
     <message>
         <source>Categorise</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriseer</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg by</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysig</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwyder</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak leeg</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoem</translation>
     </message>
     <message>
         <source>Categorise undefined lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriseer ongedefinieerde lyne</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 word gelaai</translation>
     </message>
     <message>
         <source>Reading the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Die staat word gelees</translation>
     </message>
     <message>
         <source>Grouping the lines by date and category</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lyne word volgens datum en kategorie gegroepeer</translation>
     </message>
     <message>
         <source>Drawing the charts and writing the advice</source>
-        <translation type="unfinished"></translation>
+        <translation>Die grafieke en die advies word opgestel</translation>
     </message>
     <message>
         <source>Your advice has been saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U advies is in %1 gestoor</translation>
     </message>
     <message>
         <source>About Lumvex++</source>
-        <translation type="unfinished"></translation>
+        <translation>Oor Lumvex++</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergawe %1</translation>
     </message>
     <message>
         <source>Reads your bank statements, sorts your income and spending into categories, and advises you on your budget, your savings and your investments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lees u bankstate, sorteer u inkomste en uitgawes in kategorieë, en adviseer u oor u begroting, u spaargeld en u beleggings.</translation>
     </message>
     <message>
         <source>Qt version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt-weergawe %1</translation>
     </message>
     <message>
         <source>Settings: %1 (beside the program)</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellings: %1 (langs die program)</translation>
     </message>
     <message>
         <source>Settings: %1 (in your configuration folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellings: %1 (in u konfigurasiegids)</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestig</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Inligting</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarskuwing</translation>
     </message>
     <message>
         <source>Category Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieë wysig</translation>
     </message>
     <message>
         <source>Currency Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldeenheid kies</translation>
     </message>
     <message>
         <source>Financial Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleggingsvoertuie</translation>
     </message>
     <message>
         <source>Statement Item Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Staatlyn wysig</translation>
     </message>
     <message>
         <source>Custom Statement Configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Eie staat kalibreer</translation>
     </message>
     <message>
         <source>Categorising Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriseringsreëls</translation>
     </message>
     <message>
         <source>Categorise Undefined Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriseer ongedefinieerde lyne</translation>
     </message>
     <message>
         <source>Load bank statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Laai bankstaat</translation>
     </message>
     <message>
         <source>Load custom bank statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Laai eie bankstaat</translation>
     </message>
     <message>
         <source>Load cash flow file</source>
-        <translation type="unfinished"></translation>
+        <translation>Laai kontantvloeilêer</translation>
     </message>
     <message>
         <source>Configure a custom statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreer &apos;n eie staat</translation>
     </message>
     <message>
         <source>Save Advice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor advies</translation>
     </message>
     <message>
         <source>Comma Seperated File (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommageskeide lêer (*.csv)</translation>
     </message>
     <message>
         <source>Cash Flow File (*.tvln)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontantvloeilêer (*.tvln)</translation>
     </message>
     <message>
         <source>Text File (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekslêer (*.txt)</translation>
     </message>
     <message>
         <source>(no profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen profiel)</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuwe profiel</translation>
     </message>
     <message>
         <source>Rename profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoem profiel</translation>
     </message>
     <message>
         <source>Save as profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor as profiel</translation>
     </message>
     <message>
         <source>Name of the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van die profiel</translation>
     </message>
     <message>
         <source>The field separator must be one character</source>
-        <translation type="unfinished"></translation>
+        <translation>Die veldskeier moet een karakter wees</translation>
     </message>
     <message>
         <source>Delete the profile &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrap die profiel &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>%1. Store the calibration all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Stoor die kalibrasie tog?</translation>
     </message>
     <message>
         <source>Proposed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorstel: %1</translation>
     </message>
     <message>
         <source>%1 line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lyn</translation>
     </message>
     <message>
         <source>%1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lyne</translation>
     </message>
     <message>
         <source>The heading of this file matches the calibration profile &apos;%1&apos;. Read it with that profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die opskrif van hierdie lêer pas by die kalibrasieprofiel &apos;%1&apos;. Lees dit met daardie profiel?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; holds two decimal separators</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; bevat twee desimaalskeiers</translation>
     </message>
     <message>
         <source>Both the debit &apos;%1&apos; and the credit &apos;%2&apos; are filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide die debiet &apos;%1&apos; en die krediet &apos;%2&apos; is ingevul</translation>
     </message>
     <message>
         <source>The row has no column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ry het geen kolom %1 nie</translation>
     </message>
     <message>
         <source>&apos;%1&apos; does not fit the date pattern &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; pas nie by die datumpatroon &apos;%2&apos; nie</translation>
     </message>
     <message>
         <source>The bytes of this row are not valid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die grepe van hierdie ry is nie geldige %1 nie</translation>
     </message>
     <message>
         <source>There is no calibration profile named &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Daar is geen kalibrasieprofiel met die naam &apos;%1&apos; nie</translation>
     </message>
     <message>
         <source>A profile needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n Profiel het &apos;n naam nodig</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot name a profile: a line break or &apos;]&apos; is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; kan nie &apos;n profiel benoem nie: &apos;n reëlbreuk of &apos;]&apos; word nie toegelaat nie</translation>
     </message>
     <message>
         <source>There is already a profile named &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Daar is reeds &apos;n profiel met die naam &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; in %2 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; in %2 is nie &apos;n heelgetal nie</translation>
     </message>
     <message>
         <source>A category needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n Kategorie het &apos;n naam nodig</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is already in the category list</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is reeds in die kategorielys</translation>
     </message>
     <message>
         <source>A financial vehicle needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n Beleggingsvoertuig het &apos;n naam nodig</translation>
     </message>
     <message>
         <source>The currency cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geldeenheid mag nie leeg wees nie</translation>
     </message>
     <message>
         <source>Row %1 of &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ry %1 van &apos;%2&apos;: %3</translation>
     </message>
     <message>
         <source>Record %1 of &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord %1 van &apos;%2&apos;: %3</translation>
     </message>
     <message>
         <source>A rule needs a text to match</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n Reël het &apos;n soekteks nodig</translation>
     </message>
     <message>
         <source>A rule needs a category</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n Reël het &apos;n kategorie nodig</translation>
     </message>
     <message>
         <source>The lowest amount of a rule is above its highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Die laagste bedrag van &apos;n reël is bo sy hoogste</translation>
     </message>
     <message>
         <source>Invalid regular expression: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige gereelde uitdrukking: %1</translation>
     </message>
     <message>
         <source>Rule %1 was not loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reël %1 is nie gelaai nie: %2</translation>
     </message>
     <message>
         <source>The entry &apos;%1&apos; of the rules is not a field of a rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Die inskrywing &apos;%1&apos; van die reëls is nie &apos;n veld van &apos;n reël nie</translation>
     </message>
     <message>
         <source>The learned categories in %1 could not be read; the file was set aside as %2 and learning starts afresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aangeleerde kategorieë in %1 kon nie gelees word nie; die lêer is as %2 opsy gesit en die leer begin van voor af</translation>
     </message>
     <message>
         <source>The statement was saved, but the learned categories could not be written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die staat is gestoor, maar die aangeleerde kategorieë kon nie na %1 geskryf word nie</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is held by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; word deur &apos;n ander program gehou</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is held by another program (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; word deur &apos;n ander program gehou (proses %2)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is held by another program (%2, process %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; word deur &apos;n ander program gehou (%2, proses %3)</translation>
     </message>
     <message>
         <source>%1; it has not been changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; dit is nie verander nie</translation>
     </message>
     <message>
         <source>%1. Wait for it? No cancels the save</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Wag daarvoor? Nee kanselleer die stoor</translation>
     </message>
     <message>
         <source>Usage: lumvex-report [options] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: lumvex-report [opsies] LÊER</translation>
     </message>
     <message>
         <source>Try &apos;lumvex-report --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer &apos;lumvex-report --help&apos; vir meer inligting.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende opsie %1</translation>
     </message>
     <message>
         <source>option %1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>opsie %1 neem geen waarde nie</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>opsie %1 het &apos;n waarde nodig</translation>
     </message>
     <message>
         <source>unknown kind &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende soort &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown part to show &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende deel om te wys &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown language &apos;%1&apos; (af, de or en)</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende taal &apos;%1&apos; (af, de of en)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no date of the form YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen datum van die vorm JJJJ-MM-DD nie</translation>
     </message>
     <message>
         <source>the decimal separator must be one character</source>
-        <translation type="unfinished"></translation>
+        <translation>die desimaalskeier moet een karakter wees</translation>
     </message>
     <message>
         <source>the date format must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die datumformaat mag nie leeg wees nie</translation>
     </message>
     <message>
         <source>--profile reads a custom statement; it does not go with another --kind</source>
-        <translation type="unfinished"></translation>
+        <translation>--profile lees &apos;n eie staat; dit gaan nie saam met &apos;n ander --kind nie</translation>
     </message>
     <message>
         <source>--show months needs --months FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>--show months het --months GIDS nodig</translation>
     </message>
     <message>
         <source>no statement file given</source>
-        <translation type="unfinished"></translation>
+        <translation>geen staatlêer gegee nie</translation>
     </message>
     <message>
         <source>only one statement file may be given</source>
-        <translation type="unfinished"></translation>
+        <translation>slegs een staatlêer mag gegee word</translation>
     </message>
     <message>
         <source>Unable to write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie na standaarduitvoer skryf nie</translation>
+    </message>
+    <message>
+        <source>1 line of this statement is also in &apos;%1&apos;</source>
+        <translation>1 lyn van hierdie staat is ook in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 lines of this statement are also in &apos;%2&apos;</source>
+        <translation>%1 lyne van hierdie staat is ook in &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>Output</name>
     <message>
         <source>After excluding the following types of expenses: %1 you will have a monthly profit of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonder die volgende soorte uitgawes: %1 sal u &apos;n maandelikse wins van %2 hê.</translation>
     </message>
     <message>
         <source>By not excluding any types of expenses you will have a monthly profit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonder om enige soort uitgawes uit te sluit, sal u &apos;n maandelikse wins van %1 hê.</translation>
     </message>
     <message>
         <source>By maintaining this expenditure level in the next 6 months you will have a profit of %1 and %2 after 12 months.</source>
-        <translation type="unfinished"></translation>
+        <translation>As u hierdie uitgawevlak die volgende 6 maande handhaaf, sal u &apos;n wins van %1 hê, en %2 na 12 maande.</translation>
     </message>
     <message>
         <source>You have not setup any investment accounts, it is advisable that you do so to maximise the growth of your profits</source>
-        <translation type="unfinished"></translation>
+        <translation>U het geen beleggingsrekeninge opgestel nie; dit is raadsaam om dit te doen om die groei van u wins te maksimeer</translation>
     </message>
     <message>
         <source>Invest your profit in the following financial vehicles: </source>
-        <translation type="unfinished"></translation>
+        <translation>Belê u wins in die volgende beleggingsvoertuie: </translation>
     </message>
     <message>
         <source>* %1: %2 (%3) with a return on investment of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>* %1: %2 (%3) met &apos;n opbrengs op belegging van %4</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n.v.t.</translation>
     </message>
     <message>
         <source>You are over saving, check your investment accounts and reduce some contributions.</source>
-        <translation type="unfinished"></translation>
+        <translation>U spaar meer as u wins; gaan u beleggingsrekeninge na en verminder sommige bydraes.</translation>
     </message>
     <message>
         <source>You have not saved your entire profit. Your total return on investment is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U het nie u hele wins gespaar nie. U totale opbrengs op belegging is: %1</translation>
     </message>
     <message>
         <source>Your total return on investment is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U totale opbrengs op belegging is: %1</translation>
     </message>
     <message>
         <source>After excluding the following types of expenses: %1 you will still have a monthly loss of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonder die volgende soorte uitgawes: %1 sal u steeds &apos;n maandelikse verlies van %2 hê.</translation>
     </message>
     <message>
         <source>By not excluding any types of expenses you will have a monthly loss of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonder om enige soort uitgawes uit te sluit, sal u &apos;n maandelikse verlies van %1 hê.</translation>
     </message>
     <message>
         <source>By maintaining this expenditure level in the next 6 months you will have a loss of %1 and %2 after 12 months.</source>
-        <translation type="unfinished"></translation>
+        <translation>As u hierdie uitgawevlak die volgende 6 maande handhaaf, sal u &apos;n verlies van %1 hê, en %2 na 12 maande.</translation>
     </message>
     <message>
         <source>You are not breaking even on this salary, you should aim for at least a NETT salary of %1 per year</source>
-        <translation type="unfinished"></translation>
+        <translation>Met hierdie salaris kom u nie uit nie; u moet mik na &apos;n NETTO salaris van minstens %1 per jaar</translation>
     </message>
     <message>
         <source>Over %1 days, your rate of expense is %2 per day, meaning that over a period of 365 days, you could spend on average a total of %3. If this is all you spend every month, you will likely spend a total of %4 in 12 months with a rate of expense of approximately %5 per day or %6 per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Oor %1 dae is u uitgawekoers %2 per dag, wat beteken dat u oor &apos;n tydperk van 365 dae gemiddeld &apos;n totaal van %3 kan spandeer. As dit al is wat u elke maand spandeer, sal u waarskynlik &apos;n totaal van %4 in 12 maande spandeer, met &apos;n uitgawekoers van ongeveer %5 per dag of %6 per week</translation>
     </message>
     <message>
         <source>All lines fall on one day, so no rate of expense per day can be given. If this is all you spend every month, you will likely spend a total of %1 in 12 months with a rate of expense of approximately %2 per day or %3 per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Al die lyne val op een dag, dus kan geen uitgawekoers per dag gegee word nie. As dit al is wat u elke maand spandeer, sal u waarskynlik &apos;n totaal van %1 in 12 maande spandeer, met &apos;n uitgawekoers van ongeveer %2 per dag of %3 per week</translation>
     </message>
     <message>
         <source>Follow this budget to meet the projected targets. Budget: </source>
-        <translation type="unfinished"></translation>
+        <translation>Volg hierdie begroting om die geprojekteerde doelwitte te haal. Begroting: </translation>
     </message>
     <message>
         <source>* %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>* %1 vir %2</translation>
     </message>
     <message>
         <source>The total amount spent on this budget will be %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die totale bedrag wat met hierdie begroting spandeer word, sal %1 wees</translation>
     </message>
     <message>
         <source>Profit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wins</translation>
     </message>
     <message>
         <source>Month %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maand %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 this month, %3% above your median month of %4 over the last %5 months</source>
+        <translation>%1: %2 hierdie maand, %3% bo u mediaanmaand van %4 oor die laaste %5 maande</translation>
+    </message>
+    <message>
+        <source>%1: %2 this month, %3% below your median month of %4 over the last %5 months</source>
+        <translation>%1: %2 hierdie maand, %3% onder u mediaanmaand van %4 oor die laaste %5 maande</translation>
+    </message>
+    <message>
+        <source>%1: %2 this month, none in your median month over the last %3 months</source>
+        <translation>%1: %2 hierdie maand, niks in u mediaanmaand oor die laaste %3 maande nie</translation>
+    </message>
+    <message>
+        <source>In a median month you keep %1: %2 in 12 months</source>
+        <translation>In &apos;n mediaanmaand hou u %1 oor: %2 in 12 maande</translation>
+    </message>
+    <message>
+        <source>In a median month you lose %1: %2 in 12 months</source>
+        <translation>In &apos;n mediaanmaand verloor u %1: %2 in 12 maande</translation>
     </message>
 </context>
 <context>
     <name>Tform_categorise_review</name>
     <message>
         <source>Categorise Undefined Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriseer ongedefinieerde lyne</translation>
     </message>
     <message>
         <source>Check the proposals you accept and change any category; nothing changes until you click Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk die voorstelle wat u aanvaar en verander enige kategorie; niks verander voordat u op Pas toe klik nie</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas toe</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrag</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrywing</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk almal</translation>
     </message>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk geen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanselleer</translation>
     </message>
     <message>
         <source>1 undefined line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ongedefinieerde lyn</translation>
     </message>
     <message>
         <source>%1 undefined lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ongedefinieerde lyne</translation>
     </message>
     <message>
         <source>%1, %2 with a category, %3 to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 met &apos;n kategorie, %3 om toe te pas</translation>
     </message>
 </context>
 <context>
     <name>Tform_category_editor</name>
     <message>
         <source>Category Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieë wysig</translation>
     </message>
     <message>
         <source>Use this utility to define your categories relevant to your budget. Click the ok button to save </source>
-        <translation type="unfinished"></translation>
+        <translation>Stel hier die kategorieë van u begroting op. Klik OK om te stoor </translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg by</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Werk by</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwyder</translation>
     </message>
 </context>
 <context>
     <name>Tform_currency_selector</name>
     <message>
         <source>Currency Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldeenheid kies</translation>
     </message>
     <message>
         <source>Use this screen to personalise your currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel hier u geldeenheid in</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldeenheid</translation>
     </message>
 </context>
 <context>
     <name>Tform_custom_statement_configurator</name>
     <message>
-        <source>Comma</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Semicolon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bar |</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bytes as they are</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One signed column</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Debit and credit columns</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Amount and indicator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Regional</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Point .</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comma ,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apostrophe &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ander</translation>
     </message>
     <message>
         <source>Custom Statement Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrasie van eie state</translation>
     </message>
     <message>
         <source>Use this utility to calibrate the reading and interpretation of your bank statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel hier in hoe u bankstaat gelees en vertolk word</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lêernaam</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaai...</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Wys</translation>
     </message>
     <message>
         <source> Profiles </source>
-        <translation type="unfinished"></translation>
+        <translation> Profiele </translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuut...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoem...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrap</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Preview </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor as...</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrag</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrywing</translation>
     </message>
     <message>
         <source>Line Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste lyn</translation>
     </message>
     <message>
         <source>Line End</source>
-        <translation type="unfinished"></translation>
+        <translation>Laaste lyn</translation>
     </message>
     <message>
         <source>Date Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumkolom</translation>
     </message>
     <message>
         <source>Amount Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedragkolom</translation>
     </message>
     <message>
         <source>Year Start Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar vanaf posisie</translation>
     </message>
     <message>
         <source>Year End Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar tot posisie</translation>
     </message>
     <message>
         <source>Month Start Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Maand vanaf posisie</translation>
     </message>
     <message>
         <source>Month End Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Maand tot posisie</translation>
     </message>
     <message>
         <source>Day Start Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag vanaf posisie</translation>
     </message>
     <message>
         <source>Day End Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag tot posisie</translation>
     </message>
     <message>
         <source>Description Columns</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Reading </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrywingskolomme</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spreadsheet fields</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An empty field keeps its place and the quotes around a field go</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty: the digit positions of the boxes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date Pattern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To the end, less</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Amounts </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Credit Column</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Debit Column</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Debit Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Indicator Column</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decimal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thousands</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Currency and sign forms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A currency symbol or code, (45.30) and 45.30- as negatives, CR and DR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flip the sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik</translation>
     </message>
     <message>
         <source> Samples </source>
-        <translation type="unfinished"></translation>
+        <translation> Voorbeelde </translation>
     </message>
     <message>
         <source>Amount Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld bedrag</translation>
     </message>
     <message>
         <source>Date Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld datum</translation>
     </message>
     <message>
         <source>Year Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld jaar</translation>
     </message>
     <message>
         <source>Month Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld maand</translation>
     </message>
     <message>
         <source>Day Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld dag</translation>
     </message>
     <message>
         <source>Description Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld beskrywing</translation>
     </message>
     <message>
         <source>Comma Seperated Values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommageskeide waardes (*.csv)</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lees</translation>
+    </message>
+    <message>
+        <source>Amounts</source>
+        <translation>Bedrae</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datums</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ry</translation>
+    </message>
+    <message>
+        <source>Rows count the file&apos;s non-empty lines from 1, as messages do</source>
+        <translation>Rye tel die lêer se nie-leë reëls vanaf 1, soos die boodskappe</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorskou</translation>
+    </message>
+    <message>
+        <source>No date could be read from this row, so it is dated 31/12/9999</source>
+        <translation>Geen datum kon uit hierdie ry gelees word nie, dus is dit op 31/12/9999 gedateer</translation>
     </message>
 </context>
 <context>
     <name>Tform_financial_vehicles</name>
     <message>
         <source>Financial Investments</source>
-        <translation type="unfinished"></translation>
+        <translation>Finansiële beleggings</translation>
     </message>
     <message>
         <source>Define and keep track of your financial vehicles here</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel u beleggingsvoertuie hier op en hou hulle dop</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiendom</translation>
     </message>
     <message>
         <source>Equities</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandele</translation>
     </message>
     <message>
         <source>Interest Bearing Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Rentedraende rekening</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <source>Original Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronklike koste</translation>
     </message>
     <message>
         <source>Current Value/Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige waarde/prys</translation>
     </message>
     <message>
         <source>Original Purchase Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankoopdatum</translation>
     </message>
     <message>
         <source>Monthly Contribution (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandelikse bydrae (%)</translation>
     </message>
     <message>
         <source> Specific To Share Vehicles </source>
-        <translation type="unfinished"></translation>
+        <translation> Net vir aandele </translation>
     </message>
     <message>
         <source>Dividends p/a</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividende p.j.</translation>
     </message>
     <message>
         <source>No. Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal eenhede</translation>
     </message>
     <message>
         <source>Dividend Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividendopbrengs</translation>
     </message>
     <message>
         <source> Specific To Interest Bearing Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation> Net vir rentedraende rekeninge</translation>
     </message>
     <message>
         <source>Monthly Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandelikse rente</translation>
     </message>
     <message>
         <source>Defined Financial Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgestelde beleggingsvoertuie</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg by</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Werk by</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwyder</translation>
     </message>
 </context>
 <context>
     <name>Tform_item_editor</name>
     <message>
         <source>Item Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyn wysig</translation>
     </message>
     <message>
         <source>Edit your statement directly or create a new statement line to create a custom expenditure list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysig u staat direk of skep nuwe lyne vir &apos;n eie uitgawelys</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrywing</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrag</translation>
     </message>
 </context>
 <context>
     <name>Tform_main</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ontdoen</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ontdoen: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herdoen</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herdoen: %1</translation>
     </message>
     <message>
         <source>No statement loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen staat gelaai nie</translation>
     </message>
     <message>
         <source>1 line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lyn</translation>
     </message>
     <message>
         <source>%1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lyne</translation>
     </message>
     <message>
         <source>Selected: %1 %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekies: %1 %2 in %3</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongestoorde veranderinge</translation>
     </message>
     <message>
         <source> (custom)</source>
-        <translation type="unfinished"></translation>
+        <translation> (eie)</translation>
     </message>
     <message>
         <source>Recent statements</source>
-        <translation type="unfinished"></translation>
+        <translation>Onlangse state</translation>
     </message>
     <message>
         <source>Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak lys leeg</translation>
     </message>
     <message>
         <source>My Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>My staat</translation>
     </message>
     <message>
         <source>Right click on a statement line to categorise that item or attach a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Regskliek op &apos;n lyn om dit te kategoriseer of &apos;n opmerking by te voeg</translation>
     </message>
     <message>
         <source>Select next undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies volgende ongedefinieerde</translation>
     </message>
     <message>
         <source>Categorise undefined lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriseer ongedefinieerde lyne...</translation>
     </message>
     <message>
         <source>Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Raadgewer</translation>
     </message>
     <message>
         <source>This window provides you with advice regarding the improvement of your cash flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier kry u advies oor hoe om u kontantvloei te verbeter</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor...</translation>
     </message>
     <message>
         <source>Visualiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafieke</translation>
     </message>
     <message>
         <source>Right click on the projection chart to exclude certain expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Regskliek op die projeksie om uitgawes uit te sluit</translation>
     </message>
     <message>
         <source>Projections</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeksies</translation>
     </message>
     <message>
         <source>My Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>My begroting</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieë</translation>
     </message>
     <message>
         <source>Income/Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkomste/uitgawe</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lêer</translation>
     </message>
     <message>
         <source>Comma Seperated Statements</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommageskeide state</translation>
     </message>
     <message>
         <source>Load Standard Bank statement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laai Standard Bank-staat...</translation>
     </message>
     <message>
         <source>Load custom statement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laai eie staat...</translation>
     </message>
     <message>
         <source>Custom statement configurator...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreer eie staat...</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeure</translation>
     </message>
     <message>
         <source>Category editor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysig kategorieë...</translation>
     </message>
     <message>
         <source>Currency selector....</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies geldeenheid...</translation>
     </message>
     <message>
         <source>Financial vehicles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleggingsvoertuie...</translation>
     </message>
     <message>
         <source>Categorising rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriseringsreëls...</translation>
     </message>
     <message>
         <source>Save as categorised...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor as gekategoriseer...</translation>
     </message>
     <message>
         <source>Load categorised statement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laai gekategoriseerde staat...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oor...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlaat</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wysig</translation>
     </message>
     <message>
         <source>Comment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking...</translation>
     </message>
     <message>
         <source>Make a rule from this line...</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak &apos;n reël van hierdie lyn...</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg by...</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysig...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwyder</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak leeg</translation>
     </message>
     <message>
         <source>Exclude</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit uit</translation>
     </message>
     <message>
         <source>%1 (suggested)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (voorgestel)</translation>
     </message>
     <message>
         <source>Find lines by description, comment or category (/ or Ctrl+K)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soek lyne volgens beskrywing, opmerking of kategorie (/ of Ctrl+K)</translation>
     </message>
     <message>
         <source>%1 found, total %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gevind, totaal %2 %3</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelseltaal</translation>
     </message>
     <message>
         <source>The language changes when Lumvex++ starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die taal verander wanneer Lumvex++ weer begin.</translation>
+    </message>
+    <message>
+        <source>Reading months: %1 of %2 files</source>
+        <translation>Maande word gelees: %1 van %2 lêers</translation>
+    </message>
+    <message>
+        <source>Months...</source>
+        <translation>Maande...</translation>
+    </message>
+    <message>
+        <source>Months folder...</source>
+        <translation>Gids van die maande...</translation>
+    </message>
+    <message>
+        <source>1 file of the months left out</source>
+        <translation>1 lêer van die maande uitgelaat</translation>
+    </message>
+    <message>
+        <source>%1 files of the months left out</source>
+        <translation>%1 lêers van die maande uitgelaat</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Uitgelaat: %1</translation>
+    </message>
+    <message>
+        <source>There are no months to show: load a statement, or choose the folder of your saved months with Preferences, Months folder...</source>
+        <translation>Daar is geen maande om te wys nie: laai &apos;n staat, of kies die gids van u gestoorde maande onder Voorkeure, Gids van die maande...</translation>
+    </message>
+    <message>
+        <source>Months folder</source>
+        <translation>Gids van die maande</translation>
+    </message>
+</context>
+<context>
+    <name>Tform_months</name>
+    <message>
+        <source>Months</source>
+        <translation>Maande</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Van</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Tot</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrywing</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;text</source>
+        <translation>Kopieer as &amp;teks</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;CSV</source>
+        <translation>Kopieer as &amp;CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Maak toe</translation>
+    </message>
+    <message>
+        <source>Months of %1</source>
+        <translation>Maande van %1</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Uitgelaat: %1</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediaan</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Verskil</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Persent</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Inkomste</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Uitgawe</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>The month compared with the others</source>
+        <translation>Die maand vergeleke met die ander</translation>
+    </message>
+    <message>
+        <source>%1: spent by month, median %2</source>
+        <translation>%1: spandeer per maand, mediaan %2</translation>
+    </message>
+    <message>
+        <source>%1 by month, median %2</source>
+        <translation>%1 per maand, mediaan %2</translation>
     </message>
 </context>
 <context>
     <name>Tform_rules_editor</name>
     <message>
         <source>contains</source>
-        <translation type="unfinished"></translation>
+        <translation>bevat</translation>
     </message>
     <message>
         <source>starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>begin met</translation>
     </message>
     <message>
         <source>whole word</source>
-        <translation type="unfinished"></translation>
+        <translation>hele woord</translation>
     </message>
     <message>
         <source>regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>gereelde uitdrukking</translation>
     </message>
     <message>
         <source>income and expense</source>
-        <translation type="unfinished"></translation>
+        <translation>inkomste en uitgawe</translation>
     </message>
     <message>
         <source>income only</source>
-        <translation type="unfinished"></translation>
+        <translation>slegs inkomste</translation>
     </message>
     <message>
         <source>expense only</source>
-        <translation type="unfinished"></translation>
+        <translation>slegs uitgawe</translation>
     </message>
     <message>
         <source>Categorising Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriseringsreëls</translation>
     </message>
     <message>
         <source>The first rule that matches a line proposes its category. Click the ok button to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eerste reël wat by &apos;n lyn pas, stel sy kategorie voor. Klik OK om te stoor</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>enige</translation>
     </message>
     <message>
         <source>&amp;Description</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beskrywing</translation>
     </message>
     <message>
         <source>&amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lyne</translation>
     </message>
     <message>
         <source>Amount &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrag &amp;van</translation>
     </message>
     <message>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;tot</translation>
     </message>
     <message>
         <source>&amp;Category</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kategorie</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg by</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Werk by</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwyder</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Op</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Af</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an amount of money</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is nie &apos;n geldbedrag nie</translation>
     </message>
     <message>
         <source>   (rule %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (reël %1)</translation>
     </message>
     <message>
         <source>Matches 1 line of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas by 1 lyn van die staat</translation>
     </message>
     <message>
         <source>Matches %1 lines of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas by %1 lyne van die staat</translation>
     </message>
     <message>
         <source>; 1 is taken by an earlier rule</source>
-        <translation type="unfinished"></translation>
+        <translation>; 1 word deur &apos;n vroeëre reël geneem</translation>
     </message>
     <message>
         <source>; %1 are taken by earlier rules</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 word deur vroeëre reëls geneem</translation>
     </message>
     <message>
         <source> (the first %1 are listed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (die eerste %1 word gelys)</translation>
+    </message>
+</context>
+<context>
+    <name>statement_tree_model</name>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;A saved month holds this line too: it counts once among the months.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;&apos;n Gestoorde maand bevat ook hierdie lyn: dit tel een keer onder die maande.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

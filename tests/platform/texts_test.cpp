@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct fill_case {
     std::vector<std::string> values;
     const char* filled;
 };
+
+void PrintTo(const fill_case& c, std::ostream* out) { *out << c.name; }
 
 class texts_fill : public ::testing::TestWithParam<fill_case> {};
 
