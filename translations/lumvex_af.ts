@@ -621,6 +621,10 @@
         <source>%1 lines of this statement are also in &apos;%2&apos;</source>
         <translation>%1 lyne van hierdie staat is ook in &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>unknown date order &apos;%1&apos; (day-first or month-first)</source>
+        <translation>onbekende datumvolgorde &apos;%1&apos; (day-first of month-first)</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>

@@ -621,6 +621,10 @@
         <source>%1 lines of this statement are also in &apos;%2&apos;</source>
         <translation>%1 Zeilen dieses Kontoauszugs stehen auch in „%2“</translation>
     </message>
+    <message>
+        <source>unknown date order &apos;%1&apos; (day-first or month-first)</source>
+        <translation>unbekannte Datumsreihenfolge „%1“ (day-first oder month-first)</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
