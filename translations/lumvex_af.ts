@@ -625,6 +625,26 @@
         <source>unknown date order &apos;%1&apos; (day-first or month-first)</source>
         <translation>onbekende datumvolgorde &apos;%1&apos; (day-first of month-first)</translation>
     </message>
+    <message>
+        <source>Open statement</source>
+        <translation>Maak staat oop</translation>
+    </message>
+    <message>
+        <source>Statements (*.csv *.ofx *.qfx *.qif *.xml *.txt *.tvln)</source>
+        <translation>State (*.csv *.ofx *.qfx *.qif *.xml *.txt *.tvln)</translation>
+    </message>
+    <message>
+        <source>Choose the account</source>
+        <translation>Kies die rekening</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds the statements of several accounts: %2. Which one is to be read?</source>
+        <translation>&apos;%1&apos; bevat die state van verskeie rekeninge: %2. Watter een moet gelees word?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not tell whether its dates are day/month or month/day. Are they day/month? (No: month/day)</source>
+        <translation>&apos;%1&apos; wys nie of sy datums dag/maand of maand/dag is nie. Is hulle dag/maand? (Nee: maand/dag)</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -1364,6 +1384,10 @@
     <message>
         <source>Months folder</source>
         <translation>Gids van die maande</translation>
+    </message>
+    <message>
+        <source>Open statement...</source>
+        <translation>Maak staat oop...</translation>
     </message>
 </context>
 <context>

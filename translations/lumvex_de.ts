@@ -625,6 +625,26 @@
         <source>unknown date order &apos;%1&apos; (day-first or month-first)</source>
         <translation>unbekannte Datumsreihenfolge „%1“ (day-first oder month-first)</translation>
     </message>
+    <message>
+        <source>Open statement</source>
+        <translation>Kontoauszug öffnen</translation>
+    </message>
+    <message>
+        <source>Statements (*.csv *.ofx *.qfx *.qif *.xml *.txt *.tvln)</source>
+        <translation>Kontoauszüge (*.csv *.ofx *.qfx *.qif *.xml *.txt *.tvln)</translation>
+    </message>
+    <message>
+        <source>Choose the account</source>
+        <translation>Konto wählen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds the statements of several accounts: %2. Which one is to be read?</source>
+        <translation>„%1“ enthält die Kontoauszüge mehrerer Konten: %2. Welches soll gelesen werden?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not tell whether its dates are day/month or month/day. Are they day/month? (No: month/day)</source>
+        <translation>„%1“ lässt nicht erkennen, ob seine Datumsangaben Tag/Monat oder Monat/Tag sind. Sind sie Tag/Monat? (Nein: Monat/Tag)</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -1364,6 +1384,10 @@
     <message>
         <source>Months folder</source>
         <translation>Ordner der Monate</translation>
+    </message>
+    <message>
+        <source>Open statement...</source>
+        <translation>Kontoauszug öffnen...</translation>
     </message>
 </context>
 <context>
