@@ -645,6 +645,34 @@
         <source>&apos;%1&apos; does not tell whether its dates are day/month or month/day. Are they day/month? (No: month/day)</source>
         <translation>&apos;%1&apos; wys nie of sy datums dag/maand of maand/dag is nie. Is hulle dag/maand? (Nee: maand/dag)</translation>
     </message>
+    <message>
+        <source>Row %1 (line %2) of &apos;%3&apos;: %4</source>
+        <translation>Ry %1 (reël %2) van &apos;%3&apos;: %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no Standard Bank statement lines; for another bank&apos;s layout use the custom statement configurator</source>
+        <translation>&apos;%1&apos; bevat geen Standard Bank-staatlyne nie; kalibreer &apos;n eie staat vir &apos;n ander bank se uitleg</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no statement lines under the calibration; set its rows in the custom statement configurator</source>
+        <translation>&apos;%1&apos; bevat geen staatlyne onder die kalibrasie nie; stel sy rye in by die kalibrasie van die eie staat</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> en nog %1</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date and is dated 31/12/9999: row %1</source>
+        <translation>1 ry het geen leesbare datum nie en is op 31/12/9999 gedateer: ry %1</translation>
+    </message>
+    <message>
+        <source>%1 rows have no readable date and are dated 31/12/9999: rows %2</source>
+        <translation>%1 rye het geen leesbare datum nie en is op 31/12/9999 gedateer: rye %2</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>

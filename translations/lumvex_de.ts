@@ -645,6 +645,34 @@
         <source>&apos;%1&apos; does not tell whether its dates are day/month or month/day. Are they day/month? (No: month/day)</source>
         <translation>„%1“ lässt nicht erkennen, ob seine Datumsangaben Tag/Monat oder Monat/Tag sind. Sind sie Tag/Monat? (Nein: Monat/Tag)</translation>
     </message>
+    <message>
+        <source>Row %1 (line %2) of &apos;%3&apos;: %4</source>
+        <translation>Zeile %1 (Dateizeile %2) von „%3“: %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no Standard Bank statement lines; for another bank&apos;s layout use the custom statement configurator</source>
+        <translation>„%1“ enthält keine Zeilen eines Standard-Bank-Kontoauszugs; für den Aufbau einer anderen Bank kalibrieren Sie einen eigenen Kontoauszug</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no statement lines under the calibration; set its rows in the custom statement configurator</source>
+        <translation>„%1“ enthält mit dieser Kalibrierung keine Kontoauszugszeilen; legen Sie die Zeilen bei der Kalibrierung des eigenen Kontoauszugs fest</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>1 row has no readable date and is dated 31/12/9999: row %1</source>
+        <translation>1 Zeile hat kein lesbares Datum und ist auf den 31/12/9999 datiert: Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 rows have no readable date and are dated 31/12/9999: rows %2</source>
+        <translation>%1 Zeilen haben kein lesbares Datum und sind auf den 31/12/9999 datiert: Zeilen %2</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
