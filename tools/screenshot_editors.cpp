@@ -3,6 +3,7 @@
 // Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
 
 #include <QApplication>
+#include <QLocale>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -39,6 +40,7 @@
 #include "statement/statement_line.h"
 #include "vehicles/Investment_factory.h"
 #include "vehicles/Investment_manager.h"
+#include "ui/translation.h"
 
 using namespace lumvex;
 using namespace lumvex::ui;
@@ -126,6 +128,11 @@ bool save_picture(QWidget& window, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // In the system's language, as the program picks it (LANGUAGE=de, LANG=af_ZA.UTF-8).
+    lumvex::ui::program_translation translation;
+    translation.load(lumvex::ui::resolve_language({}, QLocale::system().uiLanguages()),
+                     lumvex::ui::translations_folder(QCoreApplication::applicationDirPath()));
+    translation.install_on_application();
     const QString out_dir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs")).absolutePath();
     QDir().mkpath(out_dir);
 

@@ -7,6 +7,7 @@
 //   lumvex-screenshot --show [recent|about]       (under Xvfb, then: import -window root shot.png)
 
 #include <QApplication>
+#include <QLocale>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
@@ -35,6 +36,7 @@
 #include "ui/desktop_state.h"
 #include "ui/user_dialogs.h"
 #include "ui/view_main.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -131,6 +133,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    // In the system's language, as the program picks it (LANGUAGE=de, LANG=af_ZA.UTF-8).
+    lumvex::ui::program_translation translation;
+    translation.load(lumvex::ui::resolve_language({}, QLocale::system().uiLanguages()),
+                     lumvex::ui::translations_folder(QCoreApplication::applicationDirPath()));
+    translation.install_on_application();
     QTemporaryDir folder;
     const std::string dir = folder.path().toStdString();
     lumvex::set_program_dir(dir);
