@@ -673,6 +673,10 @@
         <source>%1 rows have no readable date and are dated 31/12/9999: rows %2</source>
         <translation>%1 rye het geen leesbare datum nie en is op 31/12/9999 gedateer: rye %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is too large to be one month, so it is left out of the months</source>
+        <translation>&apos;%1&apos; is te groot om een maand te wees, dus word dit by die maande uitgelaat</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -782,7 +786,7 @@
     </message>
 </context>
 <context>
-    <name>Tform_categorise_review</name>
+    <name>lumvex::ui::Tform_categorise_review</name>
     <message>
         <source>Categorise Undefined Lines</source>
         <translation>Kategoriseer ongedefinieerde lyne</translation>
@@ -841,7 +845,7 @@
     </message>
 </context>
 <context>
-    <name>Tform_category_editor</name>
+    <name>lumvex::ui::Tform_category_editor</name>
     <message>
         <source>Category Editor</source>
         <translation>Kategorieë wysig</translation>
@@ -868,7 +872,7 @@
     </message>
 </context>
 <context>
-    <name>Tform_currency_selector</name>
+    <name>lumvex::ui::Tform_currency_selector</name>
     <message>
         <source>Currency Selector</source>
         <translation>Geldeenheid kies</translation>
@@ -883,7 +887,7 @@
     </message>
 </context>
 <context>
-    <name>Tform_custom_statement_configurator</name>
+    <name>lumvex::ui::Tform_custom_statement_configurator</name>
     <message>
         <source>Other</source>
         <translation>Ander</translation>
@@ -1050,7 +1054,7 @@
     </message>
 </context>
 <context>
-    <name>Tform_financial_vehicles</name>
+    <name>lumvex::ui::Tform_financial_vehicles</name>
     <message>
         <source>Financial Investments</source>
         <translation>Finansiële beleggings</translation>
@@ -1137,7 +1141,7 @@
     </message>
 </context>
 <context>
-    <name>Tform_item_editor</name>
+    <name>lumvex::ui::Tform_item_editor</name>
     <message>
         <source>Item Editor</source>
         <translation>Lyn wysig</translation>
@@ -1164,7 +1168,7 @@
     </message>
 </context>
 <context>
-    <name>Tform_main</name>
+    <name>lumvex::ui::Tform_main</name>
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Ontdoen</translation>
@@ -1419,7 +1423,7 @@
     </message>
 </context>
 <context>
-    <name>Tform_months</name>
+    <name>lumvex::ui::Tform_months</name>
     <message>
         <source>Months</source>
         <translation>Maande</translation>
@@ -1506,7 +1510,7 @@
     </message>
 </context>
 <context>
-    <name>Tform_rules_editor</name>
+    <name>lumvex::ui::Tform_rules_editor</name>
     <message>
         <source>contains</source>
         <translation>bevat</translation>
@@ -1617,7 +1621,7 @@
     </message>
 </context>
 <context>
-    <name>statement_tree_model</name>
+    <name>lumvex::ui::statement_tree_model</name>
     <message>
         <source>&lt;p&gt;&lt;i&gt;A saved month holds this line too: it counts once among the months.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;i&gt;&apos;n Gestoorde maand bevat ook hierdie lyn: dit tel een keer onder die maande.&lt;/i&gt;&lt;/p&gt;</translation>

@@ -6,7 +6,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <atomic>
-#include <cstring>
 
 #include "platform/texts.h"
 #include "ui/report_translation.h"
@@ -64,14 +63,6 @@ QString resolve_language(const QString& chosen, const QStringList& system_langua
         if (is_shipped(code)) return code;
     }
     return QStringLiteral("en");
-}
-
-QString program_translator::translate(const char* context, const char* source, const char* disambiguation,
-                                      int n) const {
-    if (context)
-        if (const char* last = std::strrchr(context, ':'); last && last > context && last[-1] == ':')
-            context = last + 1;
-    return QTranslator::translate(context, source, disambiguation, n);
 }
 
 bool program_translation::load(const QString& language, const QString& folder) {

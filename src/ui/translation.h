@@ -26,14 +26,6 @@ struct shipped_language {
 // of the system's languages that is English or shipped; "en" when none is.
 [[nodiscard]] QString resolve_language(const QString& chosen, const QStringList& system_languages);
 
-// The program's translations, kept by class name: the windows live in a namespace that the
-// translation tools leave out of their contexts, so a context is looked up without it.
-class program_translator : public QTranslator {
-public:
-    [[nodiscard]] QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
-                                    int n = -1) const override;
-};
-
 // The program's and Qt's translators for one language; empty for English.
 class program_translation {
 public:
@@ -54,7 +46,7 @@ public:
 
 private:
     QString language_;
-    program_translator program_;
+    QTranslator program_;
     QTranslator qt_;
 };
 
