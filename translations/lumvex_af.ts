@@ -677,6 +677,30 @@
         <source>&apos;%1&apos; is too large to be one month, so it is left out of the months</source>
         <translation>&apos;%1&apos; is te groot om een maand te wees, dus word dit by die maande uitgelaat</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; is nie &apos;n gewone lêer nie</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large to be read as a settings file</source>
+        <translation>&apos;%1&apos; is te groot om as &apos;n instellingslêer gelees te word</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large to be read as the window&apos;s state</source>
+        <translation>&apos;%1&apos; is te groot om as die venster se toestand gelees te word</translation>
+    </message>
+    <message>
+        <source>Invalid regular expression: the repetition %1 counts beyond %2</source>
+        <translation>Ongeldige gereelde uitdrukking: die herhaling %1 tel verder as %2</translation>
+    </message>
+    <message>
+        <source>Invalid regular expression: too complex (%1 steps compiled, at most %2)</source>
+        <translation>Ongeldige gereelde uitdrukking: te ingewikkeld (%1 stappe saamgestel, hoogstens %2)</translation>
+    </message>
+    <message>
+        <source>The learned categories could not be read, so they are neither used nor changed: %1</source>
+        <translation>Die aangeleerde kategorieë kon nie gelees word nie, dus word hulle nie gebruik of verander nie: %1</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>

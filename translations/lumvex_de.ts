@@ -677,6 +677,30 @@
         <source>&apos;%1&apos; is too large to be one month, so it is left out of the months</source>
         <translation>&apos;%1&apos; ist zu groß für einen Monat und wird bei den Monaten ausgelassen</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a regular file</source>
+        <translation>&apos;%1&apos; ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large to be read as a settings file</source>
+        <translation>&apos;%1&apos; ist zu groß, um als Einstellungsdatei gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large to be read as the window&apos;s state</source>
+        <translation>&apos;%1&apos; ist zu groß, um als Fensterzustand gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>Invalid regular expression: the repetition %1 counts beyond %2</source>
+        <translation>Ungültiger regulärer Ausdruck: die Wiederholung %1 zählt über %2 hinaus</translation>
+    </message>
+    <message>
+        <source>Invalid regular expression: too complex (%1 steps compiled, at most %2)</source>
+        <translation>Ungültiger regulärer Ausdruck: zu komplex (%1 Schritte übersetzt, höchstens %2)</translation>
+    </message>
+    <message>
+        <source>The learned categories could not be read, so they are neither used nor changed: %1</source>
+        <translation>Die gelernten Kategorien konnten nicht gelesen werden und werden daher weder verwendet noch geändert: %1</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
