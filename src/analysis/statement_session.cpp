@@ -351,7 +351,7 @@ std::optional<std::pair<int, int>> statement_session::first_undefined(const stat
                                                                       const filtered_tree* shown) {
     if (shown) return shown->first_named(tree, bank_statement::undefined_name);
     for (int r = 0; r < tree.date_count(); ++r) {
-        const std::vector<int>& categories = tree.date(tree.date_at(r)).categories;
+        const std::span<const int> categories = tree.categories_of(tree.date_at(r));
         for (std::size_t c = 0; c < categories.size(); ++c)
             if (tree.category(categories[c]).text == bank_statement::undefined_name)
                 return std::pair{r, static_cast<int>(c)};

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <span>
 #include <thread>
 #include <unordered_map>
 
@@ -72,19 +73,25 @@ private:
 // the processor's cache; a date with more has them in the grouping table.
 constexpr int walked_nodes = 16;
 
-}  // namespace
+// Each line's date (its root) and category node, with their texts and counts: what both the
+// list of roots and the kept tree are laid out from. Dates and nodes are numbered in the order
+// of their first line; a node's position is its index among its root's.
+struct line_groups {
+    std::deque<std::string> root_texts;
+    std::deque<pending_node> nodes;
+    std::vector<int> node_count;  // of each root
+    std::vector<int> node_of_line;
+};
 
-// Two passes: the first finds each line's root and category node and counts, the second fills
-// lists made to their final size, so that nothing is moved or grown on the way.
-std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
-    std::vector<tree_root> roots;
+line_groups group_lines(const bank_statement& statement) {
+    line_groups out;
     // Two day numbers may give one text (a format without the year), so roots go by the text;
     // the text of a day number is worked out once. Both in flat tables: a day's group is its
     // root, and so is a text's.
     day_roots root_of_day;
     grouping_table root_of_text;
-    std::deque<std::string> texts;   // in place for the table; the roots take them at the end
-    std::deque<pending_node> nodes;  // in place, for the table's keys
+    std::deque<std::string>& texts = out.root_texts;  // in place for the table
+    std::deque<pending_node>& nodes = out.nodes;      // in place, for the table's keys
     grouping_table table;
     std::vector<int> node_of_group;  // the node of each of the table's groups
     const auto add_to_table = [&](int n) {
@@ -93,10 +100,11 @@ std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
     };
     std::vector<int> first_node;  // of each root
     std::vector<int> last_node_of;
-    std::vector<int> node_count;
+    std::vector<int>& node_count = out.node_count;
 
     const auto& lines = statement.lines();
-    std::vector<int> node_of_line(lines.size());
+    std::vector<int>& node_of_line = out.node_of_line;
+    node_of_line.resize(lines.size());
     int last_root = -1;
     std::uint64_t last_day = 0;
     std::string_view last_name;
@@ -116,7 +124,6 @@ std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
             if (root < 0) {
                 texts.push_back(std::move(text));
                 root = root_of_text.find_or_add(texts.back()).first;
-                roots.emplace_back();
                 first_node.push_back(-1);
                 last_node_of.push_back(-1);
                 node_count.push_back(0);
@@ -170,19 +177,28 @@ std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
         ++nodes[static_cast<std::size_t>(node)].lines;
         node_of_line[i] = node;
     }
+    return out;
+}
 
+}  // namespace
+
+// Two passes: the first finds each line's root and category node and counts, the second fills
+// lists made to their final size, so that nothing is moved or grown on the way.
+std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
+    line_groups groups = group_lines(statement);
+    std::vector<tree_root> roots(groups.node_count.size());
     for (std::size_t r = 0; r < roots.size(); ++r) {
-        roots[r].text = std::move(texts[r]);
-        roots[r].categories.resize(static_cast<std::size_t>(node_count[r]));
+        roots[r].text = std::move(groups.root_texts[r]);
+        roots[r].categories.resize(static_cast<std::size_t>(groups.node_count[r]));
     }
-    for (pending_node& n : nodes) {
+    for (pending_node& n : groups.nodes) {
         tree_category& category =
             roots[static_cast<std::size_t>(n.root)].categories[static_cast<std::size_t>(n.position)];
         category.text = std::move(n.text);
         category.lines.reserve(static_cast<std::size_t>(n.lines));
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const pending_node& n = nodes[static_cast<std::size_t>(node_of_line[i])];
+    for (std::size_t i = 0; i < groups.node_of_line.size(); ++i) {
+        const pending_node& n = groups.nodes[static_cast<std::size_t>(groups.node_of_line[i])];
         roots[static_cast<std::size_t>(n.root)].categories[static_cast<std::size_t>(n.position)].lines.push_back(
             static_cast<int>(i));
     }
@@ -208,7 +224,7 @@ namespace {
 // The number of entries of the list, but the one at `skip` (none when skip is the list's size),
 // whose key is below key: where an entry of that key goes among the others, which are in order.
 template <class Key>
-int place_among(const std::vector<int>& list, std::size_t skip, int key, Key&& key_of) {
+int place_among(std::span<const int> list, std::size_t skip, int key, Key&& key_of) {
     std::size_t low = 0;
     std::size_t high = skip < list.size() ? list.size() - 1 : list.size();  // the others
     while (low < high) {
@@ -222,7 +238,7 @@ int place_among(const std::vector<int>& list, std::size_t skip, int key, Key&& k
     return static_cast<int>(low);
 }
 
-void move_entry(std::vector<int>& list, std::size_t from, std::size_t to) {
+void move_entry(std::span<int> list, std::size_t from, std::size_t to) {
     if (from < to)
         std::rotate(list.begin() + static_cast<std::ptrdiff_t>(from),
                     list.begin() + static_cast<std::ptrdiff_t>(from) + 1,
@@ -236,15 +252,51 @@ void move_entry(std::vector<int>& list, std::size_t from, std::size_t to) {
 
 void statement_tree::clear() {
     dates_.clear();
+    date_categories_.clear();
     categories_.clear();
+    category_lines_.clear();
     order_.clear();
     category_of_line_.clear();
     date_of_text_.clear();
+    names_.clear();
+    text_blocks_.clear();
+    text_next_ = nullptr;
+    text_room_ = 0;
     search_.clear();
+}
+
+std::string_view statement_tree::keep_text(std::string_view text) {
+    if (text.size() > text_room_) {
+        const std::size_t size = std::max<std::size_t>(std::size_t{1} << 16, text.size());
+        text_blocks_.push_back(std::make_unique<char[]>(size));
+        text_next_ = text_blocks_.back().get();
+        text_room_ = size;
+    }
+    char* const at = text_next_;
+    std::copy(text.begin(), text.end(), at);
+    text_next_ += text.size();
+    text_room_ -= text.size();
+    return {at, text.size()};
+}
+
+int statement_tree::name_id(std::string_view name) {
+    const int found = names_.find(name);
+    return found >= 0 ? found : names_.find_or_add(keep_text(name)).first;
+}
+
+statement_tree::date_group statement_tree::date(int id) const {
+    const date_node& d = dates_[static_cast<std::size_t>(id)];
+    return {date_of_text_.text(id), date_categories_.at(id), d.lines, d.row};
+}
+
+statement_tree::category_group statement_tree::category(int id) const {
+    const category_node& c = categories_[static_cast<std::size_t>(id)];
+    return {c.name >= 0 ? names_.text(c.name) : std::string_view(), category_lines_.at(id), c.date, c.row};
 }
 
 void statement_tree::rebuild(const bank_statement& statement) {
     // The search text and the grouping both only read the lines: the text is made beside it.
+    clear();
     std::exception_ptr failed;
     std::thread search([&] {
         try {
@@ -254,43 +306,58 @@ void statement_tree::rebuild(const bank_statement& statement) {
         }
     });
     try {
-        assign(build_statement_tree(statement), statement.lines().size());
+        group(statement);
     } catch (...) {
         search.join();
+        clear();
         throw;
     }
     search.join();
-    if (failed) std::rethrow_exception(failed);
+    if (failed) {
+        clear();
+        std::rethrow_exception(failed);
+    }
 }
 
-void statement_tree::assign(std::vector<tree_root> roots, std::size_t line_count) {
-    dates_.clear();
-    categories_.clear();
-    order_.clear();
-    category_of_line_.clear();
-    date_of_text_.clear();
-    dates_.resize(roots.size());
-    order_.resize(roots.size());
-    category_of_line_.assign(line_count, -1);
-    date_of_text_.reserve(roots.size());
-    for (std::size_t r = 0; r < roots.size(); ++r) {
-        date_group& date = dates_[r];
-        date.text = std::move(roots[r].text);
-        date.row = static_cast<int>(r);
+// Laid out from the grouping pass at its final size: every list takes the room it needs, in one
+// block per kind. Categories are numbered by date and row, as the rows first stand.
+void statement_tree::group(const bank_statement& statement) {
+    line_groups groups = group_lines(statement);
+    const std::size_t roots = groups.node_count.size();
+    const std::size_t nodes = groups.nodes.size();
+    dates_.assign(roots, date_node{});
+    order_.resize(roots);
+    date_of_text_.reserve(roots);
+    date_categories_.reserve(roots, nodes);
+    std::vector<int> first_id(roots);
+    int next = 0;
+    for (std::size_t r = 0; r < roots; ++r) {
+        date_of_text_.find_or_add(keep_text(groups.root_texts[r]));
+        dates_[r].row = static_cast<int>(r);
         order_[r] = static_cast<int>(r);
-        date_of_text_.find_or_add(date.text);
-        date.categories.reserve(roots[r].categories.size());
-        for (tree_category& c : roots[r].categories) {
-            const int id = static_cast<int>(categories_.size());
-            date.categories.push_back(id);
-            category_group& group = categories_.emplace_back();
-            group.text = std::move(c.text);
-            group.lines = std::move(c.lines);
-            group.date = static_cast<int>(r);
-            group.row = static_cast<int>(date.categories.size()) - 1;
-            date.lines += static_cast<int>(group.lines.size());
-            for (const int line : group.lines) category_of_line_[static_cast<std::size_t>(line)] = id;
-        }
+        const int count = groups.node_count[r];
+        const int list = date_categories_.add(static_cast<std::size_t>(count));
+        for (int k = 0; k < count; ++k) date_categories_.append_in_room(list, next + k);
+        first_id[r] = next;
+        next += count;
+    }
+    groups.root_texts.clear();
+    categories_.resize(nodes);
+    std::vector<int> room(nodes);
+    for (pending_node& n : groups.nodes) {
+        const auto id = static_cast<std::size_t>(first_id[static_cast<std::size_t>(n.root)] + n.position);
+        categories_[id] = {name_id(n.text), n.root, n.position};
+        room[id] = n.lines;
+        dates_[static_cast<std::size_t>(n.root)].lines += n.lines;
+        n.position = static_cast<int>(id);  // from here on the node's id
+    }
+    category_lines_.reserve(nodes, groups.node_of_line.size());
+    for (const int r : room) (void)category_lines_.add(static_cast<std::size_t>(r));
+    category_of_line_ = std::move(groups.node_of_line);
+    for (std::size_t i = 0; i < category_of_line_.size(); ++i) {
+        const int id = groups.nodes[static_cast<std::size_t>(category_of_line_[i])].position;
+        category_of_line_[i] = id;
+        category_lines_.append_in_room(id, static_cast<int>(i));
     }
 }
 
@@ -298,12 +365,11 @@ std::vector<tree_root> statement_tree::snapshot() const {
     std::vector<tree_root> roots;
     roots.reserve(order_.size());
     for (const int id : order_) {
-        const date_group& date = dates_[static_cast<std::size_t>(id)];
         tree_root& root = roots.emplace_back();
-        root.text = date.text;
-        for (const int c : date.categories) {
-            const category_group& group = categories_[static_cast<std::size_t>(c)];
-            root.categories.push_back({group.text, group.lines});
+        root.text = date_of_text_.text(id);
+        for (const int c : categories_of(id)) {
+            const std::span<const int> lines = lines_of(c);
+            root.categories.push_back({std::string(category(c).text), std::vector<int>(lines.begin(), lines.end())});
         }
     }
     return roots;
@@ -314,33 +380,32 @@ void statement_tree::number_dates(std::size_t from, std::size_t to) {
         dates_[static_cast<std::size_t>(order_[r])].row = static_cast<int>(r);
 }
 
-void statement_tree::number_categories(date_group& date) {
-    for (std::size_t r = 0; r < date.categories.size(); ++r)
-        categories_[static_cast<std::size_t>(date.categories[r])].row = static_cast<int>(r);
+void statement_tree::number_categories(int date_id) {
+    const std::span<const int> categories = categories_of(date_id);
+    for (std::size_t r = 0; r < categories.size(); ++r)
+        categories_[static_cast<std::size_t>(categories[r])].row = static_cast<int>(r);
 }
 
 // Categories go by their first line within their date; the one given may have lost or gained
 // its first line.
 void statement_tree::place_category(int id) {
-    category_group& group = categories_[static_cast<std::size_t>(id)];
-    date_group& date = dates_[static_cast<std::size_t>(group.date)];
+    const category_node& group = categories_[static_cast<std::size_t>(id)];
+    const int date_id = group.date;
     const auto from = static_cast<std::size_t>(group.row);
-    const int to = place_among(date.categories, from, group.lines.front(), [this](int other) {
-        return categories_[static_cast<std::size_t>(other)].lines.front();
-    });
+    const int to = place_among(categories_of(date_id), from, first_line_of_category(id),
+                               [this](int other) { return first_line_of_category(other); });
     if (static_cast<std::size_t>(to) == from) return;
-    if (listener_) listener_->about_to_move({date.row}, static_cast<int>(from), to);
-    move_entry(date.categories, from, static_cast<std::size_t>(to));
-    number_categories(date);
+    const int date_row = dates_[static_cast<std::size_t>(date_id)].row;
+    if (listener_) listener_->about_to_move({date_row}, static_cast<int>(from), to);
+    move_entry(date_categories_.at(date_id), from, static_cast<std::size_t>(to));
+    number_categories(date_id);
     if (listener_) listener_->moved();
 }
 
 // Dates go by their first line.
 void statement_tree::place_date(int id) {
-    date_group& date = dates_[static_cast<std::size_t>(id)];
-    const auto from = static_cast<std::size_t>(date.row);
-    const int to = place_among(order_, from, first_line(date),
-                               [this](int other) { return first_line(dates_[static_cast<std::size_t>(other)]); });
+    const auto from = static_cast<std::size_t>(dates_[static_cast<std::size_t>(id)].row);
+    const int to = place_among(order_, from, first_line(id), [this](int other) { return first_line(other); });
     if (static_cast<std::size_t>(to) == from) return;
     if (listener_) listener_->about_to_move({}, static_cast<int>(from), to);
     move_entry(order_, from, static_cast<std::size_t>(to));
@@ -352,125 +417,130 @@ void statement_tree::place_date(int id) {
 // Takes the line at index out of its rows; its indexes stay as they are.
 void statement_tree::take_out(int index) {
     const int id = category_of_line_[static_cast<std::size_t>(index)];
-    category_group& group = categories_[static_cast<std::size_t>(id)];
+    category_node& group = categories_[static_cast<std::size_t>(id)];
     const int date_id = group.date;
-    date_group& date = dates_[static_cast<std::size_t>(date_id)];
-    const bool first_of_date = first_line(date) == index;
+    date_node& date = dates_[static_cast<std::size_t>(date_id)];
+    const bool first_of_date = first_line(date_id) == index;
+    const std::size_t categories = categories_of(date_id).size();
+    const std::span<const int> lines = lines_of(id);
     --date.lines;
-    if (date.categories.size() == 1 && group.lines.size() == 1) {
+    if (categories == 1 && lines.size() == 1) {
         // The date's only line: the date goes.
         const auto row = static_cast<std::size_t>(date.row);
         if (listener_) listener_->about_to_remove({}, date.row);
         order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(row));
         number_dates(row, order_.size());
         // The date keeps its id and text for the next line of that text.
-        date.categories.clear();
+        date_categories_.empty(date_id);
         date.row = -1;
-        group = category_group();
+        group = category_node();
+        category_lines_.empty(id);
         if (listener_) listener_->removed();
         return;
     }
-    if (group.lines.size() == 1) {
+    if (lines.size() == 1) {
         if (listener_) listener_->about_to_remove({date.row}, group.row);
-        date.categories.erase(date.categories.begin() + group.row);
-        group = category_group();
-        number_categories(date);
+        date_categories_.erase(date_id, static_cast<std::size_t>(group.row));
+        group = category_node();
+        category_lines_.empty(id);
+        number_categories(date_id);
         if (listener_) listener_->removed();
     } else {
-        const auto leaf = std::lower_bound(group.lines.begin(), group.lines.end(), index);
-        const bool first = leaf == group.lines.begin();
-        if (listener_) listener_->about_to_remove({date.row, group.row}, static_cast<int>(leaf - group.lines.begin()));
-        group.lines.erase(leaf);
+        const auto leaf = static_cast<std::size_t>(std::lower_bound(lines.begin(), lines.end(), index) - lines.begin());
+        if (listener_) listener_->about_to_remove({date.row, group.row}, static_cast<int>(leaf));
+        category_lines_.erase(id, leaf);
         if (listener_) listener_->removed();
-        if (first) place_category(id);
+        if (leaf == 0) place_category(id);
     }
     if (first_of_date) place_date(date_id);
+}
+
+int statement_tree::new_category(int name, int date_id, int line) {
+    const int id = static_cast<int>(categories_.size());
+    categories_.push_back({name, date_id, -1});
+    const int list = category_lines_.add(1);
+    category_lines_.append_in_room(list, line);
+    category_of_line_[static_cast<std::size_t>(line)] = id;
+    return id;
 }
 
 // Puts the line at index into the rows of its date and category.
 void statement_tree::put_in(const bank_statement& statement, int index) {
     const statement_line& line = statement.line_at(index);
-    std::string text = format_short_date(line.date());
-    const std::string_view name = line.line_category().name();
+    const std::string text = format_short_date(line.date());
+    const int name = name_id(line.line_category().name());
     const int found = date_of_text_.find(text);
     if (found < 0 || dates_[static_cast<std::size_t>(found)].row < 0) {
         // A new date with one category of one line, or one that had gone coming back.
         const int date_id = found >= 0 ? found : static_cast<int>(dates_.size());
-        const int id = static_cast<int>(categories_.size());
-        const int row = place_among(order_, order_.size(), index,
-                                    [this](int other) { return first_line(dates_[static_cast<std::size_t>(other)]); });
+        const int row = place_among(order_, order_.size(), index, [this](int other) { return first_line(other); });
         if (listener_) listener_->about_to_insert({}, row);
-        category_group& group = categories_.emplace_back();
-        group.text.assign(name);
-        group.lines = {index};
-        group.date = date_id;
-        group.row = 0;
         if (found < 0) {
-            dates_.emplace_back().text = std::move(text);
-            date_of_text_.find_or_add(dates_.back().text);
+            dates_.emplace_back();
+            (void)date_categories_.add();
+            date_of_text_.find_or_add(keep_text(text));
         }
-        dates_[static_cast<std::size_t>(date_id)].categories = {id};
+        const int id = new_category(name, date_id, index);
+        categories_[static_cast<std::size_t>(id)].row = 0;
+        date_categories_.assign_one(date_id, id);
         dates_[static_cast<std::size_t>(date_id)].lines = 1;
         order_.insert(order_.begin() + row, date_id);
         number_dates(static_cast<std::size_t>(row), order_.size());
-        category_of_line_[static_cast<std::size_t>(index)] = id;
         if (listener_) listener_->inserted();
         return;
     }
     const int date_id = found;
-    date_group& date = dates_[static_cast<std::size_t>(date_id)];
-    const bool first_of_date = index < first_line(date);
-    ++date.lines;
+    const bool first_of_date = index < first_line(date_id);
+    ++dates_[static_cast<std::size_t>(date_id)].lines;
+    const int date_row = dates_[static_cast<std::size_t>(date_id)].row;
     int id = -1;
-    for (const int c : date.categories)
-        if (categories_[static_cast<std::size_t>(c)].text == name) {
+    for (const int c : categories_of(date_id))
+        if (categories_[static_cast<std::size_t>(c)].name == name) {
             id = c;
             break;
         }
     if (id < 0) {
-        id = static_cast<int>(categories_.size());
-        const int row = place_among(date.categories, date.categories.size(), index, [this](int other) {
-            return categories_[static_cast<std::size_t>(other)].lines.front();
-        });
-        if (listener_) listener_->about_to_insert({date.row}, row);
-        category_group& group = categories_.emplace_back();
-        group.text.assign(name);
-        group.lines = {index};
-        group.date = date_id;
-        date.categories.insert(date.categories.begin() + row, id);
-        number_categories(date);
-        category_of_line_[static_cast<std::size_t>(index)] = id;
+        const int row = place_among(categories_of(date_id), categories_of(date_id).size(), index,
+                                    [this](int other) { return first_line_of_category(other); });
+        if (listener_) listener_->about_to_insert({date_row}, row);
+        id = new_category(name, date_id, index);
+        date_categories_.insert(date_id, static_cast<std::size_t>(row), id);
+        number_categories(date_id);
         if (listener_) listener_->inserted();
     } else {
-        category_group& group = categories_[static_cast<std::size_t>(id)];
-        const auto leaf = std::lower_bound(group.lines.begin(), group.lines.end(), index);
-        const bool first = leaf == group.lines.begin();
-        if (listener_) listener_->about_to_insert({date.row, group.row}, static_cast<int>(leaf - group.lines.begin()));
-        group.lines.insert(leaf, index);
+        const std::span<const int> lines = lines_of(id);
+        const auto leaf = static_cast<std::size_t>(std::lower_bound(lines.begin(), lines.end(), index) - lines.begin());
+        if (listener_)
+            listener_->about_to_insert({date_row, categories_[static_cast<std::size_t>(id)].row},
+                                       static_cast<int>(leaf));
+        category_lines_.insert(id, leaf, index);
         category_of_line_[static_cast<std::size_t>(index)] = id;
         if (listener_) listener_->inserted();
-        if (first) place_category(id);
+        if (leaf == 0) place_category(id);
     }
     if (first_of_date) place_date(date_id);
 }
 
 void statement_tree::shift_lines(int from, int by) {
-    const auto shift = [from, by](std::vector<int>& lines) {
-        if (lines.empty() || lines.back() < from) return;
+    for (int id = 0; id < category_lines_.count(); ++id) {
+        const std::span<int> lines = category_lines_.at(id);
+        if (lines.empty() || lines.back() < from) continue;
         for (auto at = std::lower_bound(lines.begin(), lines.end(), from); at != lines.end(); ++at) *at += by;
-    };
-    for (category_group& group : categories_) shift(group.lines);
+    }
 }
 
 void statement_tree::line_changed(const bank_statement& statement, int index) {
     search_.line_changed(statement, index);
     const statement_line& line = statement.line_at(index);
     const int id = category_of_line_[static_cast<std::size_t>(index)];
-    const category_group& group = categories_[static_cast<std::size_t>(id)];
-    const date_group& date = dates_[static_cast<std::size_t>(group.date)];
-    if (group.text == line.line_category().name() && date.text == format_short_date(line.date())) {
-        const auto leaf = std::lower_bound(group.lines.begin(), group.lines.end(), index);
-        if (listener_) listener_->changed({date.row, group.row}, static_cast<int>(leaf - group.lines.begin()));
+    const category_node& group = categories_[static_cast<std::size_t>(id)];
+    if (names_.text(group.name) == line.line_category().name() &&
+        date_of_text_.text(group.date) == format_short_date(line.date())) {
+        const std::span<const int> lines = lines_of(id);
+        const auto leaf = std::lower_bound(lines.begin(), lines.end(), index);
+        if (listener_)
+            listener_->changed({dates_[static_cast<std::size_t>(group.date)].row, group.row},
+                               static_cast<int>(leaf - lines.begin()));
         return;
     }
     take_out(index);
@@ -522,8 +592,7 @@ void filtered_tree::assign(const statement_tree& tree, const std::vector<int>& l
         int& slot = slot_[static_cast<std::size_t>(c)];
         if (slot < 0) {
             slot = static_cast<int>(shown.size());
-            const statement_tree::category_group& group = tree.category(c);
-            shown.push_back({c, tree.date(group.date).row, group.row, 0});
+            shown.push_back({c, tree.date_row(tree.category_date(c)), tree.category_row(c), 0});
         }
         ++shown[static_cast<std::size_t>(slot)].lines;
     }
@@ -621,7 +690,8 @@ std::vector<tree_root> filtered_tree::snapshot(const statement_tree& tree) const
         root.text = tree.date(d).text;
         for (const int c : categories(d)) {
             const std::span<const int> shown = lines(c);
-            root.categories.push_back({tree.category(c).text, std::vector<int>(shown.begin(), shown.end())});
+            root.categories.push_back(
+                {std::string(tree.category(c).text), std::vector<int>(shown.begin(), shown.end())});
         }
     }
     return roots;

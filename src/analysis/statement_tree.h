@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "analysis/grouping_table.h"
 #include "analysis/line_search.h"
+#include "analysis/node_lists.h"
 #include "statement/bank_statement.h"
 
 namespace lumvex {
@@ -58,15 +60,16 @@ public:
 // theirs while they exist, whatever their row.
 class statement_tree {
 public:
+    // A date or a category as it stands, valid until the tree changes.
     struct date_group {
-        std::string text;
-        std::vector<int> categories;  // category ids, by row; each has a line
-        int lines = 0;                // under all of them
-        int row = -1;                 // -1 once gone
+        std::string_view text;
+        std::span<const int> categories;  // category ids, by row; each has a line
+        int lines = 0;                    // under all of them
+        int row = -1;                     // -1 once gone
     };
     struct category_group {
-        std::string text;
-        std::vector<int> lines;  // ascending
+        std::string_view text;
+        std::span<const int> lines;  // ascending
         int date = -1;
         int row = -1;  // -1 once gone
     };
@@ -84,8 +87,14 @@ public:
 
     [[nodiscard]] int date_count() const { return static_cast<int>(order_.size()); }
     [[nodiscard]] int date_at(int row) const { return order_[static_cast<std::size_t>(row)]; }
-    [[nodiscard]] const date_group& date(int id) const { return dates_[static_cast<std::size_t>(id)]; }
-    [[nodiscard]] const category_group& category(int id) const { return categories_[static_cast<std::size_t>(id)]; }
+    [[nodiscard]] date_group date(int id) const;
+    [[nodiscard]] category_group category(int id) const;
+    // Parts of date(id) and category(id), without the rest.
+    [[nodiscard]] int date_row(int id) const { return dates_[static_cast<std::size_t>(id)].row; }
+    [[nodiscard]] std::span<const int> categories_of(int date_id) const { return date_categories_.at(date_id); }
+    [[nodiscard]] int category_row(int id) const { return categories_[static_cast<std::size_t>(id)].row; }
+    [[nodiscard]] int category_date(int id) const { return categories_[static_cast<std::size_t>(id)].date; }
+    [[nodiscard]] std::span<const int> lines_of(int category_id) const { return category_lines_.at(category_id); }
     [[nodiscard]] int line_count() const { return static_cast<int>(category_of_line_.size()); }
     // Ids are below these counts.
     [[nodiscard]] int date_ids() const { return static_cast<int>(dates_.size()); }
@@ -98,24 +107,47 @@ public:
     [[nodiscard]] std::vector<tree_root> snapshot() const;
 
 private:
-    void assign(std::vector<tree_root> roots, std::size_t line_count);
+    // The lists of both kinds live in blocks (node_lists), the texts of dates and of category
+    // names once each in the tables that find them.
+    struct date_node {
+        int lines = 0;
+        int row = -1;
+    };
+    struct category_node {
+        int name = -1;  // in names_
+        int date = -1;
+        int row = -1;
+    };
+
+    void group(const bank_statement& statement);
     void take_out(int index);
     void put_in(const bank_statement& statement, int index);
     void shift_lines(int from, int by);
     void place_category(int id);
     void place_date(int id);
     void number_dates(std::size_t from, std::size_t to);
-    void number_categories(date_group& date);
+    void number_categories(int date_id);
+    [[nodiscard]] int new_category(int name, int date_id, int line);
+    [[nodiscard]] int name_id(std::string_view name);
+    [[nodiscard]] std::string_view keep_text(std::string_view text);
     // A date's first line: its first category's, since categories go by their first line.
-    [[nodiscard]] int first_line(const date_group& date) const {
-        return categories_[static_cast<std::size_t>(date.categories.front())].lines.front();
+    [[nodiscard]] int first_line(int date_id) const {
+        return category_lines_.at(date_categories_.at(date_id).front()).front();
     }
+    [[nodiscard]] int first_line_of_category(int id) const { return category_lines_.at(id).front(); }
 
-    std::deque<date_group> dates_;  // in place, for the table of their texts
-    std::vector<category_group> categories_;
-    std::vector<int> order_;  // date ids by row
+    std::vector<date_node> dates_;
+    node_lists date_categories_;  // by date id: its category ids by row
+    std::vector<category_node> categories_;
+    node_lists category_lines_;  // by category id: its lines, ascending
+    std::vector<int> order_;     // date ids by row
     std::vector<int> category_of_line_;
     grouping_table date_of_text_;  // a text's group is its date's id
+    grouping_table names_;         // category names
+    // The bytes of both tables' texts, in blocks that stay where they are.
+    std::vector<std::unique_ptr<char[]>> text_blocks_;
+    char* text_next_ = nullptr;
+    std::size_t text_room_ = 0;
     line_search_index search_;
     tree_listener* listener_ = nullptr;
 };

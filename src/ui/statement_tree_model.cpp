@@ -33,18 +33,18 @@ int statement_tree_model::dates() const { return filter_ ? filter_->date_count()
 
 int statement_tree_model::date_at(int row) const { return filter_ ? filter_->date_at(row) : tree_->date_at(row); }
 
-int statement_tree_model::date_row(int id) const { return filter_ ? filter_->date_row(id) : tree_->date(id).row; }
+int statement_tree_model::date_row(int id) const { return filter_ ? filter_->date_row(id) : tree_->date_row(id); }
 
 int statement_tree_model::category_row(int id) const {
-    return filter_ ? filter_->category_row(id) : tree_->category(id).row;
+    return filter_ ? filter_->category_row(id) : tree_->category_row(id);
 }
 
 std::span<const int> statement_tree_model::categories(int date_id) const {
-    return filter_ ? filter_->categories(date_id) : std::span<const int>(tree_->date(date_id).categories);
+    return filter_ ? filter_->categories(date_id) : tree_->categories_of(date_id);
 }
 
 std::span<const int> statement_tree_model::lines(int category_id) const {
-    return filter_ ? filter_->lines(category_id) : std::span<const int>(tree_->category(category_id).lines);
+    return filter_ ? filter_->lines(category_id) : tree_->lines_of(category_id);
 }
 
 int statement_tree_model::root_count() const { return tree_ ? dates() : 0; }
@@ -123,7 +123,7 @@ QModelIndex statement_tree_model::parent(const QModelIndex& child) const {
     if (!tree_ || !child.isValid() || child.model() != this) return {};
     switch (kind_of(child)) {
     case category_kind: {
-        const int date = tree_->category(value_of(child)).date;
+        const int date = tree_->category_date(value_of(child));
         return createIndex(date_row(date), 0, id(root_kind, date));
     }
     case leaf_kind: {

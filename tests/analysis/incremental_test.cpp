@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,12 @@
 
 namespace lumvex::testing {
 namespace {
+
+// The entry of a tree's list, checked as vector::at checks.
+int entry(std::span<const int> list, std::size_t at) {
+    if (at >= list.size()) throw std::out_of_range("no entry " + std::to_string(at));
+    return list[at];
+}
 
 // The tree as a view sees it through the listener: every change applied where it was told, so
 // that it only ends up equal to the tree when every change was told rightly.
@@ -47,14 +55,14 @@ public:
         if (parent.date < 0) {
             dates.insert(dates.begin() + row, copy_date(tree_.date_at(row)));
         } else if (parent.category < 0) {
-            const int id = tree_.date(tree_.date_at(parent.date)).categories.at(static_cast<std::size_t>(row));
+            const int id = entry(tree_.categories_of(tree_.date_at(parent.date)), static_cast<std::size_t>(row));
             auto& categories = dates.at(static_cast<std::size_t>(parent.date)).categories;
             categories.insert(categories.begin() + row, copy_category(id));
         } else {
-            const auto& date = tree_.date(tree_.date_at(parent.date));
-            const int id = date.categories.at(static_cast<std::size_t>(parent.category));
+            const int id =
+                entry(tree_.categories_of(tree_.date_at(parent.date)), static_cast<std::size_t>(parent.category));
             auto& lines = leaves(parent);
-            lines.insert(lines.begin() + row, tree_.category(id).lines.at(static_cast<std::size_t>(row)));
+            lines.insert(lines.begin() + row, entry(tree_.lines_of(id), static_cast<std::size_t>(row)));
         }
         end(parent);
     }
@@ -123,11 +131,14 @@ private:
     };
 
     date_rows copy_date(int id) const {
-        date_rows out{tree_.date(id).text, {}};
-        for (const int c : tree_.date(id).categories) out.categories.push_back(copy_category(c));
+        date_rows out{std::string(tree_.date(id).text), {}};
+        for (const int c : tree_.categories_of(id)) out.categories.push_back(copy_category(c));
         return out;
     }
-    category_rows copy_category(int id) const { return {tree_.category(id).text, tree_.category(id).lines}; }
+    category_rows copy_category(int id) const {
+        const std::span<const int> lines = tree_.lines_of(id);
+        return {std::string(tree_.category(id).text), std::vector<int>(lines.begin(), lines.end())};
+    }
 
     std::vector<int>& leaves(tree_place parent) {
         return dates.at(static_cast<std::size_t>(parent.date))
@@ -142,10 +153,9 @@ private:
     }
     int tree_rows_of(tree_place parent) const {
         if (parent.date < 0) return tree_.date_count();
-        const auto& date = tree_.date(tree_.date_at(parent.date));
-        if (parent.category < 0) return static_cast<int>(date.categories.size());
-        return static_cast<int>(
-            tree_.category(date.categories.at(static_cast<std::size_t>(parent.category))).lines.size());
+        const std::span<const int> categories = tree_.categories_of(tree_.date_at(parent.date));
+        if (parent.category < 0) return static_cast<int>(categories.size());
+        return static_cast<int>(tree_.lines_of(entry(categories, static_cast<std::size_t>(parent.category))).size());
     }
     // Before a change the tree is still as the mirror is; after it, they agree again.
     void begin(tree_place parent) {
