@@ -16,10 +16,13 @@ void category::set_name(std::string_view text) { assign_filtered(name_, text); }
 
 void statement_line::set_description(std::string_view text) { assign_filtered(description_, text); }
 
+// A million lines are 48 MB; every byte more is a megabyte more.
+static_assert(sizeof(statement_line) <= 48);
+
 void statement_line::reset() {
-    spare_text_.assign({});
+    rare_.set_spare({});
     description_ = line_text();
-    comment_.assign({});
+    rare_.set_comment({});
     category_.set_name({});
     amount_ = 0;
 }

@@ -42,15 +42,15 @@ public:
 
     [[nodiscard]] double date() const { return date_; }
     void set_date(double value) { date_ = value; }
-    [[nodiscard]] const std::string& spare_text() const { return spare_text_.get(); }
-    // spare_text() and comment() as views, without the look-up of a shared empty text.
-    [[nodiscard]] std::string_view spare_text_view() const { return spare_text_.view(); }
-    [[nodiscard]] std::string_view comment_view() const { return comment_.view(); }
-    void set_spare_text(std::string_view text) { spare_text_.assign(text); }
+    [[nodiscard]] const std::string& spare_text() const { return rare_.spare(); }
+    // spare_text() and comment() as views.
+    [[nodiscard]] std::string_view spare_text_view() const { return rare_.spare(); }
+    [[nodiscard]] std::string_view comment_view() const { return rare_.comment(); }
+    void set_spare_text(std::string_view text) { rare_.set_spare(text); }
     [[nodiscard]] std::string_view description() const { return description_.view(); }
     void set_description(std::string_view text);
-    [[nodiscard]] const std::string& comment() const { return comment_.get(); }
-    void set_comment(std::string_view text) { comment_.assign(text); }
+    [[nodiscard]] const std::string& comment() const { return rare_.comment(); }
+    void set_comment(std::string_view text) { rare_.set_comment(text); }
     [[nodiscard]] category& line_category() { return category_; }
     [[nodiscard]] const category& line_category() const { return category_; }
     [[nodiscard]] double amount() const { return amount_; }
@@ -66,8 +66,7 @@ private:
     double amount_ = 0;
     line_text description_;
     category category_;
-    rare_text spare_text_;
-    rare_text comment_;
+    rare_texts rare_;
 };
 
 }  // namespace lumvex

@@ -10,21 +10,38 @@
 namespace lumvex {
 
 void line_text::assign(std::string_view text) {
-    if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw text_too_long_error();
+    if (text.size() > max_size) throw text_too_long_error();
     char* block = nullptr;
     if (!text.empty()) {
         block = new char[text.size()];
         std::memcpy(block, text.data(), text.size());
     }
     release();  // after the copy: text may be this very text
-    data_ = block;
-    size_ = static_cast<std::uint32_t>(text.size());
-    owned_ = block != nullptr;
+    set_data(block);
+    size_ = static_cast<std::uint32_t>(text.size()) | (block ? owned_bit : 0u);
 }
 
-const std::string& rare_text::empty_text() {
+void line_text::refer(std::string_view text) {
+    if (text.size() > max_size) {
+        forget();
+        throw text_too_long_error();
+    }
+    set_data(text.empty() ? nullptr : text.data());
+    size_ = static_cast<std::uint32_t>(text.size());
+}
+
+const std::string& rare_texts::empty_text() {
     static const std::string empty;
     return empty;
+}
+
+void rare_texts::set(std::string both::*which, std::string_view text) {
+    if (!texts_) {
+        if (text.empty()) return;
+        texts_ = std::make_unique<both>();
+    }
+    ((*texts_).*which).assign(text);
+    if (texts_->spare.empty() && texts_->comment.empty()) texts_.reset();
 }
 
 char* text_store::room(std::size_t n) {

@@ -3,6 +3,7 @@
 // statement's store, a text that most lines leave empty, and the store itself.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,87 +22,98 @@ class line_text {
 public:
     static constexpr struct stored_t {
     } stored{};
+    // The longest text a line holds: the size's top bit tells whether the text has its own block.
+    static constexpr std::size_t max_size = 0x7fff'ffffu;
 
     line_text() = default;
     // Refers to text, as refer_to does.
-    line_text(stored_t, std::string_view text)
-        : data_(text.empty() ? nullptr : text.data()), size_(static_cast<std::uint32_t>(text.size())) {}
+    line_text(stored_t, std::string_view text) { refer(text); }
     line_text(const line_text& other) { assign(other.view()); }
     line_text& operator=(const line_text& other) {
         if (this != &other) assign(other.view());
         return *this;
     }
-    line_text(line_text&& other) noexcept : data_(other.data_), size_(other.size_), owned_(other.owned_) {
+    line_text(line_text&& other) noexcept : size_(other.size_) {
+        set_data(other.data());
         other.forget();
     }
     line_text& operator=(line_text&& other) noexcept {
         if (this != &other) {
             release();
-            data_ = other.data_;
+            set_data(other.data());
             size_ = other.size_;
-            owned_ = other.owned_;
             other.forget();
         }
         return *this;
     }
     ~line_text() { release(); }
 
-    [[nodiscard]] std::string_view view() const { return {data_ ? data_ : "", size_}; }
+    [[nodiscard]] std::string_view view() const {
+        const char* const at = data();
+        return {at ? at : "", size_ & ~owned_bit};
+    }
     // Copies text into a block of its own.
     void assign(std::string_view text);
     // Refers to text, which whoever holds the line keeps unchanged for as long as the line refers
-    // to it. Texts are below 4 GiB: the statement's file is.
+    // to it. Fails for a text longer than max_size.
     void refer_to(std::string_view text) {
         release();
-        data_ = text.empty() ? nullptr : text.data();
-        size_ = static_cast<std::uint32_t>(text.size());
-        owned_ = false;
+        refer(text);
     }
-    [[nodiscard]] bool in_store() const { return data_ && !owned_; }
+    [[nodiscard]] bool in_store() const { return data() && !(size_ & owned_bit); }
 
 private:
+    static constexpr std::uint32_t owned_bit = 0x8000'0000u;
+
+    // The pointer is kept in bytes, so that the text takes 12 bytes and two of them pack with the
+    // line's other fields into 48.
+    [[nodiscard]] const char* data() const {
+        const char* at;
+        std::memcpy(&at, pointer_, sizeof at);
+        return at;
+    }
+    void set_data(const char* at) { std::memcpy(pointer_, &at, sizeof at); }
+    void refer(std::string_view text);
     void release() {
-        if (owned_) delete[] data_;
+        if (size_ & owned_bit) delete[] data();
     }
     void forget() {
-        data_ = nullptr;
+        set_data(nullptr);
         size_ = 0;
-        owned_ = false;
     }
 
-    const char* data_ = nullptr;
-    std::uint32_t size_ = 0;
-    bool owned_ = false;
+    unsigned char pointer_[sizeof(const char*)] = {};
+    std::uint32_t size_ = 0;  // with owned_bit when the block is the text's own
 };
 
-// A text that most lines leave empty: it takes one pointer until it holds something, which keeps
-// a statement of a million lines tens of megabytes smaller.
-class rare_text {
+// The texts that most lines leave empty (the spare text and the comment): one pointer until one
+// of them holds something, which keeps a statement of a million lines tens of megabytes smaller.
+class rare_texts {
 public:
-    rare_text() = default;
-    rare_text(const rare_text& other) : text_(other.text_ ? std::make_unique<std::string>(*other.text_) : nullptr) {}
-    rare_text& operator=(const rare_text& other) {
-        if (this != &other) assign(other.get());
+    rare_texts() = default;
+    rare_texts(const rare_texts& other) : texts_(other.texts_ ? std::make_unique<both>(*other.texts_) : nullptr) {}
+    rare_texts& operator=(const rare_texts& other) {
+        if (this != &other) texts_ = other.texts_ ? std::make_unique<both>(*other.texts_) : nullptr;
         return *this;
     }
-    rare_text(rare_text&&) noexcept = default;
-    rare_text& operator=(rare_text&&) noexcept = default;
-    ~rare_text() = default;
+    rare_texts(rare_texts&&) noexcept = default;
+    rare_texts& operator=(rare_texts&&) noexcept = default;
+    ~rare_texts() = default;
 
-    [[nodiscard]] const std::string& get() const { return text_ ? *text_ : empty_text(); }
-    [[nodiscard]] std::string_view view() const { return text_ ? std::string_view(*text_) : std::string_view(); }
-    void assign(std::string_view text) {
-        if (text.empty())
-            text_.reset();
-        else if (text_)
-            text_->assign(text);
-        else
-            text_ = std::make_unique<std::string>(text);
-    }
+    [[nodiscard]] const std::string& spare() const { return texts_ ? texts_->spare : empty_text(); }
+    [[nodiscard]] const std::string& comment() const { return texts_ ? texts_->comment : empty_text(); }
+    void set_spare(std::string_view text) { set(&both::spare, text); }
+    void set_comment(std::string_view text) { set(&both::comment, text); }
 
 private:
+    struct both {
+        std::string spare;
+        std::string comment;
+    };
     static const std::string& empty_text();
-    std::unique_ptr<std::string> text_;
+    void set(std::string both::*which, std::string_view text);
+
+    std::unique_ptr<both> texts_;
 };
 
 // The bytes that the lines of one statement refer to: blocks filled one after another, and whole
