@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
 #include "statement/categorised_file.h"
 #include "statement/custom_statement.h"
 #include "statement/standard_statement.h"
@@ -151,6 +152,45 @@ TEST(statement_texts, a_custom_statement_keeps_its_descriptions_across_conversio
 
 // all_plain may read ahead of a short text; its answer must be the filter's all the same, for
 // letters beyond ASCII, signs beyond it and texts cut inside a character too.
+// A line's text takes up to 2 GiB less one byte, the size's last bit telling whose block it is: a
+// longer text is refused without a byte of it read, and the line is left as it was.
+TEST(statement_texts, a_text_beyond_the_size_a_line_holds_is_refused) {
+    const char byte = 'x';
+    for (const std::size_t size : {line_text::max_size + 1, std::size_t{0xffff'ffffu}}) {
+        SCOPED_TRACE(size);
+        const std::string_view huge(&byte, size);
+        EXPECT_THROW(line_text(line_text::stored, huge), error);
+        line_text text;
+        text.assign("kept");
+        EXPECT_THROW(text.assign(huge), error);
+        EXPECT_EQ(text.view(), "kept");
+        EXPECT_THROW(text.refer_to(huge), error);
+        EXPECT_EQ(text.view(), "");
+        EXPECT_FALSE(text.in_store());
+    }
+    line_text longest(line_text::stored, std::string_view(&byte, line_text::max_size));
+    EXPECT_EQ(longest.view().size(), line_text::max_size);
+    EXPECT_TRUE(longest.in_store());
+}
+
+// The spare text and the comment share one block: each keeps its own text whatever the other
+// holds, and a copy keeps both.
+TEST(statement_texts, spare_text_and_comment_are_apart) {
+    statement_line line;
+    line.set_comment("caf\xc3\xa9");
+    EXPECT_EQ(line.spare_text(), "");
+    line.set_spare_text("ref 12");
+    line.set_comment("");
+    EXPECT_EQ(line.spare_text(), "ref 12");
+    EXPECT_EQ(line.comment_view(), "");
+    line.set_comment("M\xc3\xbcller");
+    const statement_line copy = line;
+    line.set_spare_text("");
+    EXPECT_EQ(line.comment(), "M\xc3\xbcller");
+    EXPECT_EQ(copy.spare_text(), "ref 12");
+    EXPECT_EQ(copy.comment(), "M\xc3\xbcller");
+}
+
 TEST(all_plain, reading_ahead_agrees_with_the_filter) {
     std::mt19937 random(11);
     const std::string plain_bytes = "abcXYZ019 \t\r\n";
