@@ -183,7 +183,9 @@ void BM_refresh(benchmark::State& state) {
     recording_chart budget;
     recording_chart projection;
     recording_text advice;
-    statement_workspace workspace;
+    program_settings settings;
+    settings.load();
+    statement_workspace workspace{settings};
     workspace.replace_statement(categorised_statement(files), budget, projection, advice);
     workspace.statement()->load_categorised();
     for (const auto& name : excluded_categories()) workspace.the_projector().add_exclusion(name);

@@ -88,7 +88,7 @@ struct loaded_window {
     explicit loaded_window(int lines) {
         const statement_files& files = files_for(lines);
         window = std::make_unique<ui::Tform_main>(dialogs);
-        item_editor = std::make_unique<ui::Tform_item_editor>(dialogs);
+        item_editor = std::make_unique<ui::Tform_item_editor>(dialogs, window->settings());
         ui::editor_windows editors;
         editors.item_editor = item_editor.get();
         window->set_editors(editors);
@@ -238,8 +238,8 @@ void BM_rules_window_live_match(benchmark::State& state) {
                          {},
                          {},
                          "Shops"});
-    save_rules(settings_path(), rules);
-    ui::Tform_rules_editor editor(w.dialogs);
+    w.window->settings().save_rules(rules);
+    ui::Tform_rules_editor editor(w.dialogs, w.window->settings());
     editor.set_lines(w.window->workspace().statement()->lines());
     editor.show();
     editor.match_kind()->setCurrentIndex(static_cast<int>(match_kind::regular_expression));

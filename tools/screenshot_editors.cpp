@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "analysis/program_settings.h"
 #include "platform/dates.h"
 #include "platform/locations.h"
 #include "platform/today.h"
@@ -145,23 +146,26 @@ int main(int argc, char** argv) {
     write_sample_settings(folder);
 
     qt_user_dialogs dialogs;
+    // The settings as the program holds them, read once the sample files are written.
+    program_settings settings;
+    settings.load();
     bool ok = true;
 
-    Tform_category_editor categories(dialogs);
+    Tform_category_editor categories(dialogs, settings);
     categories.findChild<QLineEdit*>("category")->setText("Car  Transport");
     categories.show();
     categories.findChild<QListWidget*>("categories")->setCurrentRow(2);
     ok &= save_picture(categories, out_dir + "/category_editor.png");
 
-    Tform_financial_vehicles vehicles(dialogs);
+    Tform_financial_vehicles vehicles(dialogs, settings);
     vehicles.show();
     vehicles.findChild<QListWidget*>("vehicles")->setCurrentRow(1);
     ok &= save_picture(vehicles, out_dir + "/financial_vehicles.png");
 
-    Tform_currency_selector currency(dialogs);
+    Tform_currency_selector currency(dialogs, settings);
     ok &= save_picture(currency, out_dir + "/currency_selector.png");
 
-    Tform_custom_statement_configurator configurator(dialogs);
+    Tform_custom_statement_configurator configurator(dialogs, settings);
     configurator.show();
     // Relative to the sample folder, so the picture shows no temporary path.
     QDir::setCurrent(temp.path());
@@ -197,11 +201,12 @@ int main(int argc, char** argv) {
         giro.decimal_separator = ',';
         giro.thousands_separator = '.';
         giro.description_col = {1, 2, -1, -1, -1};
-        save_active_and_profiles(
-            calibration_path(), giro, "Giro (Sparkasse)",
-            {{"Cheque account", cheque}, {"Giro (Sparkasse)", giro}, {"Credit card", calibration::new_profile()}});
+        settings.save_calibration(
+            {giro,
+             "Giro (Sparkasse)",
+             {{"Cheque account", cheque}, {"Giro (Sparkasse)", giro}, {"Credit card", calibration::new_profile()}}});
     }
-    Tform_custom_statement_configurator giro_window(dialogs);
+    Tform_custom_statement_configurator giro_window(dialogs, settings);
     giro_window.show();
     giro_window.findChild<QLineEdit*>("filename")->setText(QStringLiteral("giro_maerz_2024.csv"));
     giro_window.btn_viewClick();
@@ -216,7 +221,7 @@ int main(int argc, char** argv) {
         pages->setCurrentIndex(0);
     }
 
-    Tform_item_editor item(dialogs);
+    Tform_item_editor item(dialogs, settings);
     item.edited_line.set_date(encode_date(2007, 3, 15));
     item.edited_line.set_description("groceries ");
     item.edited_line.line_category().set_name("food");
@@ -249,7 +254,7 @@ int main(int argc, char** argv) {
     rules[0] = {match_kind::whole_word, "salary", amount_sign::income, {}, {}, "Salary"};
     rules[1] = {match_kind::regular_expression, "^ib payment to landlord", amount_sign::expense, {}, {}, "Rent"};
     rules[2] = {match_kind::contains, "engen", amount_sign::expense, {}, 2000.0, "Car  Transport"};
-    save_rules(settings_path(), rules);
+    settings.save_rules(rules);
     learned_memory memory;
     std::vector<learned_line> earlier;
     for (int i = 0; i < 6; ++i)
@@ -268,7 +273,7 @@ int main(int argc, char** argv) {
     memory.add("february.tvln", earlier);
     save_learned(learned_file_path(settings_path()), memory);
 
-    Tform_rules_editor rules_window(dialogs);
+    Tform_rules_editor rules_window(dialogs, settings);
     rules_window.set_lines(month);
     rules_window.show();
     rules_window.select_row(2);

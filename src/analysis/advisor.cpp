@@ -15,7 +15,6 @@
 #include "platform/convert.h"
 #include "platform/regional.h"
 #include "platform/texts.h"
-#include "settings/Currency_manager.h"
 #include "vehicles/Investment_manager.h"
 
 namespace lumvex {
@@ -75,7 +74,7 @@ void advisor::render() {
     const double p = projector_.monthly_profit(sums);
     const std::size_t n = exclusions.size();
 
-    currency_text_ = load_default_currency();
+    currency_text_ = settings_.currency();
 
     excluded_text_.clear();
     for (std::size_t i = 0; i < n; ++i) {
@@ -91,8 +90,7 @@ void advisor::render() {
         else
             write(output_texts::profit_without_exclusions(format_money(p)));
 
-        investment_manager vehicles;
-        vehicles.load();
+        const investment_manager& vehicles = settings_.vehicles();
         write(output_texts::profit_ahead(format_money(p * 6), format_money(p * 12)));
         if (vehicles.count() == 0) {
             if (n > 0) write(output_texts::no_vehicles());
@@ -138,7 +136,6 @@ void advisor::render() {
             else
                 write(output_texts::total_roi(percent(total_roi)));
         }
-        vehicles.clear();
     } else {
         if (n > 0)
             write(output_texts::loss_after_exclusions(excluded_text_, format_money(std::abs(p))));

@@ -17,8 +17,9 @@ class month_history;
 
 class advisor : public statement_utility {
 public:
-    advisor(text_port& advice_box, bank_statement& statement, projector& the_projector)
-        : statement_utility(statement), advice_box_(advice_box), projector_(the_projector) {}
+    advisor(text_port& advice_box, bank_statement& statement, projector& the_projector,
+            const program_settings& settings)
+        : statement_utility(statement), advice_box_(advice_box), projector_(the_projector), settings_(settings) {}
     void render() override;
     void prepare_output() override;
 
@@ -34,6 +35,7 @@ public:
 private:
     text_port& advice_box_;
     projector& projector_;
+    const program_settings& settings_;
     std::string excluded_text_;
     std::string currency_text_;
     std::shared_ptr<const month_history> history_;

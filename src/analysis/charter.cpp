@@ -4,7 +4,6 @@
 
 #include "analysis/statement_sums.h"
 #include "platform/texts.h"
-#include "settings/Category_manager.h"
 
 namespace lumvex {
 
@@ -13,7 +12,7 @@ void charter::prepare_output() {
 }
 
 void charter::render() {
-    const std::vector<std::string> names = load_categories();
+    const std::vector<std::string>& names = settings_.categories();
     chart_series* series = chart_.first_series();
     if (!series) return;  // nothing prepared to draw into
     series->clear();

@@ -13,12 +13,10 @@
 #include "analysis/projector.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
-#include "platform/ini_file.h"
 #include "platform/locations.h"
 #include "platform/read_file.h"
 #include "platform/safe_file.h"
 #include "platform/today.h"
-#include "settings/Currency_manager.h"
 #include "statement/categorised_file.h"
 #include "statement/custom_statement.h"
 #include "statement/standard_statement.h"
@@ -26,7 +24,7 @@
 namespace lumvex {
 
 statement_session::statement_session(chart_port& budget_chart, chart_port& projector_chart, text_port& advice_box)
-    : budget_chart_(budget_chart), projector_chart_(projector_chart), advice_box_(advice_box) {}
+    : budget_chart_(budget_chart), projector_chart_(projector_chart), advice_box_(advice_box), workspace_(settings_) {}
 
 statement_session::~statement_session() = default;
 
@@ -57,7 +55,10 @@ std::string statement_session::load(statement_kind kind, const std::string& path
     check_readable(kind == statement_kind::categorised ? categorised_path_of(path) : path);
     std::unique_ptr<bank_statement> created;
     if (kind == statement_kind::custom) {
-        created = create_custom_statement(path);
+        // Under the active calibration as the settings hold it.
+        auto custom = std::make_unique<custom_statement>(path);
+        custom->set_calibration(settings_.calibration_part().active);
+        created = std::move(custom);
     } else if (kind == statement_kind::ofx || kind == statement_kind::qif || kind == statement_kind::camt) {
         std::unique_ptr<exchange_statement> exchange;
         if (kind == statement_kind::ofx) exchange = create_ofx_statement(path);
@@ -84,13 +85,14 @@ std::string statement_session::load(statement_kind kind, const std::string& path
     return texts::uncategorised_loaded();
 }
 
-std::optional<named_calibration> statement_session::offered_profile(const std::string& path) {
-    custom_statement active{std::string()};
-    active.load_calibration();
-    const ini_file ini = ini_file::open(calibration_path());
-    const std::vector<named_calibration> profiles = load_profiles(ini);
-    const named_calibration* other =
-        profile_offered_for(path, active.calibration(), active_profile_name(ini), profiles);
+told_format statement_session::tell_format(const std::string& path) const {
+    const calibration_settings& stored = settings_.calibration_part();
+    return lumvex::tell_format(path, file_start(path), stored.active, stored.profile, stored.profiles);
+}
+
+std::optional<named_calibration> statement_session::offered_profile(const std::string& path) const {
+    const calibration_settings& stored = settings_.calibration_part();
+    const named_calibration* other = profile_offered_for(path, stored.active, stored.profile, stored.profiles);
     if (!other) return std::nullopt;
     return *other;
 }
@@ -322,7 +324,7 @@ shown_tree statement_session::tree() const {
     shown_tree shown;
     if (const bank_statement* statement = workspace_.statement()) {
         shown.roots = build_statement_tree(*statement);
-        shown.currency = load_default_currency();
+        shown.currency = settings_.currency();
     }
     return shown;
 }

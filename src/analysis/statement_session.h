@@ -61,7 +61,9 @@ public:
     [[nodiscard]] const std::string& load_note() const { return load_note_; }
     // The saved calibration profile to offer for reading the custom statement at path: the one
     // whose heading is the file's heading line, when the active calibration keeps another.
-    [[nodiscard]] static std::optional<named_calibration> offered_profile(const std::string& path);
+    [[nodiscard]] std::optional<named_calibration> offered_profile(const std::string& path) const;
+    // The format of the file at path, told from its first bytes and the stored calibrations.
+    [[nodiscard]] told_format tell_format(const std::string& path) const;
     // Makes the statement (still to be filled) the loaded one, with an empty undo stack.
     bank_statement& replace(std::unique_ptr<bank_statement> statement);
     // What a save tells the user: the message of success, and what went wrong in learning from

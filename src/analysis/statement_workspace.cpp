@@ -1,7 +1,5 @@
 #include "analysis/statement_workspace.h"
 
-#include "platform/ini_file.h"
-
 #include <algorithm>
 
 #include "analysis/advisor.h"
@@ -11,7 +9,7 @@
 
 namespace lumvex {
 
-statement_workspace::statement_workspace() = default;
+statement_workspace::statement_workspace(const program_settings& settings) : settings_(settings) {}
 
 statement_workspace::~statement_workspace() { clear(); }
 
@@ -20,9 +18,9 @@ void statement_workspace::replace_statement(std::unique_ptr<bank_statement> stat
     clear();
     if (!statement) return;  // utilities always need a statement to refer to
     statement_ = std::move(statement);
-    charter_ = std::make_unique<charter>(budget_chart, *statement_);
+    charter_ = std::make_unique<charter>(budget_chart, *statement_, settings_);
     projector_ = std::make_unique<projector>(projector_chart, *statement_);
-    advisor_ = std::make_unique<advisor>(advice_box, *statement_, *projector_);
+    advisor_ = std::make_unique<advisor>(advice_box, *statement_, *projector_, settings_);
     advisor_->set_history(history_);
     for (statement_utility* utility : utilities()) utility->set_sums(&sums_);
     sums_.rebuild(*statement_);
@@ -60,8 +58,6 @@ void statement_workspace::refresh() {
 
 void statement_workspace::render() {
     if (!advisor_) return;
-    // The utilities read the settings file once between them.
-    const ini_file::read_scope settings_read;
     for (statement_utility* utility : utilities()) {
         utility->prepare_output();
         utility->render();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/output_ports.h"
+#include "analysis/program_settings.h"
 #include "analysis/statement_edits.h"
 #include "analysis/statement_sums.h"
 #include "analysis/statement_tree.h"
@@ -40,7 +41,8 @@ class month_history;
 
 class statement_workspace {
 public:
-    statement_workspace();
+    // The utilities show the settings as they are held there (categories, currency, vehicles).
+    explicit statement_workspace(const program_settings& settings);
     ~statement_workspace();
     statement_workspace(const statement_workspace&) = delete;
     statement_workspace& operator=(const statement_workspace&) = delete;
@@ -88,6 +90,7 @@ private:
     // made in replace_statement and named here.
     [[nodiscard]] std::array<statement_utility*, 3> utilities() const;
 
+    const program_settings& settings_;
     std::unique_ptr<bank_statement> statement_;
     statement_sums sums_;
     statement_tree tree_;

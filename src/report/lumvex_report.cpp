@@ -315,15 +315,15 @@ void print_error(std::string_view message);
 // What the review would check by default, applied; each change and its reason on standard error,
 // as "2024/03/12 pos purchase woolworths 1234: Groceries (Rule 1: contains 'woolworths')".
 void categorise_undefined(statement_session& session) {
-    const rules_load_result rules = load_rules(settings_path());
-    for (const std::string& problem : rules.problems) print_error(problem);
+    const program_settings& settings = session.settings();
+    for (const std::string& problem : settings.rule_problems()) print_error(problem);
     learned_load_result learned = load_learned(learned_file_path(settings_path()));
     if (learned.message) print_error(*learned.message);
-    const rule_set set(rules.rules);
+    const rule_set set(settings.rules());
     const learned_index index(learned.memory);
     const bank_statement& statement = *session.statement();
     statement_session::compound_edit all(session, texts::categorise_edit());
-    for (const proposal& p : propose_undefined(statement.lines(), set, index, load_default_currency())) {
+    for (const proposal& p : propose_undefined(statement.lines(), set, index, settings.currency())) {
         if (!p.checked) continue;
         session.set_category(p.line, p.category);
         const statement_line& line = statement.line_at(p.line);
@@ -373,7 +373,7 @@ std::string detect(const options& opts) {
 
 // A category of the settings file's list, or of a line of the statement.
 bool is_known_category(const statement_session& session, const std::string& name) {
-    for (const std::string& listed : load_categories())
+    for (const std::string& listed : session.settings().categories())
         if (listed == name) return true;
     if (const bank_statement* statement = session.statement())
         for (const statement_line& line : statement->lines())
@@ -398,6 +398,13 @@ std::string report(const options& opts) {
     if (opts.calibration) set_calibration_file(settings_file(*opts.calibration));
     if (opts.today) pin_today(*opts.today);
 
+    recording_chart budget;
+    recording_chart projection;
+    recording_text advice;
+    statement_session session(budget, projection, advice);
+    // The settings are read once, for the load and for what is shown.
+    session.settings().load();
+
     // A profile is a custom statement's calibration; else the kind is told from the file.
     file_kind kind = opts.profile ? file_kind::custom : opts.kind.value_or(file_kind::automatic);
     std::optional<calibration> told_profile;
@@ -408,7 +415,7 @@ std::string report(const options& opts) {
         } else {
             check_readable(opts.file);  // a device or a pipe says what it is
             if (!file_exists(opts.file)) throw open_error(opts.file);
-            const told_format told = tell_file_format(opts.file);
+            const told_format told = session.tell_format(opts.file);
             switch (told.format) {
             case file_format::categorised: kind = file_kind::categorised; break;
             case file_format::standard: kind = file_kind::standard; break;
@@ -428,18 +435,12 @@ std::string report(const options& opts) {
         }
     }
 
-    recording_chart budget;
-    recording_chart projection;
-    recording_text advice;
-    statement_session session(budget, projection, advice);
-
     // A file that is not there is no statement to report on (the window reads it as an empty one).
     const std::string path = kind == file_kind::categorised ? categorised_path_of(opts.file) : opts.file;
     check_readable(path);  // a device or a pipe says what it is
     if (!file_exists(path)) throw open_error(path);
     if (opts.profile) {
-        const auto profiles = load_profiles(ini_file::open(calibration_path()));
-        const named_calibration* profile = find_profile(profiles, *opts.profile);
+        const named_calibration* profile = find_profile(session.settings().calibration_part().profiles, *opts.profile);
         if (!profile) throw no_profile_error(*opts.profile);
         session.load_custom(opts.file, profile->value);
     } else if (told_profile) {
@@ -495,8 +496,6 @@ std::string report(const options& opts) {
 
     std::string out;
     std::string tree_text;
-    // The tree and the utilities read the settings file once between them.
-    const ini_file::read_scope settings_read;
     if (opts.show.tree)
         for (const std::string& line : session.tree_text()) {
             tree_text += line;

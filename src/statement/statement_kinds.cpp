@@ -3,11 +3,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/ini_file.h"
-#include "platform/locations.h"
 #include "platform/read_file.h"
 #include "statement/camt_statement.h"
-#include "statement/custom_statement.h"
 #include "statement/ofx_statement.h"
 #include "statement/statement_rows.h"
 
@@ -95,19 +92,6 @@ told_format tell_format(const std::string& path, std::string_view start, const c
         }
     }
     return told;
-}
-
-told_format tell_file_format(const std::string& path) {
-    custom_statement stored{std::string()};
-    stored.load_calibration();
-    std::string active_name;
-    std::vector<named_calibration> profiles;
-    if (file_exists(calibration_path())) {
-        const ini_file ini = ini_file::open(calibration_path());
-        active_name = active_profile_name(ini);
-        profiles = load_profiles(ini);
-    }
-    return tell_format(path, file_start(path), stored.calibration(), active_name, profiles);
 }
 
 }  // namespace lumvex

@@ -27,8 +27,6 @@ struct told_format {
 // the stored calibrations, whose headings are compared with the file's first line.
 [[nodiscard]] told_format tell_format(const std::string& path, std::string_view start, const calibration& active,
                                       std::string_view active_name, const std::vector<named_calibration>& profiles);
-// The same, reading the file's start and the calibrations from the calibration file.
-[[nodiscard]] told_format tell_file_format(const std::string& path);
 
 // The bytes a format is told from: the first 64 KiB of the file (none when it cannot be opened).
 [[nodiscard]] std::string file_start(const std::string& path);

@@ -105,12 +105,14 @@ int main(int argc, char** argv) {
 
         // Created once, in this order; the main window is the first and so the application's.
         lumvex::ui::Tform_main form_main(dialogs);
-        auto* form_category_editor = new lumvex::ui::Tform_category_editor(dialogs, &form_main);
-        auto* form_financial_vehicles = new lumvex::ui::Tform_financial_vehicles(dialogs, &form_main);
+        auto* form_category_editor = new lumvex::ui::Tform_category_editor(dialogs, form_main.settings(), &form_main);
+        auto* form_financial_vehicles =
+            new lumvex::ui::Tform_financial_vehicles(dialogs, form_main.settings(), &form_main);
         auto* form_custom_statement_configurator =
-            new lumvex::ui::Tform_custom_statement_configurator(dialogs, &form_main);
-        auto* form_currency_selector = new lumvex::ui::Tform_currency_selector(dialogs, &form_main);
-        auto* form_item_editor = new lumvex::ui::Tform_item_editor(dialogs, &form_main);
+            new lumvex::ui::Tform_custom_statement_configurator(dialogs, form_main.settings(), &form_main);
+        auto* form_currency_selector =
+            new lumvex::ui::Tform_currency_selector(dialogs, form_main.settings(), &form_main);
+        auto* form_item_editor = new lumvex::ui::Tform_item_editor(dialogs, form_main.settings(), &form_main);
         form_main.set_editors({form_category_editor, form_financial_vehicles, form_custom_statement_configurator,
                                form_currency_selector, form_item_editor});
         form_main.set_desktop_state(state);

@@ -15,6 +15,8 @@
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
 
+#include "analysis/program_settings.h"
+
 namespace lumvex::ui {
 namespace {
 
@@ -42,8 +44,8 @@ bool Tform_category_editor::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-Tform_category_editor::Tform_category_editor(user_dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs) {
+Tform_category_editor::Tform_category_editor(user_dialogs& dialogs, program_settings& settings, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), settings_(settings) {
     setObjectName("form_category_editor");
     setWindowTitle(to_qt(texts::category_editor_caption()));
     auto* layout = make_editor_frame(*this);
@@ -136,7 +138,7 @@ void Tform_category_editor::FormShow() {
     filling_ = true;
     categories_->clear();
     run_command(dialogs_, this, [&] {
-        for (const auto& [stored, name] : load_stored_categories()) {
+        for (const auto& [stored, name] : settings_.stored_categories()) {
             auto* item = new QListWidgetItem(to_qt(name), categories_);
             item->setData(stored_name_role, to_qt(name));
             item->setData(stored_bytes_role, QByteArray(stored.data(), static_cast<qsizetype>(stored.size())));
@@ -203,7 +205,7 @@ void Tform_category_editor::btn_removeClick() {
 void Tform_category_editor::btn_okClick() {
     const auto names = list_to_save();
     // A refused save leaves the window open with its list, so the user can retry or cancel.
-    if (run_command(dialogs_, this, [&] { save_categories(names); })) accept();
+    if (run_command(dialogs_, this, [&] { settings_.save_categories(names); })) accept();
 }
 
 }  // namespace lumvex::ui

@@ -13,6 +13,10 @@ class QListWidget;
 class QPushButton;
 class QShowEvent;
 
+namespace lumvex {
+class program_settings;
+}
+
 namespace lumvex::ui {
 
 class header_strip;
@@ -27,7 +31,8 @@ struct category_rename {
 class Tform_category_editor : public QDialog {
     Q_OBJECT
 public:
-    explicit Tform_category_editor(user_dialogs& dialogs, QWidget* parent = nullptr);
+    // The window shows the settings as they are held there and saves through them.
+    Tform_category_editor(user_dialogs& dialogs, program_settings& settings, QWidget* parent = nullptr);
 
     // The working list, in its order.
     [[nodiscard]] std::vector<std::string> working_list() const;
@@ -55,6 +60,7 @@ private:
     [[nodiscard]] QString checked_name(int except_row) const;
 
     user_dialogs& dialogs_;
+    program_settings& settings_;
     header_strip* header_ = nullptr;
     QLineEdit* category_ = nullptr;
     QListWidget* categories_ = nullptr;

@@ -12,10 +12,12 @@
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
 
+#include "analysis/program_settings.h"
+
 namespace lumvex::ui {
 
-Tform_currency_selector::Tform_currency_selector(user_dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs) {
+Tform_currency_selector::Tform_currency_selector(user_dialogs& dialogs, program_settings& settings, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), settings_(settings) {
     setObjectName("form_currency_selector");
     setWindowTitle(to_qt(texts::currency_selector_caption()));
     auto* layout = make_editor_frame(*this);
@@ -50,9 +52,7 @@ void Tform_currency_selector::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void Tform_currency_selector::FormShow() {
-    run_command(dialogs_, this, [&] { currency_->setText(to_qt(load_default_currency())); });
-}
+void Tform_currency_selector::FormShow() { currency_->setText(to_qt(settings_.currency())); }
 
 void Tform_currency_selector::btn_okClick() {
     // The text goes to the file as typed, without trimming; an empty one would stand for no
@@ -60,7 +60,7 @@ void Tform_currency_selector::btn_okClick() {
     const std::string text = from_qt(currency_->text());
     if (run_command(dialogs_, this, [&] {
             if (text.empty()) throw empty_currency_error();
-            save_default_currency(text);
+            settings_.save_currency(text);
         }))
         accept();
 }

@@ -9,6 +9,10 @@
 class QLineEdit;
 class QShowEvent;
 
+namespace lumvex {
+class program_settings;
+}
+
 namespace lumvex::ui {
 
 class header_strip;
@@ -16,7 +20,8 @@ class header_strip;
 class Tform_currency_selector : public QDialog {
     Q_OBJECT
 public:
-    explicit Tform_currency_selector(user_dialogs& dialogs, QWidget* parent = nullptr);
+    // The window shows the settings as they are held there and saves through them.
+    Tform_currency_selector(user_dialogs& dialogs, program_settings& settings, QWidget* parent = nullptr);
 
 public slots:
     void FormShow();
@@ -27,6 +32,7 @@ protected:
 
 private:
     user_dialogs& dialogs_;
+    program_settings& settings_;
     header_strip* header_ = nullptr;
     QLineEdit* currency_ = nullptr;
 };

@@ -34,6 +34,8 @@
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
 
+#include "analysis/program_settings.h"
+
 namespace lumvex::ui {
 namespace {
 
@@ -95,8 +97,9 @@ bool fallback_dated(double date) { return date == encode_date(fallback_year, fal
 
 }  // namespace
 
-Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs) {
+Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_dialogs& dialogs,
+                                                                         program_settings& settings, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), settings_(settings) {
     setObjectName("form_custom_statement_configurator");
     setWindowTitle(to_qt(texts::configurator_caption()));
     auto* layout = make_editor_frame(*this);
@@ -322,24 +325,18 @@ void Tform_custom_statement_configurator::showEvent(QShowEvent* event) {
 }
 
 void Tform_custom_statement_configurator::FormShow() {
-    custom_statement stored{std::string()};
-    std::string active_name;
-    std::vector<named_calibration> profiles;
-    run_command(dialogs_, this, [&] {
-        stored.load_calibration();
-        const ini_file ini = ini_file::open(calibration_path());
-        active_name = active_profile_name(ini);
-        profiles = load_profiles(ini);
-    });
+    const calibration_settings& stored = settings_.calibration_part();
+    const std::string& active_name = stored.profile;
+    const std::vector<named_calibration>& profiles = stored.profiles;
     // The active calibration is its profile when it names one that is there; else it is shown
     // first, without a name.
     entries_ = profiles;
     current_ = 0;
     if (const named_calibration* named = active_name.empty() ? nullptr : find_profile(profiles, active_name)) {
         current_ = static_cast<int>(named - profiles.data());
-        entries_[static_cast<std::size_t>(current_)].value = stored.calibration();
+        entries_[static_cast<std::size_t>(current_)].value = stored.active;
     } else {
-        entries_.insert(entries_.begin(), named_calibration{std::string(), stored.calibration()});
+        entries_.insert(entries_.begin(), named_calibration{std::string(), stored.active});
     }
     fill_profile_list();
     show_values(entries_[static_cast<std::size_t>(current_)].value);
@@ -862,8 +859,7 @@ void Tform_custom_statement_configurator::btn_okClick() {
         if (!entry.name.empty()) profiles.push_back(entry);
     const std::string& name = entries_[static_cast<std::size_t>(current_)].name;
     // A refused save leaves the window open with its boxes.
-    if (run_command(dialogs_, this, [&] { save_active_and_profiles(calibration_path(), chosen, name, profiles); }))
-        accept();
+    if (run_command(dialogs_, this, [&] { settings_.save_calibration({chosen, name, profiles}); })) accept();
 }
 
 void Tform_custom_statement_configurator::keyPressEvent(QKeyEvent* event) {

@@ -27,6 +27,10 @@ class QShowEvent;
 class QTabWidget;
 class QTableWidget;
 
+namespace lumvex {
+class program_settings;
+}
+
 namespace lumvex::ui {
 
 class header_strip;
@@ -34,7 +38,8 @@ class header_strip;
 class Tform_custom_statement_configurator : public QDialog {
     Q_OBJECT
 public:
-    explicit Tform_custom_statement_configurator(user_dialogs& dialogs, QWidget* parent = nullptr);
+    // The window shows the settings as they are held there and saves through them.
+    Tform_custom_statement_configurator(user_dialogs& dialogs, program_settings& settings, QWidget* parent = nullptr);
 
     // The sample table addressed as (column, row) from (0, 0): row 0 and column 0 are the headers
     // (the corner blank, the field numbers, the row labels); field c of line n is at (c + 1, n + 1).
@@ -121,6 +126,7 @@ private:
     void split_table();
 
     user_dialogs& dialogs_;
+    program_settings& settings_;
     header_strip* header_ = nullptr;
     QLineEdit* filename_ = nullptr;
     QTableWidget* statement_sample_ = nullptr;

@@ -23,6 +23,8 @@
 #include "ui/header_strip.h"
 #include "vehicles/Investment_factory.h"
 
+#include "analysis/program_settings.h"
+
 namespace lumvex::ui {
 namespace {
 
@@ -38,8 +40,8 @@ QLineEdit* Tform_financial_vehicles::add_box(const char* name) {
     return box;
 }
 
-Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs) {
+Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, program_settings& settings, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), settings_(settings) {
     setObjectName("form_financial_vehicles");
     setWindowTitle(to_qt(texts::vehicles_caption()));
     auto* layout = make_editor_frame(*this);
@@ -206,7 +208,7 @@ std::unique_ptr<investment> Tform_financial_vehicles::build_vehicle() const {
 
 void Tform_financial_vehicles::FormShow() {
     filling_ = true;
-    run_command(dialogs_, this, [&] { register_.load(); });
+    register_.copy_from(settings_.vehicles());
     vehicles_->clear();
     for (int i = 0; i < register_.count(); ++i) vehicles_->addItem(to_qt(register_.at(i).name()));
     vehicles_->setCurrentRow(-1);
@@ -264,7 +266,7 @@ void Tform_financial_vehicles::btn_removeClick() {
 void Tform_financial_vehicles::btn_okClick() {
     // A refused save leaves the window open with its register, so nothing typed is lost. The
     // first save makes the settings file, as the other editors' saves do.
-    if (!run_command(dialogs_, this, [&] { register_.save(true); })) return;
+    if (!run_command(dialogs_, this, [&] { settings_.save_vehicles(register_); })) return;
     register_.clear();
     accept();
 }

@@ -16,6 +16,10 @@ class QLineEdit;
 class QListWidget;
 class QShowEvent;
 
+namespace lumvex {
+class program_settings;
+}
+
 namespace lumvex::ui {
 
 class header_strip;
@@ -23,7 +27,8 @@ class header_strip;
 class Tform_financial_vehicles : public QDialog {
     Q_OBJECT
 public:
-    explicit Tform_financial_vehicles(user_dialogs& dialogs, QWidget* parent = nullptr);
+    // The window shows the settings as they are held there and saves through them.
+    Tform_financial_vehicles(user_dialogs& dialogs, program_settings& settings, QWidget* parent = nullptr);
 
     // The window's own register; row n of the list and position n name the same vehicle.
     [[nodiscard]] investment_manager& vehicle_register() { return register_; }
@@ -56,6 +61,7 @@ private:
     QLineEdit* add_box(const char* name);
 
     user_dialogs& dialogs_;
+    program_settings& settings_;
     investment_manager register_;
     header_strip* header_ = nullptr;
     QLineEdit* name_ = nullptr;

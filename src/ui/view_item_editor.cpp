@@ -15,9 +15,12 @@
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
 
+#include "analysis/program_settings.h"
+
 namespace lumvex::ui {
 
-Tform_item_editor::Tform_item_editor(user_dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
+Tform_item_editor::Tform_item_editor(user_dialogs& dialogs, program_settings& settings, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), settings_(settings) {
     setObjectName("form_item_editor");
     setWindowTitle(to_qt(texts::item_editor_caption()));
     auto* layout = make_editor_frame(*this);
@@ -81,11 +84,9 @@ void Tform_item_editor::FormShow() {
     // "undefined" is offered first, so that a line can be set back to it.
     category_->clear();
     category_->addItem(QString::fromLatin1(undefined_category));
-    run_command(dialogs_, this, [&] {
-        for (const auto& name : load_categories())
-            if (to_qt(name).compare(QLatin1String(undefined_category), Qt::CaseInsensitive) != 0)
-                category_->addItem(to_qt(name));
-    });
+    for (const auto& name : settings_.categories())
+        if (to_qt(name).compare(QLatin1String(undefined_category), Qt::CaseInsensitive) != 0)
+            category_->addItem(to_qt(name));
 
     const QDate line_date = date_of_day(edited_line.date());
     date_->setDate(line_date);

@@ -13,6 +13,10 @@ class QDateEdit;
 class QLineEdit;
 class QShowEvent;
 
+namespace lumvex {
+class program_settings;
+}
+
 namespace lumvex::ui {
 
 class header_strip;
@@ -20,7 +24,8 @@ class header_strip;
 class Tform_item_editor : public QDialog {
     Q_OBJECT
 public:
-    explicit Tform_item_editor(user_dialogs& dialogs, QWidget* parent = nullptr);
+    // The window shows the settings as they are held there and saves through them.
+    Tform_item_editor(user_dialogs& dialogs, program_settings& settings, QWidget* parent = nullptr);
 
     statement_line edited_line;
 
@@ -36,6 +41,7 @@ protected:
 
 private:
     user_dialogs& dialogs_;
+    program_settings& settings_;
     header_strip* header_ = nullptr;
     QDateEdit* date_ = nullptr;
     QLineEdit* description_ = nullptr;

@@ -12,8 +12,6 @@
 #include <QScreen>
 
 #include "platform/convert.h"
-#include "settings/Category_manager.h"
-#include "settings/Currency_manager.h"
 #include "statement/statement_line.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
@@ -62,8 +60,9 @@ Tform_main::Tform_main(user_dialogs& dialogs, QWidget* parent) : QMainWindow(par
 void Tform_main::watch_settings() {
     try {
         session_->settings().load();
+        settings_loaded_ = true;
     } catch (const std::exception&) {
-        // What cannot be read now is read by the views themselves, as they always did.
+        // Read again when the window is first shown, which names what went wrong.
     }
     session_->settings().listen([this](settings_section section) { settings_changed(section); });
     settings_watcher_ = new QFileSystemWatcher(this);
@@ -94,13 +93,52 @@ void Tform_main::watch_settings() {
     });
 }
 
+Tform_main::held_settings_changes::held_settings_changes(Tform_main& window) : window_(window) {
+    window_.held_sections_.emplace();
+}
+
+Tform_main::held_settings_changes::~held_settings_changes() {
+    try {
+        show();
+    } catch (const std::exception&) {
+        // The next change shows them.
+    }
+}
+
+void Tform_main::held_settings_changes::show() {
+    if (shown_) return;
+    shown_ = true;
+    const std::vector<settings_section> sections = std::move(*window_.held_sections_);
+    window_.held_sections_.reset();
+    for (const settings_section section : sections) window_.settings_changed(section);
+}
+
 void Tform_main::settings_changed(settings_section section) {
+    if (held_sections_) {
+        if (std::find(held_sections_->begin(), held_sections_->end(), section) == held_sections_->end())
+            held_sections_->push_back(section);
+        return;
+    }
+    // Whoever changed them (an editor of this window or another program), the views that show
+    // them follow here.
     switch (section) {
-    case settings_section::categories: build_category_menus(); break;
+    case settings_section::categories:
+        // The menus, and the budget's bars for each category.
+        build_category_menus();
+        if (session_->loaded()) {
+            session_->refresh();
+            flush_outputs();
+        }
+        break;
     case settings_section::currency:
-    case settings_section::vehicles:
-        // The tree's amounts and the advice show them.
+        // The tree's amounts and the advice show it.
         if (session_->loaded()) update_views();
+        break;
+    case settings_section::vehicles:
+        if (session_->loaded()) {
+            session_->refresh();
+            flush_outputs();
+        }
         break;
     case settings_section::calibration:
     case settings_section::rules: break;
@@ -117,7 +155,7 @@ void Tform_main::rebuild_statement_tree() {
     search_model_->detach();
     statement_workspace& workspace = session_->workspace();
     workspace.rebuild_tree();
-    kept_model_->rebuild(&workspace.tree(), session_->statement(), load_default_currency());
+    kept_model_->rebuild(&workspace.tree(), session_->statement(), settings().currency());
     search_pending_ = false;
     const std::string needle = search_text();
     if (session_->statement() && !needle.empty()) {
@@ -140,8 +178,6 @@ void Tform_main::flush_outputs() {
 }
 
 void Tform_main::update_views(load_progress* progress) {
-    // The tree and the utilities read the settings file once between them.
-    const ini_file::read_scope settings_read;
     if (progress) progress->step(1, 3, to_qt(texts::grouping_lines()));
     rebuild_statement_tree();
     if (progress) progress->step(2, 3, to_qt(texts::working_out_advice()));
@@ -151,13 +187,12 @@ void Tform_main::update_views(load_progress* progress) {
 }
 
 void Tform_main::show_change(const statement_change& change) {
-    const ini_file::read_scope settings_read;
     statement_workspace& workspace = session_->workspace();
     const std::int64_t selected_row = tree_->row_of(tree_->currentIndex());
-    // The labels show the currency stored now: when it changed since the tree was built, every
+    // The labels show the currency held now: when it changed since the tree was built, every
     // label changes, and a rebuild is the quicker way there.
-    bool followed = session_->loaded() && kept_model_->shows(workspace.tree()) &&
-                    load_default_currency() == kept_model_->currency();
+    bool followed =
+        session_->loaded() && kept_model_->shows(workspace.tree()) && settings().currency() == kept_model_->currency();
     if (followed && searching()) {
         // The kept tree follows the edit; the results are matched again over its search text,
         // and what was selected among them stays where the lines kept their places.
@@ -262,7 +297,7 @@ QString Tform_main::status_text() const {
 void Tform_main::build_category_menus() {
     categories_menu_->clear();
     projection_inclusions_->clear();
-    const std::vector<std::string> names = load_categories();
+    const std::vector<std::string>& names = settings().categories();
     fill_category_menu(*categories_menu_, names);
     fill_category_menu(*projection_inclusions_, names);
     const QList<QAction*> categories = categories_menu_->actions();
@@ -296,7 +331,13 @@ void Tform_main::build_category_menus() {
 }
 
 void Tform_main::FormShow() {
-    run_command(dialogs_, this, [&] { build_category_menus(); });
+    run_command(dialogs_, this, [&] {
+        if (!settings_loaded_) {
+            session_->settings().load();
+            settings_loaded_ = true;
+        }
+        build_category_menus();
+    });
 }
 
 void Tform_main::FormClose() {

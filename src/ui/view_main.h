@@ -174,6 +174,8 @@ public:
 
     // State for the commands and for tests.
     [[nodiscard]] statement_session& session() { return *session_; }
+    // The settings the session holds, for the editor windows and every view of the window.
+    [[nodiscard]] program_settings& settings() { return session_->settings(); }
     [[nodiscard]] statement_workspace& workspace() { return session_->workspace(); }
     // The line of the selected leaf; none when no node or a date or category node is selected.
     [[nodiscard]] statement_line* selected_line() const;
@@ -216,6 +218,21 @@ private:
     void watch_settings();
     // A section of the settings changed: the views that show it refresh.
     void settings_changed(settings_section section);
+    // While one of the window's editors is open, the changes it saves (or another program does)
+    // wait, so that its command shows them at its own point, before or after its message.
+    class held_settings_changes {
+    public:
+        explicit held_settings_changes(Tform_main& window);
+        ~held_settings_changes();
+        held_settings_changes(const held_settings_changes&) = delete;
+        held_settings_changes& operator=(const held_settings_changes&) = delete;
+        // The views follow what waited; later changes are shown as they come.
+        void show();
+
+    private:
+        Tform_main& window_;
+        bool shown_ = false;
+    };
     void build_layout();
     // The search box and the tree under it, in one widget.
     QWidget* build_search(QAbstractItemView* tree);
@@ -307,12 +324,14 @@ private:
     std::unique_ptr<qt_text_port> advice_port_;
     std::unique_ptr<statement_session> session_;
     QFileSystemWatcher* settings_watcher_ = nullptr;
-    QTimer* settings_reread_ = nullptr;  // one reading for a burst of changes
+    QTimer* settings_reread_ = nullptr;                           // one reading for a burst of changes
+    std::optional<std::vector<settings_section>> held_sections_;  // while an editor is open
 
     desktop_state own_state_;
     desktop_state* state_ = &own_state_;
 
     bool shown_ = false;
+    bool settings_loaded_ = false;  // the settings were read whole
     bool closed_ = false;
 
     link_label* categorise_link_ = nullptr;

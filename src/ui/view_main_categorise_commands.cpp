@@ -10,9 +10,7 @@
 #include "analysis/categorise_rules.h"
 #include "analysis/description_normaliser.h"
 #include "analysis/proposals.h"
-#include "settings/Currency_manager.h"
 #include "platform/locations.h"
-#include "settings/Category_manager.h"
 #include "statement/bank_statement.h"
 #include "statement/statement_line.h"
 #include "ui/view_categorise_review.h"
@@ -24,15 +22,14 @@ namespace lumvex::ui {
 using namespace main_commands;
 namespace {
 
-// The rules as the settings file holds them; those that cannot be read are reported once here.
-rule_set current_rules(user_dialogs& dialogs, QWidget* parent, bool report) {
-    const rules_load_result loaded = load_rules(settings_path());
-    if (report && !loaded.problems.empty()) {
+// The rules as the settings hold them; those that could not be read are reported here.
+rule_set current_rules(const program_settings& settings, user_dialogs& dialogs, QWidget* parent, bool report) {
+    if (report && !settings.rule_problems().empty()) {
         QStringList problems;
-        for (const auto& p : loaded.problems) problems << to_qt(p);
+        for (const auto& p : settings.rule_problems()) problems << to_qt(p);
         dialogs.warning(parent, problems.join('\n'));
     }
-    return rule_set(loaded.rules);
+    return rule_set(settings.rules());
 }
 
 std::string file_stamp(const std::string& path) {
@@ -46,7 +43,7 @@ std::string file_stamp(const std::string& path) {
 }  // namespace
 
 Tform_rules_editor& Tform_main::rules_editor() {
-    if (!rules_editor_) rules_editor_ = new Tform_rules_editor(dialogs_, this);
+    if (!rules_editor_) rules_editor_ = new Tform_rules_editor(dialogs_, settings(), this);
     return *rules_editor_;
 }
 
@@ -73,16 +70,15 @@ void Tform_main::Categoriseundefined1Click() {
             dialogs_.information(this, no_statement_message());
             return;
         }
-        const rule_set rules = current_rules(dialogs_, this, true);
+        const rule_set rules = current_rules(settings(), dialogs_, this, true);
         const bank_statement& statement = *session_->statement();
-        std::vector<proposal> proposals =
-            propose_undefined(statement.lines(), rules, learned(), load_default_currency());
+        std::vector<proposal> proposals = propose_undefined(statement.lines(), rules, learned(), settings().currency());
         if (proposals.empty()) {
             dialogs_.information(this, to_qt(texts::no_more_undefined()));
             return;
         }
         Tform_categorise_review& review = categorise_review();
-        review.set_proposals(std::move(proposals), statement.lines(), load_categories());
+        review.set_proposals(std::move(proposals), statement.lines(), settings().categories());
         if (dialogs_.show_modal(review) != QDialog::Accepted) return;
         const auto chosen = review.chosen();
         if (chosen.empty()) return;
@@ -131,7 +127,7 @@ void Tform_main::make_ruleClick() {
             rule.category = std::string(line->line_category().name());
         } else {
             const proposal p =
-                propose_line(*line, current_rules(dialogs_, this, false), learned(), load_default_currency());
+                propose_line(*line, current_rules(settings(), dialogs_, this, false), learned(), settings().currency());
             rule.category = p.category;
         }
         rules_editor().prefill(rule);
@@ -150,7 +146,8 @@ void Tform_main::mark_suggestion() {
         if (!index || selected_line_indices().size() > 1) return;
         const statement_line& line = session_->statement()->line_at(*index);
         if (!is_undefined(line)) return;
-        const proposal p = propose_line(line, current_rules(dialogs_, this, false), learned(), load_default_currency());
+        const proposal p =
+            propose_line(line, current_rules(settings(), dialogs_, this, false), learned(), settings().currency());
         if (p.kind == proposal_kind::none) return;
         QAction* first = categories_menu_->actions().isEmpty() ? nullptr : categories_menu_->actions().first();
         auto* item = new QAction(tr("%1 (suggested)").arg(to_qt(p.category)), categories_menu_);

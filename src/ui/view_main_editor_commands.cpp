@@ -17,6 +17,7 @@ using namespace main_commands;
 void Tform_main::Customstatementconfigurator1Click() {
     run_command(dialogs_, this, [&] {
         if (!editors_.configurator) return;
+        const held_settings_changes held(*this);
         if (dialogs_.show_modal(*editors_.configurator) == QDialog::Accepted)
             dialogs_.information(this, to_qt(texts::calibration_set()));
         else
@@ -27,13 +28,12 @@ void Tform_main::Customstatementconfigurator1Click() {
 void Tform_main::Categoryeditor1Click() {
     run_command(dialogs_, this, [&] {
         if (!editors_.category_editor) return;
+        held_settings_changes held(*this);
         if (dialogs_.show_modal(*editors_.category_editor) == QDialog::Accepted) {
-            // The menus are built again with no item marked.
+            // The menus are built again with no item marked, and the budget shows the new list.
             session_->clear_exclusions();
-            build_category_menus();
+            held.show();
             follow_renames(editors_.category_editor->renames());
-            session_->refresh();
-            flush_outputs();
             dialogs_.information(this, to_qt(texts::categories_saved()));
         } else {
             dialogs_.warning(this, to_qt(texts::category_editing_cancelled()));
@@ -61,10 +61,10 @@ void Tform_main::follow_renames(const std::vector<category_rename>& renames) {
 void Tform_main::Financialvehicles1Click() {
     run_command(dialogs_, this, [&] {
         if (!editors_.financial_vehicles) return;
+        // The advice follows the saved vehicles after the message.
+        const held_settings_changes held(*this);
         if (dialogs_.show_modal(*editors_.financial_vehicles) == QDialog::Accepted) {
             dialogs_.information(this, to_qt(texts::vehicles_saved()));
-            session_->refresh();
-            flush_outputs();
         } else {
             dialogs_.warning(this, to_qt(texts::vehicle_editing_cancelled()));
         }
@@ -74,9 +74,10 @@ void Tform_main::Financialvehicles1Click() {
 void Tform_main::Currencyselector1Click() {
     run_command(dialogs_, this, [&] {
         if (!editors_.currency_selector) return;
+        held_settings_changes held(*this);
         if (dialogs_.show_modal(*editors_.currency_selector) == QDialog::Accepted) {
-            // The tree's labels and the advice show the new currency at once.
-            if (session_->loaded()) update_views();
+            // The tree's labels and the advice show the new currency before the message.
+            held.show();
             dialogs_.information(this, to_qt(texts::currency_updated()));
         } else
             dialogs_.information(this, to_qt(texts::currency_unchanged()));

@@ -111,7 +111,7 @@ void Tform_main::Openstatement1Click() {
 void Tform_main::open_path(const std::string& path) {
     check_readable(path);
     if (!QFileInfo(to_qt(path)).isFile()) throw open_error(path);
-    const told_format told = tell_file_format(path);
+    const told_format told = session_->tell_format(path);
     switch (told.format) {
     case file_format::categorised: load_path(statement_kind::categorised, path); break;
     case file_format::standard: load_path(statement_kind::standard, path); break;
@@ -138,7 +138,7 @@ void Tform_main::propose_calibration(const std::string& path) {
 }
 
 std::optional<calibration> Tform_main::offered_profile(const std::string& path) {
-    const std::optional<named_calibration> other = statement_session::offered_profile(path);
+    const std::optional<named_calibration> other = session_->offered_profile(path);
     if (!other) return std::nullopt;
     if (!dialogs_.confirm(this, to_qt(texts::use_matching_profile_question(other->name)),
                           main_commands::confirm_title()))

@@ -123,7 +123,7 @@ void Tform_main::show_months_window() {
         const auto& lines = statement->lines();
         history_->set_live(std::span(lines.data(), lines.size()));
     }
-    months_window().set_history(history_, months_folder(), to_qt(load_default_currency()));
+    months_window().set_history(history_, months_folder(), to_qt(settings().currency()));
     dialogs_.show_modal(months_window());
 }
 

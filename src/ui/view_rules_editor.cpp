@@ -18,6 +18,8 @@
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
 
+#include "analysis/program_settings.h"
+
 namespace lumvex::ui {
 namespace {
 
@@ -47,7 +49,8 @@ QString line_caption(const statement_line& line) {
 
 }  // namespace
 
-Tform_rules_editor::Tform_rules_editor(user_dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
+Tform_rules_editor::Tform_rules_editor(user_dialogs& dialogs, program_settings& settings, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), settings_(settings) {
     setObjectName("form_rules_editor");
     setWindowTitle(to_qt(texts::rules_editor_caption()));
     auto* layout = make_editor_frame(*this);
@@ -160,16 +163,13 @@ void Tform_rules_editor::FormShow() {
     rules_list_->clear();
     const QString typed = rule_category_->currentText();
     rule_category_->clear();
-    run_command(dialogs_, this, [&] {
-        for (const auto& name : load_categories()) rule_category_->addItem(to_qt(name));
-        rules_load_result loaded = load_rules(settings_path());
-        rules_ = std::move(loaded.rules);
-        if (!loaded.problems.empty()) {
-            QStringList problems;
-            for (const auto& p : loaded.problems) problems << to_qt(p);
-            dialogs_.warning(this, problems.join('\n'));
-        }
-    });
+    for (const auto& name : settings_.categories()) rule_category_->addItem(to_qt(name));
+    rules_ = settings_.rules();
+    if (!settings_.rule_problems().empty()) {
+        QStringList problems;
+        for (const auto& p : settings_.rule_problems()) problems << to_qt(p);
+        dialogs_.warning(this, problems.join('\n'));
+    }
     rule_category_->setCurrentText(typed);
     filling_ = false;
     fill_list(-1);
@@ -332,7 +332,7 @@ void Tform_rules_editor::btn_downClick() {
 
 void Tform_rules_editor::btn_okClick() {
     // A refused save leaves the window open with its rules, so the user can retry or cancel.
-    if (run_command(dialogs_, this, [&] { save_rules(settings_path(), rules_); })) accept();
+    if (run_command(dialogs_, this, [&] { settings_.save_rules(rules_); })) accept();
 }
 
 }  // namespace lumvex::ui

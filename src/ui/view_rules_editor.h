@@ -17,8 +17,9 @@ class QListWidget;
 class QShowEvent;
 
 namespace lumvex {
+class program_settings;
 class statement_line;
-}
+}  // namespace lumvex
 
 namespace lumvex::ui {
 
@@ -28,7 +29,8 @@ public:
     // Lines of the live list beyond this many are counted, not listed.
     static constexpr int max_listed_lines = 1000;
 
-    explicit Tform_rules_editor(user_dialogs& dialogs, QWidget* parent = nullptr);
+    // The window shows the settings as they are held there and saves through them.
+    Tform_rules_editor(user_dialogs& dialogs, program_settings& settings, QWidget* parent = nullptr);
 
     // The lines the live list matches against; they must outlive the showing.
     void set_lines(std::span<const statement_line> lines) { lines_ = lines; }
@@ -73,6 +75,7 @@ private:
     bool refuse_problem();
 
     user_dialogs& dialogs_;
+    program_settings& settings_;
     std::span<const statement_line> lines_;
     std::vector<categorise_rule> rules_;
     QComboBox* match_kind_ = nullptr;

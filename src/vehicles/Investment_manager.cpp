@@ -191,6 +191,28 @@ void investment_manager::save(bool make_file) const {
     });
 }
 
+void investment_manager::copy_from(const investment_manager& other) {
+    if (&other == this) return;
+    clear();
+    for (std::size_t i = 0; i < other.vehicles_.size(); ++i) {
+        const investment& from = *other.vehicles_[i];
+        auto vehicle = create_investment(from.type());
+        if (!vehicle) vehicle = create_investment(property_type);
+        vehicle->set_type(from.type());
+        vehicle->set_name(from.name());
+        vehicle->set_original_cost(from.original_cost());
+        vehicle->set_purchase_date(from.purchase_date());
+        vehicle->set_current_value(from.current_value());
+        vehicle->set_contribution(from.contribution());
+        vehicle->set_dividends(from.dividends());
+        vehicle->set_units(from.units());
+        vehicle->set_dividend_yield(from.dividend_yield());
+        vehicle->set_interest(from.interest());
+        vehicles_.push_back(std::move(vehicle));
+        read_.push_back(other.read_[i] ? std::make_unique<read_texts>(*other.read_[i]) : nullptr);
+    }
+}
+
 void investment_manager::add(std::unique_ptr<investment> vehicle) {
     vehicles_.push_back(std::move(vehicle));
     read_.emplace_back();

@@ -24,6 +24,10 @@ public:
     // leaving the file as it was.
     void save(bool make_file = false) const;
 
+    // Becomes a copy of other: its vehicles and what they were read from, so that a save of the
+    // copy writes back what other read as it stood.
+    void copy_from(const investment_manager& other);
+
     void add(std::unique_ptr<investment> vehicle);
     // The text of the position's purchase date as the settings file holds it, when it is no date
     // under the regional settings: the vehicle shows today's date, and the text is written back

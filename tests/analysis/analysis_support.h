@@ -86,7 +86,11 @@ protected:
     void load(const std::vector<line_entry>& entries) {
         workspace.replace_statement(make_statement(entries), budget, projection, advice);
     }
-    void write_settings(const std::string& text) { write_file(dir.file("config.ini"), text); }
+    // The settings file, held as the session holds it once read.
+    void write_settings(const std::string& text) {
+        write_file(dir.file("config.ini"), text);
+        settings.load();
+    }
     std::vector<std::string> advise() {
         workspace.refresh();
         return advice.recorded();
@@ -99,7 +103,8 @@ protected:
     recording_chart budget;
     recording_chart projection;
     recording_text advice;
-    statement_workspace workspace;
+    program_settings settings;
+    statement_workspace workspace{settings};
 };
 
 }  // namespace lumvex::testing

@@ -261,7 +261,7 @@ protected:
     std::optional<regional_guard> format_guard;
     std::mt19937 random{20261221};
     std::unique_ptr<mirror_listener> mirror;
-    statement_workspace fresh;
+    statement_workspace fresh{settings};
     recording_chart fresh_budget;
     recording_chart fresh_projection;
     recording_text fresh_advice;
@@ -381,6 +381,7 @@ TEST_P(incremental_test, session_edits_followed_by_what_they_say_they_changed) {
     recording_chart session_projection;
     recording_text session_advice;
     statement_session session(session_budget, session_projection, session_advice);
+    session.settings().load();
     bank_statement& lines = session.replace(std::make_unique<test_statement>());
     for (int i = 0; i < 150; ++i) lines.add_line(random_line());
     statement_workspace& live = session.workspace();

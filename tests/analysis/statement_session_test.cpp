@@ -423,6 +423,7 @@ TEST_F(statement_session_test, rows_without_a_readable_date_are_named) {
 
 TEST_F(statement_session_test, the_tree_text_and_the_advice_file) {
     write_file(dir.file("config.ini"), "[Currency]\nDefault=USD\n");
+    session.settings().load();
     load(three_lines);
     EXPECT_EQ(session.tree_text(), (std::vector<std::string>{"2007/02/11", "  undefined", "    USD -150.50 :woolworths",
                                                              "  Food", "    USD -20.00 :pnp", "2007/02/12",
@@ -752,7 +753,7 @@ TEST_F(statement_session_test, the_profile_offered_for_a_file_is_the_one_of_its_
     current.heading = "Date,Description,Amount";
     calibration giro;
     giro.heading = "Buchungstag;Text;Betrag";
-    save_active_and_profiles(calibration_path(), current, "Current", {{"Current", current}, {"Giro", giro}});
+    session.settings().save_calibration({current, "Current", {{"Current", current}, {"Giro", giro}}});
     struct offer_case {
         std::string first_line;
         std::optional<std::string> offered;
@@ -761,7 +762,7 @@ TEST_F(statement_session_test, the_profile_offered_for_a_file_is_the_one_of_its_
                                                        {"Date,Description,Amount", std::nullopt},
                                                        {"Something else", std::nullopt}}) {
         write_file(dir.file("file.csv"), c.first_line + "\n1,2,3\n");
-        const std::optional<named_calibration> offered = statement_session::offered_profile(dir.file("file.csv"));
+        const std::optional<named_calibration> offered = session.offered_profile(dir.file("file.csv"));
         EXPECT_EQ(offered ? std::optional(offered->name) : std::nullopt, c.offered) << c.first_line;
         if (offered) EXPECT_EQ(offered->value.heading, giro.heading);
     }

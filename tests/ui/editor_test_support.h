@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/program_settings.h"
 #include "platform/locations.h"
 #include "settings/settings_file_helpers.h"
 #include "support/test_support.h"
@@ -27,6 +28,14 @@ inline QStringList list_texts(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
     return out;
+}
+
+// A settings file as another program writes it (a hand, an older version): the file, then read
+// again as the main window's watcher reads it after a change. Everything else a test sets, it sets
+// through the settings object, as an editor saves.
+inline void write_settings_file(program_settings& settings, const std::string& path, std::string_view text) {
+    lumvex::testing::write_file(path, text);
+    settings.reload();
 }
 
 inline std::string settings_text() { return lumvex::testing::read_file(settings_path()); }

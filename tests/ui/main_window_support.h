@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/program_settings.h"
 #include "platform/dates.h"
+#include "editor_test_support.h"
 #include "scripted_dialogs.h"
 #include "settings/Category_manager.h"
 #include "settings/Currency_manager.h"
@@ -47,18 +49,24 @@ inline std::string transaction(const std::string& date8, const std::string& amou
 using lumvex::testing::make_line;
 using lumvex::testing::write_fault;
 
-// The calibration of a file of rows like 15/03/2007,Groceries,-45.30 after one heading row.
-inline void save_calibration(int line_end) {
-    auto c = create_custom_statement("calibration");
-    c->set_line_start(1);
-    c->set_line_end(line_end);
-    c->set_date_col(0);
-    c->set_day_span(1, 2);
-    c->set_month_span(4, 5);
-    c->set_year_span(7, 10);
-    c->set_amount_col(2);
-    c->set_description_col(0, 1);
-    c->save_calibration();
+// The calibration of a file of rows like 15/03/2007,Groceries,-45.30 after one heading row, saved
+// as the configurator saves it.
+inline void save_calibration(program_settings& settings, int line_end) {
+    calibration c = settings.calibration_part().active;
+    c.line_start = 1;
+    c.line_end = line_end;
+    c.date_col = 0;
+    c.day_begin = 1;
+    c.day_end = 2;
+    c.month_begin = 4;
+    c.month_end = 5;
+    c.year_begin = 7;
+    c.year_end = 10;
+    c.amount_col = 2;
+    c.description_col[0] = 1;
+    calibration_settings part = settings.calibration_part();
+    part.active = c;
+    settings.save_calibration(part);
 }
 
 // The items of a menu by their captions (the category names they stand for).
@@ -99,13 +107,13 @@ struct main_fixture {
     Tform_item_editor* item_editor;
 
     explicit main_fixture(const std::vector<std::string>& categories = {}) {
-        if (!categories.empty()) save_categories(categories);
         window = std::make_unique<Tform_main>(dialogs);
-        category_editor = new Tform_category_editor(dialogs, window.get());
-        financial_vehicles = new Tform_financial_vehicles(dialogs, window.get());
-        configurator = new Tform_custom_statement_configurator(dialogs, window.get());
-        currency_selector = new Tform_currency_selector(dialogs, window.get());
-        item_editor = new Tform_item_editor(dialogs, window.get());
+        if (!categories.empty()) settings().save_categories(categories);
+        category_editor = new Tform_category_editor(dialogs, window->settings(), window.get());
+        financial_vehicles = new Tform_financial_vehicles(dialogs, window->settings(), window.get());
+        configurator = new Tform_custom_statement_configurator(dialogs, window->settings(), window.get());
+        currency_selector = new Tform_currency_selector(dialogs, window->settings(), window.get());
+        item_editor = new Tform_item_editor(dialogs, window->settings(), window.get());
         window->set_editors({category_editor, financial_vehicles, configurator, currency_selector, item_editor});
         window->FormShow();
     }
@@ -113,6 +121,9 @@ struct main_fixture {
         // Nothing may be asked on the way out of a test.
         window->FormClose();
     }
+
+    // The settings the window holds: what a test sets, it sets here, as an editor saves.
+    [[nodiscard]] program_settings& settings() const { return window->settings(); }
 
     [[nodiscard]] std::string file(const std::string& name) const { return dir.file(name); }
     [[nodiscard]] QString qfile(const std::string& name) const { return QString::fromStdString(dir.file(name)); }

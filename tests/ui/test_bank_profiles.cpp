@@ -45,8 +45,8 @@ private slots:
     void every_fixture_loads_through_the_window_command() {
         for (const lumvex::testing::bank_fixture& fixture : lumvex::testing::bank_fixtures()) {
             main_fixture f;
-            lumvex::testing::write_file(calibration_path(),
-                                        lumvex::testing::profile_section("CustomStatement", fixture));
+            write_settings_file(f.settings(), calibration_path(),
+                                lumvex::testing::profile_section("CustomStatement", fixture));
             std::filesystem::copy_file(lumvex::testing::banks_folder() + "/" + fixture.file, f.file(fixture.file));
             f.dialogs.opens.push_back(f.qfile(fixture.file));
             f.window->Loadcustomstatement1Click();
@@ -94,7 +94,7 @@ private slots:
         };
         const calibration uk = profile_of(british, "Date,Description,Paid out,Paid in,Balance");
         const calibration de = profile_of(german, "Kontoums\xC3\xA4tze Girokonto;;;;");
-        save_active_and_profiles(calibration_path(), uk, "Current account", {{"Current account", uk}, {"Giro", de}});
+        f.settings().save_calibration({uk, "Current account", {{"Current account", uk}, {"Giro", de}}});
         std::filesystem::copy_file(lumvex::testing::banks_folder() + "/de_giro.csv", f.file("de_giro.csv"));
         f.dialogs.opens.push_back(f.qfile("de_giro.csv"));
         f.dialogs.confirms.push_back(use_it);
@@ -322,7 +322,7 @@ private slots:
         auto* window = f.configurator;
         calibration giro = calibration::new_profile();
         giro.line_start = 5;
-        save_active_and_profiles(calibration_path(), giro, "Giro", {{"Giro", giro}});
+        f.settings().save_calibration({giro, "Giro", {{"Giro", giro}}});
         lumvex::testing::write_file(f.file("giro.csv"), semicolon_file);
         calibration proposed;
         proposed.line_start = 1;

@@ -59,7 +59,7 @@ class test_categorising : public QObject {
 private slots:
     void review_checks_rules_and_strong_learning_and_applies_as_one_undo_step() {
         main_fixture f({"Groceries", "Income", "Transport"});
-        save_rules(settings_path(), std::vector{rule(match_kind::whole_word, "salary", "Income")});
+        f.settings().save_rules(std::vector{rule(match_kind::whole_word, "salary", "Income")});
         learn_earlier_months();
         f.show_lines(month);
         f.dialogs.modals.push_back([](QDialog& dialog) {
@@ -113,7 +113,7 @@ private slots:
         QFETCH(bool, category);
         QFETCH(QList<int>, reached);
         main_fixture f({"Groceries", "Income", "Transport"});
-        save_rules(settings_path(), std::vector{rule(match_kind::whole_word, "salary", "Income")});
+        f.settings().save_rules(std::vector{rule(match_kind::whole_word, "salary", "Income")});
         learn_earlier_months();
         f.show_lines(month);
         QStringList before_categories;

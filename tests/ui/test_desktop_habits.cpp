@@ -52,7 +52,7 @@ struct statement_files {
     explicit statement_files(main_fixture& f) {
         lumvex::testing::write_file(f.file("bank.csv"), standard_bank_file({good_row}));
         lumvex::testing::write_file(f.file("other.csv"), "Date,Description,Amount\n15/03/2007,Groceries,-45.30\n");
-        save_calibration(1);
+        save_calibration(f.settings(), 1);
         const std::vector<statement_line> lines = {make_line(2007, 4, 1, 20, "kept", "Food", "note")};
         lumvex::testing::write_file(f.file("april.tvln"), encode_categorised(lines));
         standard = f.qfile("bank.csv");

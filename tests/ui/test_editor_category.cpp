@@ -20,6 +20,7 @@ class test_editor_category : public QObject {
 
     std::unique_ptr<lumvex::testing::temp_dir> dir;
     std::unique_ptr<scripted_dialogs> dialogs;
+    std::unique_ptr<program_settings> settings;
     std::unique_ptr<Tform_category_editor> editor;
 
     QLineEdit* entry() { return control<QLineEdit>(*editor, "category"); }
@@ -38,10 +39,13 @@ private slots:
     void init() {
         dir = std::make_unique<lumvex::testing::temp_dir>();
         dialogs = std::make_unique<scripted_dialogs>();
-        editor = std::make_unique<Tform_category_editor>(*dialogs);
+        settings = std::make_unique<program_settings>();
+        settings->load();
+        editor = std::make_unique<Tform_category_editor>(*dialogs, *settings);
     }
     void cleanup() {
         editor.reset();
+        settings.reset();
         dialogs.reset();
         dir.reset();
     }
@@ -63,7 +67,7 @@ private slots:
     }
 
     void show_loads_the_list_and_keeps_the_entry() {
-        save_categories({"Food", "Rent"});
+        settings->save_categories({"Food", "Rent"});
         open();
         QCOMPARE(list_texts(list()), QStringList({"Food", "Rent"}));
         QCOMPARE(editor->selected_row(), -1);
@@ -86,7 +90,7 @@ private slots:
     }
 
     void add_update_remove() {
-        save_categories({"Food", "Rent"});
+        settings->save_categories({"Food", "Rent"});
         open();
         // Update without a selection changes nothing and keeps the entry.
         entry()->setText("Fuel");
@@ -149,7 +153,7 @@ private slots:
     void empty_and_duplicate_names_are_refused() {
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        save_categories({"Food", "Rent", "Car"});
+        settings->save_categories({"Food", "Rent", "Car"});
         open();
         entry()->setText(typed);
         editor->btn_addClick();
@@ -168,7 +172,7 @@ private slots:
     // Rows renamed since the window was shown, from their stored name to the present one: a row
     // renamed twice counts once, an added row and a removed one not at all.
     void renames_are_reported_from_the_stored_names() {
-        save_categories({"Food", "Rent", "Car", "Gym"});
+        settings->save_categories({"Food", "Rent", "Car", "Gym"});
         open();
         select(0);
         entry()->setText("Groceries");
@@ -194,7 +198,7 @@ private slots:
     }
 
     void nothing_is_saved_before_ok() {
-        save_categories({"Food"});
+        settings->save_categories({"Food"});
         const std::string before = settings_text();
         open();
         entry()->setText("Rent");
@@ -219,7 +223,7 @@ private slots:
     void names_keep_only_plain_text() {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        save_categories({"Old", "Other"});
+        settings->save_categories({"Old", "Other"});
         open();
         select(0);
         entry()->setText(typed);
@@ -238,13 +242,13 @@ private slots:
 
     // Names written into the settings file by hand are read as lines' categories are named.
     void stored_names_are_read_filtered() {
-        lumvex::testing::write_file(settings_path(), "[Categories]\ncategory1=Car & Transport\ncategory2=Food\n");
+        write_settings_file(*settings, settings_path(), "[Categories]\ncategory1=Car & Transport\ncategory2=Food\n");
         open();
         QCOMPARE(list_texts(list()), QStringList({"Car  Transport", "Food"}));
     }
 
     void ok_with_every_row_removed_drops_the_section() {
-        lumvex::testing::write_file(settings_path(), "[Categories]\ncategory1=Food\n[Currency]\ndefault=USD\n");
+        write_settings_file(*settings, settings_path(), "[Categories]\ncategory1=Food\n[Currency]\ndefault=USD\n");
         open();
         select(0);
         editor->btn_removeClick();
@@ -261,7 +265,7 @@ private slots:
     }
     void cancel_escape_and_close_box_save_nothing() {
         QFETCH(QString, how);
-        save_categories({"Food"});
+        settings->save_categories({"Food"});
         const std::string before = settings_text();
         open();
         entry()->setText("New");
@@ -279,7 +283,7 @@ private slots:
     // Enter in the name box adds the name; Enter on a focused button presses that button; Ok
     // answers Enter only where no other button has the focus.
     void enter_in_the_name_box_adds() {
-        save_categories({"Food"});
+        settings->save_categories({"Food"});
         open();
         entry()->setText("Rent");
         QTest::keyClick(entry(), Qt::Key_Return);
@@ -315,7 +319,7 @@ private slots:
         QFETCH(QStringList, list);
         QFETCH(bool, visible);
         QFETCH(QStringList, stored);
-        save_categories({"Food", "Rent"});
+        settings->save_categories({"Food", "Rent"});
         open();
         select(1);
         entry()->setText("Fuel");
@@ -330,7 +334,7 @@ private slots:
     }
 
     void refused_save_keeps_the_window_open() {
-        save_categories({"Food"});
+        settings->save_categories({"Food"});
         const std::string before = settings_text();
         open();
         entry()->setText("Rent");

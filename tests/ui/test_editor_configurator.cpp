@@ -38,6 +38,7 @@ class test_editor_configurator : public QObject {
 
     std::unique_ptr<lumvex::testing::temp_dir> dir;
     std::unique_ptr<scripted_dialogs> dialogs;
+    std::unique_ptr<program_settings> settings;
     std::unique_ptr<Tform_custom_statement_configurator> window;
 
     QLineEdit* box(const char* name) { return control<QLineEdit>(*window, name); }
@@ -65,10 +66,13 @@ private slots:
     void init() {
         dir = std::make_unique<lumvex::testing::temp_dir>();
         dialogs = std::make_unique<scripted_dialogs>();
-        window = std::make_unique<Tform_custom_statement_configurator>(*dialogs);
+        settings = std::make_unique<program_settings>();
+        settings->load();
+        window = std::make_unique<Tform_custom_statement_configurator>(*dialogs, *settings);
     }
     void cleanup() {
         window.reset();
+        settings.reset();
         dialogs.reset();
         dir.reset();
     }
@@ -108,10 +112,10 @@ private slots:
         QFETCH(bool, stored);
         QFETCH(QStringList, expected);
         if (stored)
-            lumvex::testing::write_file(calibration_path(),
-                                        "[CustomStatement]\nline_start=1\nline_end=2\ndate_col=0\namount_col=2\n"
-                                        "year_begin=7\nyear_end=10\nmonth_begin=4\nmonth_end=5\nday_begin=1\n"
-                                        "day_end=2\ndescription_1=1\n");
+            write_settings_file(*settings, calibration_path(),
+                                "[CustomStatement]\nline_start=1\nline_end=2\ndate_col=0\namount_col=2\n"
+                                "year_begin=7\nyear_end=10\nmonth_begin=4\nmonth_end=5\nday_begin=1\n"
+                                "day_end=2\ndescription_1=1\n");
         for (const auto& [name, text] : example_boxes) box(name)->setText("junk");
         open();
         QStringList shown;
@@ -276,7 +280,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        lumvex::testing::write_file(calibration_path(), "[Currency]\ndefault=USD\n");
+        write_settings_file(*settings, calibration_path(), "[Currency]\ndefault=USD\n");
         const std::string before = lumvex::testing::read_file(calibration_path());
         open();
         type_example_calibration();
@@ -288,7 +292,7 @@ private slots:
     }
 
     void ok_stores_the_boxes() {
-        lumvex::testing::write_file(calibration_path(), "[Currency]\ndefault=USD\n");
+        write_settings_file(*settings, calibration_path(), "[Currency]\ndefault=USD\n");
         // With a file viewed too, a calibration without reading options is the fifteen keys alone.
         view(example_file);
         open();
@@ -365,7 +369,7 @@ private slots:
     }
 
     void refused_save_keeps_the_window_open() {
-        lumvex::testing::write_file(calibration_path(), "[Currency]\ndefault=USD\n");
+        write_settings_file(*settings, calibration_path(), "[Currency]\ndefault=USD\n");
         const std::string before = settings_text();
         open();
         type_example_calibration();

@@ -19,6 +19,7 @@ class test_editor_currency : public QObject {
 
     std::unique_ptr<lumvex::testing::temp_dir> dir;
     std::unique_ptr<scripted_dialogs> dialogs;
+    std::unique_ptr<program_settings> settings;
     std::unique_ptr<Tform_currency_selector> selector;
 
     QLineEdit* currency() { return control<QLineEdit>(*selector, "currency"); }
@@ -31,10 +32,13 @@ private slots:
     void init() {
         dir = std::make_unique<lumvex::testing::temp_dir>();
         dialogs = std::make_unique<scripted_dialogs>();
-        selector = std::make_unique<Tform_currency_selector>(*dialogs);
+        settings = std::make_unique<program_settings>();
+        settings->load();
+        selector = std::make_unique<Tform_currency_selector>(*dialogs, *settings);
     }
     void cleanup() {
         selector.reset();
+        settings.reset();
         dialogs.reset();
         dir.reset();
     }
@@ -68,7 +72,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QFETCH(QString, shown_next);
-        lumvex::testing::write_file(settings_path(), "[Categories]\ncategory1=Food\n");
+        write_settings_file(*settings, settings_path(), "[Categories]\ncategory1=Food\n");
         open();
         currency()->setText(typed);
         QCOMPARE(click_ok(*selector), int(QDialog::Accepted));
@@ -80,7 +84,7 @@ private slots:
 
     // An empty currency is refused with a message; the window stays open and nothing is stored.
     void an_empty_currency_is_refused() {
-        save_default_currency("USD");
+        settings->save_currency("USD");
         const std::string before = settings_text();
         open();
         currency()->setText("");
@@ -96,7 +100,7 @@ private slots:
     // A currency stands before every amount: one longer than a currency can be is refused, and one
     // stored that long (a damaged file) shows as the built-in default.
     void a_currency_too_long_is_refused() {
-        save_default_currency("USD");
+        settings->save_currency("USD");
         const std::string before = settings_text();
         open();
         currency()->setText(QString(17, 'X'));
@@ -106,7 +110,7 @@ private slots:
         currency()->setText(QString(16, 'X'));
         QCOMPARE(click_ok(*selector), int(QDialog::Accepted));
 
-        lumvex::testing::write_file(settings_path(), "[Currency]\ndefault=" + std::string(10'000'000, 'Z') + "\n");
+        write_settings_file(*settings, settings_path(), "[Currency]\ndefault=" + std::string(10'000'000, 'Z') + "\n");
         open();
         QCOMPARE(currency()->text(), QString("ZAR "));
     }
@@ -127,7 +131,7 @@ private slots:
     }
     void cancel_escape_and_close_box_save_nothing() {
         QFETCH(QString, how);
-        save_default_currency("USD");
+        settings->save_currency("USD");
         const std::string before = settings_text();
         open();
         currency()->setText("EUR");
@@ -143,7 +147,7 @@ private slots:
 
     // Enter on the focused Cancel cancels; in the box, Ok answers it.
     void enter_on_cancel_cancels() {
-        save_default_currency("USD");
+        settings->save_currency("USD");
         open();
         currency()->setText("GBP");
         auto* cancel = control<QPushButton>(*selector, "btn_cancel");
@@ -164,7 +168,7 @@ private slots:
     }
 
     void refused_save_keeps_the_window_open() {
-        save_default_currency("USD");
+        settings->save_currency("USD");
         const std::string before = settings_text();
         open();
         currency()->setText("EUR");

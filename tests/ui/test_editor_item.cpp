@@ -22,6 +22,7 @@ class test_editor_item : public QObject {
 
     std::unique_ptr<lumvex::testing::temp_dir> dir;
     std::unique_ptr<scripted_dialogs> dialogs;
+    std::unique_ptr<program_settings> settings;
     std::unique_ptr<Tform_item_editor> editor;
 
     QDateEdit* date() { return control<QDateEdit>(*editor, "date"); }
@@ -50,10 +51,13 @@ private slots:
     void init() {
         dir = std::make_unique<lumvex::testing::temp_dir>();
         dialogs = std::make_unique<scripted_dialogs>();
-        editor = std::make_unique<Tform_item_editor>(*dialogs);
+        settings = std::make_unique<program_settings>();
+        settings->load();
+        editor = std::make_unique<Tform_item_editor>(*dialogs, *settings);
     }
     void cleanup() {
         editor.reset();
+        settings.reset();
         dialogs.reset();
         dir.reset();
     }
@@ -80,7 +84,7 @@ private slots:
     }
 
     void show_fills_the_controls() {
-        save_categories({"Rent", "Food", "food"});
+        settings->save_categories({"Rent", "Food", "food"});
         set_line(encode_date(2007, 2, 11), "pos purchase shop 12", "FOOD", -150.5);
         open();
         QCOMPARE(date()->text(), QString("11 February 2007"));
@@ -107,7 +111,7 @@ private slots:
         QFETCH(QString, line_category);
         QFETCH(int, selected);
         QFETCH(QString, stored);
-        save_categories({"Rent", "Food"});
+        settings->save_categories({"Rent", "Food"});
         set_line(encode_date(2007, 3, 15), "x", line_category.toStdString().c_str(), 1);
         open();
         QCOMPARE(category()->currentIndex(), selected);
@@ -117,7 +121,7 @@ private slots:
     }
 
     void ok_writes_the_line() {
-        save_categories({"Rent", "Food"});
+        settings->save_categories({"Rent", "Food"});
         set_line(encode_date(2007, 3, 15), "old", "Rent", 10);
         editor->edited_line.set_comment("kept comment");
         editor->edited_line.set_spare_text("kept spare");
@@ -163,7 +167,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(double, value);
         lumvex::testing::regional_guard comma(',', "dd.MM.yyyy");
-        save_categories({"Food"});
+        settings->save_categories({"Food"});
         set_line(encode_date(2007, 3, 15), "shop", "", -150.5);
         open();
         // Amounts are shown with the separator they are read with.

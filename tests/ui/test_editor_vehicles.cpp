@@ -35,8 +35,8 @@ struct stored_vehicle {
     double interest = 0;
 };
 
-void store(std::initializer_list<stored_vehicle> vehicles) {
-    if (!lumvex::testing::exists(settings_path())) lumvex::testing::write_file(settings_path(), "");
+// Saved as the editor saves them.
+void store(program_settings& settings, std::initializer_list<stored_vehicle> vehicles) {
     investment_manager manager;
     for (const auto& v : vehicles) {
         auto vehicle = create_investment(v.type);
@@ -49,7 +49,7 @@ void store(std::initializer_list<stored_vehicle> vehicles) {
         vehicle->set_interest(v.interest);
         manager.add(std::move(vehicle));
     }
-    manager.save();
+    settings.save_vehicles(manager);
 }
 
 QStringList stored_names() {
@@ -68,6 +68,7 @@ class test_editor_vehicles : public QObject {
     std::unique_ptr<lumvex::testing::temp_dir> dir;
     std::unique_ptr<lumvex::testing::today_guard> pinned;
     std::unique_ptr<scripted_dialogs> dialogs;
+    std::unique_ptr<program_settings> settings;
     std::unique_ptr<Tform_financial_vehicles> editor;
 
     QLineEdit* box(const char* name) { return control<QLineEdit>(*editor, name); }
@@ -103,10 +104,13 @@ private slots:
         dir = std::make_unique<lumvex::testing::temp_dir>();
         pinned = std::make_unique<lumvex::testing::today_guard>(today_day);
         dialogs = std::make_unique<scripted_dialogs>();
-        editor = std::make_unique<Tform_financial_vehicles>(*dialogs);
+        settings = std::make_unique<program_settings>();
+        settings->load();
+        editor = std::make_unique<Tform_financial_vehicles>(*dialogs, *settings);
     }
     void cleanup() {
         editor.reset();
+        settings.reset();
         dialogs.reset();
         pinned.reset();
         dir.reset();
@@ -126,7 +130,7 @@ private slots:
     }
 
     void show_loads_the_register_and_resets_the_fields() {
-        store({{"Flat", 0, 800, 1200}, {"Shares", 1, 1000, 1100, 50, 10}});
+        store(*settings, {{"Flat", 0, 800, 1200}, {"Shares", 1, 1000, 1100, 50, 10}});
         open();
         QCOMPARE(list_texts(list()), QStringList({"Flat", "Shares"}));
         QCOMPARE(editor->vehicle_register().count(), 2);
@@ -139,7 +143,7 @@ private slots:
     }
 
     void click_shows_the_vehicle() {
-        store({{"Shares", 1, 1000, 1100.25, 50, 10}});
+        store(*settings, {{"Shares", 1, 1000, 1100.25, 50, 10}});
         open();
         select(0);
         QCOMPARE(box("name")->text(), QString("Shares"));
@@ -182,7 +186,7 @@ private slots:
     }
 
     void contribution_is_a_percentage() {
-        lumvex::testing::write_file(settings_path(), "");
+        write_settings_file(*settings, settings_path(), "");
         open();
         fill("Flat", 0, "800", "1200", "12.5");
         date()->setDate(QDate(2007, 3, 15));
@@ -234,7 +238,7 @@ private slots:
         QFETCH(QString, box_name);
         QFETCH(QString, text);
         QFETCH(bool, update);
-        store({{"Flat", 0, 800, 1200}});
+        store(*settings, {{"Flat", 0, 800, 1200}});
         open();
         if (update) select(0);
         fill("New", 1, "5", "6", "7");
@@ -255,7 +259,7 @@ private slots:
     }
 
     void update_that_changes_the_type_builds_a_new_vehicle() {
-        store({{"Flat", 0, 800, 1200}, {"Shares", 1, 1000, 1100, 50, 10}});
+        store(*settings, {{"Flat", 0, 800, 1200}, {"Shares", 1, 1000, 1100, 50, 10}});
         open();
         select(1);
         QCOMPARE(box("dividends")->text(), QString("50"));
@@ -278,7 +282,7 @@ private slots:
     }
 
     void update_and_remove_without_a_selection_do_nothing() {
-        store({{"Flat", 0, 800, 1200}});
+        store(*settings, {{"Flat", 0, 800, 1200}});
         open();
         fill("Typed", 1, "1", "2", "3");
         editor->btn_updateClick();
@@ -291,7 +295,7 @@ private slots:
     }
 
     void remove_then_ok_renumbers_the_stored_vehicles() {
-        store({{"First", 0, 100, 100}, {"Second", 1, 200, 200}, {"Third", 2, 300, 300, 0, 0, 6}});
+        store(*settings, {{"First", 0, 100, 100}, {"Second", 1, 200, 200}, {"Third", 2, 300, 300, 0, 0, 6}});
         open();
         select(0);
         editor->btn_removeClick();
@@ -316,7 +320,7 @@ private slots:
     void cancel_escape_and_close_box() {
         QFETCH(QString, how);
         QFETCH(int, left_in_register);
-        store({{"Flat", 0, 800, 1200}});
+        store(*settings, {{"Flat", 0, 800, 1200}});
         const std::string before = settings_text();
         open();
         fill("Added", 0, "1", "1", "1");
@@ -333,7 +337,7 @@ private slots:
     }
 
     void refused_save_keeps_the_window_open() {
-        store({{"Flat", 0, 800, 1200}});
+        store(*settings, {{"Flat", 0, 800, 1200}});
         const std::string before = settings_text();
         open();
         fill("Added", 0, "1", "1", "1");
@@ -369,7 +373,7 @@ private slots:
 
     // Enter on a focused button presses it: Add adds, Cancel drops what was added.
     void enter_presses_the_focused_button() {
-        lumvex::testing::write_file(settings_path(), "");
+        write_settings_file(*settings, settings_path(), "");
         open();
         fill("Flat", 0, "1", "1", "1");
         auto* add = control<QPushButton>(*editor, "btn_add");
@@ -398,7 +402,7 @@ private slots:
 
     void numbers_use_the_regional_separator() {
         lumvex::testing::regional_guard comma(',', "dd.MM.yyyy");
-        lumvex::testing::write_file(settings_path(), "");
+        write_settings_file(*settings, settings_path(), "");
         open();
         fill("Flat", 0, "1.5", "2", "12,5");
         editor->btn_addClick();

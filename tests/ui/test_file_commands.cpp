@@ -247,7 +247,7 @@ private slots:
     void read_failing_part_way() {
         QFETCH(int, command);
         main_fixture f;
-        save_calibration(3);
+        save_calibration(f.settings(), 3);
         std::vector<std::string> rows;
         for (int i = 0; i < 200; ++i) rows.push_back(transaction("20070211", "-1.50", "SHOP", std::to_string(i)));
         lumvex::testing::write_file(f.file("march.csv"), standard_bank_file(rows));
@@ -298,7 +298,7 @@ private slots:
 
     void load_custom_statement() {
         main_fixture f;
-        save_calibration(2);
+        save_calibration(f.settings(), 2);
         lumvex::testing::write_file(f.file("other.csv"), custom_file);
         f.dialogs.opens.push_back(f.qfile("other.csv"));
         f.window->Loadcustomstatement1Click();
@@ -310,14 +310,14 @@ private slots:
         QCOMPARE(f.window->tree_lines(), QStringList({"2007/03/15", "  undefined", "    ZAR  -45.30 :groceries ",
                                                       "2007/03/16", "  undefined", "    ZAR  -300.00 :fuel "}));
         // A calibration saved later leaves the loaded statement as it is.
-        save_calibration(1);
+        save_calibration(f.settings(), 1);
         f.window->update_views();
         QCOMPARE(f.statement().line_count(), 2);
     }
 
     void custom_conversion_failing_part_way() {
         main_fixture f;
-        save_calibration(3);  // one row beyond the file
+        save_calibration(f.settings(), 3);  // one row beyond the file
         lumvex::testing::write_file(f.file("other.csv"), custom_file);
         f.dialogs.opens.push_back(f.qfile("other.csv"));
         f.window->Loadcustomstatement1Click();

@@ -10,6 +10,7 @@
 
 #include "analysis/projector.h"
 #include "main_window_support.h"
+#include "vehicles/Investment_factory.h"
 
 using namespace lumvex;
 using namespace lumvex::ui;
@@ -119,7 +120,7 @@ private slots:
         item_named(f.window->projection_inclusions(), "Food")->trigger();
         QVERIFY(f.window->select_node(1, 0, 0));
         // The editor stores a new list on Ok.
-        f.dialogs.modals.push_back(answer_with(1, [] { save_categories({"Income", "Car"}); }));
+        f.dialogs.modals.push_back(answer_with(1, [&f] { f.settings().save_categories({"Income", "Car"}); }));
         f.window->Categoryeditor1Click();
         QCOMPARE(captions(f.window->categories_menu()), QStringList({"Income", "Car"}));
         QCOMPARE(captions(f.window->projection_inclusions()), QStringList({"Income", "Car"}));
@@ -185,7 +186,7 @@ private slots:
 
     void category_editor_ok_without_statement() {
         main_fixture f({"Food"});
-        f.dialogs.modals.push_back(answer_with(1, [] { save_categories({"Rent"}); }));
+        f.dialogs.modals.push_back(answer_with(1, [&f] { f.settings().save_categories({"Rent"}); }));
         f.window->Categoryeditor1Click();
         QCOMPARE(captions(f.window->categories_menu()), QStringList({"Rent"}));
         QCOMPARE(f.dialogs.texts("message"), QStringList({"Categories were saved. New categories were loaded"}));
@@ -197,7 +198,8 @@ private slots:
         main_fixture f({"Food"});
         f.show_lines(lines);
         item_named(f.window->projection_inclusions(), "Food")->trigger();
-        f.dialogs.modals.push_back(answer_with(0, [] { save_categories({"Rent"}); }));
+        // A cancelled editor saves nothing.
+        f.dialogs.modals.push_back(answer_with(0));
         f.window->Categoryeditor1Click();
         QCOMPARE(checked_items(f.window->projection_inclusions()), QStringList({"Food"}));
         QCOMPARE(f.window->workspace().the_projector().exclusions(), std::vector<std::string>({"Food"}));
@@ -210,12 +212,19 @@ private slots:
         f.dialogs.on_show = [&](const shown_box& box) {
             if (box.kind == "message") advice_at_message = f.window->memo()->toPlainText();
         };
-        f.dialogs.modals.push_back(answer_with(1, [] { save_default_currency("USD"); }));
+        f.dialogs.modals.push_back(answer_with(1, [&f] {
+            investment_manager edited;
+            auto fund = create_investment(account_type);
+            fund->set_name("Fund");
+            edited.add(std::move(fund));
+            f.settings().save_vehicles(edited);
+        }));
+        const QStringList tree_before = f.window->tree_lines();
         f.window->Financialvehicles1Click();
-        QVERIFY(advice_at_message.contains("ZAR  849.50"));
-        QVERIFY(f.window->memo()->toPlainText().contains("USD 849.50"));
-        // Only the outputs: the tree keeps its labels until it is rebuilt.
-        QCOMPARE(f.window->tree_lines().at(2), QString("    ZAR  -150.50 :woolworths"));
+        QVERIFY(!advice_at_message.contains("Fund"));
+        QVERIFY(f.window->memo()->toPlainText().contains("* Fund: "));
+        // Only the outputs: the tree is left as it was.
+        QCOMPARE(f.window->tree_lines(), tree_before);
     }
 
     // A changed currency shows at once in the tree and the advice.
@@ -226,14 +235,14 @@ private slots:
         f.dialogs.on_show = [&](const shown_box& box) {
             if (box.kind == "message") tree_at_message = f.window->tree_lines().at(2);
         };
-        f.dialogs.modals.push_back(answer_with(1, [] { save_default_currency("USD"); }));
+        f.dialogs.modals.push_back(answer_with(1, [&f] { f.settings().save_currency("USD"); }));
         f.window->Currencyselector1Click();
         QCOMPARE(tree_at_message, QString("    USD -150.50 :woolworths"));
         QCOMPARE(f.window->tree_lines().at(2), QString("    USD -150.50 :woolworths"));
         QVERIFY(f.window->memo()->toPlainText().contains("USD 849.50"));
         QVERIFY(!f.window->has_unsaved_changes());
         // Cancelled, nothing changes.
-        f.dialogs.modals.push_back(answer_with(0, [] { save_default_currency("EUR"); }));
+        f.dialogs.modals.push_back(answer_with(0));
         f.window->Currencyselector1Click();
         QCOMPARE(f.window->tree_lines().at(2), QString("    USD -150.50 :woolworths"));
     }

@@ -237,7 +237,7 @@ private slots:
         QFETCH(QString, leaf);
         main_fixture f;
         lumvex::testing::regional_guard regional('.', format.toStdString());
-        save_default_currency(currency.toStdString());
+        f.settings().save_currency(currency.toStdString());
         f.show_lines({make_line(2007, 2, 11, -150.5, "woolworths", "undefined", "food")});
         QCOMPARE(f.window->tree_lines(), QStringList({root, "  undefined", "    " + leaf}));
     }
@@ -299,8 +299,7 @@ private slots:
         QVERIFY(f.window->select_node(0, 0, 0));
         items[3]->trigger();
         QCOMPARE(f.statement().line_at(0).line_category().name(), std::string("undefined"));
-        save_categories({"Food", "Undefined"});
-        f.window->build_category_menus();
+        f.settings().save_categories({"Food", "Undefined"});
         QCOMPARE(f.window->categories_menu()->actions().size(), 2);
     }
 

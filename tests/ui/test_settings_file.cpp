@@ -78,7 +78,7 @@ private slots:
         QFETCH(QString, end);
         const std::string e = end.toStdString();
         main_fixture f;
-        lumvex::testing::write_file(settings_path(), with_ends(settings_lf, e));
+        write_settings_file(f.window->settings(), settings_path(), with_ends(settings_lf, e));
         f.window->FormShow();
         QCOMPARE(captions(f.window->categories_menu()), QStringList({"Food", "Rent"}));
 
@@ -100,7 +100,9 @@ private slots:
         lumvex::testing::regional_guard regional{'.', "d MMM yyyy"};
         lumvex::testing::write_file(settings_path(), settings_lf);
         scripted_dialogs dialogs;
-        Tform_financial_vehicles editor(dialogs);
+        program_settings settings;
+        settings.load();
+        Tform_financial_vehicles editor(dialogs, settings);
         editor.setResult(QDialog::Rejected);
         editor.show();
         auto* list = control<QListWidget>(editor, "vehicles");
@@ -121,6 +123,7 @@ private slots:
         lumvex::testing::write_file(real, settings_lf);
         ::unlink(settings_path().c_str());
         QCOMPARE(::symlink("kept/real.ini", settings_path().c_str()), 0);
+        f.settings().reload();  // as the window's watcher does
         f.category_editor->setResult(QDialog::Rejected);
         f.category_editor->show();
         control<QLineEdit>(*f.category_editor, "category")->setText("Fuel");
@@ -147,7 +150,9 @@ private slots:
         lumvex::testing::regional_guard regional{'.', "yyyy/MM/dd"};
         lumvex::testing::write_file(settings_path(), settings_lf);
         scripted_dialogs dialogs;
-        Tform_financial_vehicles editor(dialogs);
+        program_settings settings;
+        settings.load();
+        Tform_financial_vehicles editor(dialogs, settings);
         editor.setResult(QDialog::Rejected);
         editor.show();
         control<QLineEdit>(editor, "name")->setText("Shares");
@@ -217,7 +222,7 @@ private slots:
     void an_unchanged_ok_changes_no_byte() {
         QFETCH(QString, editor);
         main_fixture f;
-        lumvex::testing::write_file(settings_path(), hand_spaced);
+        write_settings_file(f.window->settings(), settings_path(), hand_spaced);
         QDialog* shown = nullptr;
         for (QDialog* d : std::initializer_list<QDialog*>{f.category_editor, f.financial_vehicles, f.currency_selector,
                                                           f.configurator})
@@ -240,7 +245,7 @@ private slots:
     void a_held_lock_asks_to_wait_or_cancel() {
         QFETCH(bool, wait);
         main_fixture f;
-        lumvex::testing::write_file(settings_path(), settings_lf);
+        write_settings_file(f.window->settings(), settings_path(), settings_lf);
         set_lock_patience(std::chrono::milliseconds{50});
         const lumvex::testing::stopped_holder holder(settings_path());
         QVERIFY(holder.stopped());

@@ -435,9 +435,9 @@ private slots:
         lumvex::testing::write_file(
             f.file("june.tvln"),
             encode_categorised(std::vector<statement_line>{make_line(2007, 6, 1, -1, "shop", "Food")}));
-        lumvex::testing::write_file(f.file("config.ini"),
-                                    "[Categories]\ncategory1=Food\n[CustomStatement]\n"
-                                    "line_start=0\nline_end=0\ndate_col=0\namount_col=1\n");
+        write_settings_file(f.settings(), f.file("config.ini"),
+                            "[Categories]\ncategory1=Food\n[CustomStatement]\n"
+                            "line_start=0\nline_end=0\ndate_col=0\namount_col=1\n");
         f.show_lines(two_dates, "may.csv");
         QVERIFY(f.window->select_node(0, 0, 0));
         item_named(f.window->categories_menu(), "Food")->trigger();
