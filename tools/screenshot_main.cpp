@@ -191,10 +191,10 @@ int main(int argc, char** argv) {
     } else if (what == "about") {
         QTimer::singleShot(300, &window, [&window] { window.About1Click(); });
     }
+    if (minimum) window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
     if (show) return app.exec();
     // A second argument is typed into the search box above the tree.
     if (argc > 2 && argv[2][0] != '-') window.search_box()->setText(QString::fromLocal8Bit(argv[2]));
-    if (minimum) window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
 
     // Let the window lay itself out and the charts draw before the grab.
     for (int i = 0; i < 5; ++i) {

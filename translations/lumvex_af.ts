@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="af_ZA">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Kommapunt</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Bar |</source>
+        <translation>Vertikale streep |</translation>
+    </message>
+    <message>
+        <source>Bytes as they are</source>
+        <translation>Grepe soos hulle is</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Outomaties</translation>
+    </message>
+    <message>
+        <source>One signed column</source>
+        <translation>Een kolom met teken</translation>
+    </message>
+    <message>
+        <source>Debit and credit columns</source>
+        <translation>Debiet- en kredietkolomme</translation>
+    </message>
+    <message>
+        <source>Amount and indicator</source>
+        <translation>Bedrag en aanwyser</translation>
+    </message>
+    <message>
+        <source>Regional</source>
+        <translation>Streekinstelling</translation>
+    </message>
+    <message>
+        <source>Point .</source>
+        <translation>Punt .</translation>
+    </message>
+    <message>
+        <source>Comma ,</source>
+        <translation>Komma ,</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spasie</translation>
+    </message>
+    <message>
+        <source>Apostrophe &apos;</source>
+        <translation>Afkappingsteken &apos;</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Skeier</translation>
+    </message>
+    <message>
+        <source>Spreadsheet fields</source>
+        <translation>Sigbladvelde</translation>
+    </message>
+    <message>
+        <source>An empty field keeps its place and the quotes around a field go</source>
+        <translation>&apos;n Leë veld behou sy plek en die aanhalingstekens om &apos;n veld val weg</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Enkodering</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Uitleg</translation>
+    </message>
+    <message>
+        <source>Debit Column</source>
+        <translation>Debietkolom</translation>
+    </message>
+    <message>
+        <source>Credit Column</source>
+        <translation>Kredietkolom</translation>
+    </message>
+    <message>
+        <source>Indicator Column</source>
+        <translation>Aanwyserkolom</translation>
+    </message>
+    <message>
+        <source>Debit Text</source>
+        <translation>Debietteks</translation>
+    </message>
+    <message>
+        <source>The indicator&apos;s text for money paid out</source>
+        <translation>Die aanwyser se teks vir geld wat uitbetaal is</translation>
+    </message>
+    <message>
+        <source>Flip the sign</source>
+        <translation>Keer die teken om</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Desimaalteken</translation>
+    </message>
+    <message>
+        <source>Thousands</source>
+        <translation>Duisendskeier</translation>
+    </message>
+    <message>
+        <source>Currency and sign forms</source>
+        <translation>Geldeenheid- en tekenvorme</translation>
+    </message>
+    <message>
+        <source>A currency symbol or code, (45.30) and 45.30- as negatives, CR and DR</source>
+        <translation>&apos;n Geldeenheidsimbool of -kode, (45.30) en 45.30- as negatiewe bedrae, CR en DR</translation>
+    </message>
+    <message>
+        <source>Date Pattern</source>
+        <translation>Datumpatroon</translation>
+    </message>
+    <message>
+        <source>Empty: the digit positions of the boxes</source>
+        <translation>Leeg: die syferposisies van die blokkies</translation>
+    </message>
+    <message>
+        <source>To the end, less the closing rows</source>
+        <translation>Tot aan die einde, sonder die slotrye</translation>
+    </message>
+    <message>
+        <source>From Line Start to the last row of the file, leaving out the closing rows</source>
+        <translation>Van die eerste lyn tot die laaste ry van die lêer, sonder die slotrye</translation>
+    </message>
+    <message>
+        <source>Closing rows</source>
+        <translation>Slotrye</translation>
+    </message>
+</context>
+<context>
     <name>Command line</name>
     <message>
         <source>Start with FILE loaded as a custom statement, under the stored calibration.</source>
@@ -1250,10 +1393,6 @@
         <translation>Regskliek op &apos;n lyn om dit te kategoriseer of &apos;n opmerking by te voeg</translation>
     </message>
     <message>
-        <source>Select next undefined</source>
-        <translation>Kies volgende ongedefinieerde</translation>
-    </message>
-    <message>
         <source>Categorise undefined lines...</source>
         <translation>Kategoriseer ongedefinieerde lyne...</translation>
     </message>
@@ -1444,6 +1583,16 @@
     <message>
         <source>Open statement...</source>
         <translation>Maak staat oop...</translation>
+    </message>
+    <message>
+        <source>Select next undefined</source>
+        <comment>header link</comment>
+        <translation>Volgende ongedefinieerde</translation>
+    </message>
+    <message>
+        <source>Categorise undefined lines...</source>
+        <comment>header link</comment>
+        <translation>Kategoriseer ongedefinieerdes...</translation>
     </message>
 </context>
 <context>

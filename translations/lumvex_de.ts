@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Bar |</source>
+        <translation>Senkrechter Strich |</translation>
+    </message>
+    <message>
+        <source>Bytes as they are</source>
+        <translation>Bytes unverändert</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>One signed column</source>
+        <translation>Eine Spalte mit Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Debit and credit columns</source>
+        <translation>Soll- und Haben-Spalte</translation>
+    </message>
+    <message>
+        <source>Amount and indicator</source>
+        <translation>Betrag und Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Regional</source>
+        <translation>Regionale Einstellung</translation>
+    </message>
+    <message>
+        <source>Point .</source>
+        <translation>Punkt .</translation>
+    </message>
+    <message>
+        <source>Comma ,</source>
+        <translation>Komma ,</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Apostrophe &apos;</source>
+        <translation>Apostroph &apos;</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Spreadsheet fields</source>
+        <translation>Tabellenfelder</translation>
+    </message>
+    <message>
+        <source>An empty field keeps its place and the quotes around a field go</source>
+        <translation>Ein leeres Feld behält seinen Platz, und die Anführungszeichen um ein Feld entfallen</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Zeichenkodierung</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Aufbau</translation>
+    </message>
+    <message>
+        <source>Debit Column</source>
+        <translation>Soll-Spalte</translation>
+    </message>
+    <message>
+        <source>Credit Column</source>
+        <translation>Haben-Spalte</translation>
+    </message>
+    <message>
+        <source>Indicator Column</source>
+        <translation>Kennzeichenspalte</translation>
+    </message>
+    <message>
+        <source>Debit Text</source>
+        <translation>Soll-Text</translation>
+    </message>
+    <message>
+        <source>The indicator&apos;s text for money paid out</source>
+        <translation>Der Text des Kennzeichens für ausgezahltes Geld</translation>
+    </message>
+    <message>
+        <source>Flip the sign</source>
+        <translation>Vorzeichen umkehren</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>Thousands</source>
+        <translation>Tausendertrennzeichen</translation>
+    </message>
+    <message>
+        <source>Currency and sign forms</source>
+        <translation>Währung und Vorzeichenformen</translation>
+    </message>
+    <message>
+        <source>A currency symbol or code, (45.30) and 45.30- as negatives, CR and DR</source>
+        <translation>Ein Währungssymbol oder -code, (45.30) und 45.30- als negative Beträge, CR und DR</translation>
+    </message>
+    <message>
+        <source>Date Pattern</source>
+        <translation>Datumsmuster</translation>
+    </message>
+    <message>
+        <source>Empty: the digit positions of the boxes</source>
+        <translation>Leer: die Ziffernstellen aus den Feldern</translation>
+    </message>
+    <message>
+        <source>To the end, less the closing rows</source>
+        <translation>Bis zum Ende, ohne die Schlusszeilen</translation>
+    </message>
+    <message>
+        <source>From Line Start to the last row of the file, leaving out the closing rows</source>
+        <translation>Von der ersten Zeile bis zur letzten Zeile der Datei, ohne die Schlusszeilen</translation>
+    </message>
+    <message>
+        <source>Closing rows</source>
+        <translation>Schlusszeilen</translation>
+    </message>
+</context>
+<context>
     <name>Command line</name>
     <message>
         <source>Start with FILE loaded as a custom statement, under the stored calibration.</source>
@@ -1250,10 +1393,6 @@
         <translation>Rechtsklick auf eine Zeile, um sie zu kategorisieren oder zu kommentieren</translation>
     </message>
     <message>
-        <source>Select next undefined</source>
-        <translation>Nächste undefinierte wählen</translation>
-    </message>
-    <message>
         <source>Categorise undefined lines...</source>
         <translation>Undefinierte Zeilen kategorisieren...</translation>
     </message>
@@ -1291,7 +1430,7 @@
     </message>
     <message>
         <source>Income/Expense</source>
-        <translation>Einnahmen/Ausgaben</translation>
+        <translation>Ein-/Ausgaben</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1444,6 +1583,16 @@
     <message>
         <source>Open statement...</source>
         <translation>Kontoauszug öffnen...</translation>
+    </message>
+    <message>
+        <source>Select next undefined</source>
+        <comment>header link</comment>
+        <translation>Nächste undefinierte</translation>
+    </message>
+    <message>
+        <source>Categorise undefined lines...</source>
+        <comment>header link</comment>
+        <translation>Undefinierte kategorisieren...</translation>
     </message>
 </context>
 <context>

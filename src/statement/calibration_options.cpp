@@ -3,11 +3,11 @@
 #include "platform/convert.h"
 #include "platform/errors.h"
 
-// Marks a caption for the translation tools under the configurator's context; it stays the text.
+// Marks the captions and hints for the translation tools, in the group "Calibration" where the
+// configurator looks them up; here each stays its English text.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
-#define caption(text) QT_TRANSLATE_NOOP("lumvex::ui::Tform_custom_statement_configurator", text)
 
 namespace lumvex {
 namespace {
@@ -33,20 +33,27 @@ std::string char_text(std::optional<char> c) {
     return *c == ' ' ? std::string("space") : std::string(1, *c);
 }
 
-constexpr option_choice separators[] = {
-    {",", caption("Comma")}, {";", caption("Semicolon")}, {"tab", caption("Tab")}, {"|", caption("Bar |")}};
-constexpr option_choice encodings[] = {
-    {"", caption("Bytes as they are")}, {"automatic", caption("Automatic")}, {"utf-8", "UTF-8"}, {"utf-16", "UTF-16"},
-    {"windows-1252", "Windows-1252"},   {"iso-8859-1", "ISO-8859-1"}};
-constexpr option_choice layouts[] = {{"signed", caption("One signed column")},
-                                     {"debit_credit", caption("Debit and credit columns")},
-                                     {"indicator", caption("Amount and indicator")}};
-constexpr option_choice decimals[] = {{"", caption("Regional")}, {".", caption("Point .")}, {",", caption("Comma ,")}};
-constexpr option_choice thousands[] = {{"", caption("None")},
-                                       {",", caption("Comma ,")},
-                                       {".", caption("Point .")},
-                                       {"space", caption("Space")},
-                                       {"'", caption("Apostrophe '")}};
+constexpr option_choice separators[] = {{",", QT_TRANSLATE_NOOP("Calibration", "Comma")},
+                                        {";", QT_TRANSLATE_NOOP("Calibration", "Semicolon")},
+                                        {"tab", QT_TRANSLATE_NOOP("Calibration", "Tab")},
+                                        {"|", QT_TRANSLATE_NOOP("Calibration", "Bar |")}};
+constexpr option_choice encodings[] = {{"", QT_TRANSLATE_NOOP("Calibration", "Bytes as they are")},
+                                       {"automatic", QT_TRANSLATE_NOOP("Calibration", "Automatic")},
+                                       {"utf-8", "UTF-8"},
+                                       {"utf-16", "UTF-16"},
+                                       {"windows-1252", "Windows-1252"},
+                                       {"iso-8859-1", "ISO-8859-1"}};
+constexpr option_choice layouts[] = {{"signed", QT_TRANSLATE_NOOP("Calibration", "One signed column")},
+                                     {"debit_credit", QT_TRANSLATE_NOOP("Calibration", "Debit and credit columns")},
+                                     {"indicator", QT_TRANSLATE_NOOP("Calibration", "Amount and indicator")}};
+constexpr option_choice decimals[] = {{"", QT_TRANSLATE_NOOP("Calibration", "Regional")},
+                                      {".", QT_TRANSLATE_NOOP("Calibration", "Point .")},
+                                      {",", QT_TRANSLATE_NOOP("Calibration", "Comma ,")}};
+constexpr option_choice thousands[] = {{"", QT_TRANSLATE_NOOP("Calibration", "None")},
+                                       {",", QT_TRANSLATE_NOOP("Calibration", "Comma ,")},
+                                       {".", QT_TRANSLATE_NOOP("Calibration", "Point .")},
+                                       {"space", QT_TRANSLATE_NOOP("Calibration", "Space")},
+                                       {"'", QT_TRANSLATE_NOOP("Calibration", "Apostrophe '")}};
 constexpr option_choice patterns[] = {{"", ""},
                                       {"dd/MM/yyyy", "dd/MM/yyyy"},
                                       {"d.M.yyyy", "d.M.yyyy"},
@@ -61,7 +68,8 @@ using p = option_page;
 
 // The order of the rows is the order the keys are written in.
 const calibration_option options[] = {
-    {"separator", k::character_choice, ",", true, p::reading, "field_separator", caption("Separator"), "", separators,
+    {"separator", k::character_choice, ",", true, p::reading, "field_separator",
+     QT_TRANSLATE_NOOP("Calibration", "Separator"), "", separators,
      [](const c& x) { return separator_text(x.field_separator); },
      [](c& x, std::string_view t) { x.field_separator = separator_of(t); }},
     {"spreadsheet_fields",
@@ -70,23 +78,24 @@ const calibration_option options[] = {
      true,
      p::reading,
      "spreadsheet_fields",
-     caption("Spreadsheet fields"),
-     caption("An empty field keeps its place and the quotes around a field go"),
+     QT_TRANSLATE_NOOP("Calibration", "Spreadsheet fields"),
+     QT_TRANSLATE_NOOP("Calibration", "An empty field keeps its place and the quotes around a field go"),
      {},
      [](const c& x) { return flag_text(x.spreadsheet_fields); },
      [](c& x, std::string_view t) { x.spreadsheet_fields = flag_of(t, false); }},
-    {"encoding", k::choice, "", true, p::reading, "encoding", caption("Encoding"), "", encodings,
-     [](const c& x) { return encoding_text(x.encoding); },
+    {"encoding", k::choice, "", true, p::reading, "encoding", QT_TRANSLATE_NOOP("Calibration", "Encoding"), "",
+     encodings, [](const c& x) { return encoding_text(x.encoding); },
      [](c& x, std::string_view t) { x.encoding = encoding_of(t); }},
-    {"amounts", k::choice, "signed", true, p::amounts, "amount_layout", caption("Layout"), "", layouts,
-     [](const c& x) { return layout_text(x.amounts); }, [](c& x, std::string_view t) { x.amounts = layout_of(t); }},
+    {"amounts", k::choice, "signed", true, p::amounts, "amount_layout", QT_TRANSLATE_NOOP("Calibration", "Layout"), "",
+     layouts, [](const c& x) { return layout_text(x.amounts); },
+     [](c& x, std::string_view t) { x.amounts = layout_of(t); }},
     {"debit_col",
      k::number,
      "-1",
      false,
      p::amounts,
      "debit_column",
-     caption("Debit Column"),
+     QT_TRANSLATE_NOOP("Calibration", "Debit Column"),
      "",
      {},
      [](const c& x) { return number_text(x.debit_col); },
@@ -97,7 +106,7 @@ const calibration_option options[] = {
      false,
      p::amounts,
      "credit_column",
-     caption("Credit Column"),
+     QT_TRANSLATE_NOOP("Calibration", "Credit Column"),
      "",
      {},
      [](const c& x) { return number_text(x.credit_col); },
@@ -108,7 +117,7 @@ const calibration_option options[] = {
      false,
      p::amounts,
      "indicator_column",
-     caption("Indicator Column"),
+     QT_TRANSLATE_NOOP("Calibration", "Indicator Column"),
      "",
      {},
      [](const c& x) { return number_text(x.indicator_col); },
@@ -119,8 +128,8 @@ const calibration_option options[] = {
      false,
      p::amounts,
      "debit_text",
-     caption("Debit Text"),
-     caption("The indicator's text for money paid out"),
+     QT_TRANSLATE_NOOP("Calibration", "Debit Text"),
+     QT_TRANSLATE_NOOP("Calibration", "The indicator's text for money paid out"),
      {},
      [](const c& x) { return x.debit_text; },
      [](c& x, std::string_view t) { x.debit_text = t; }},
@@ -130,15 +139,17 @@ const calibration_option options[] = {
      true,
      p::amounts,
      "sign_flip",
-     caption("Flip the sign"),
+     QT_TRANSLATE_NOOP("Calibration", "Flip the sign"),
      "",
      {},
      [](const c& x) { return flag_text(x.sign_flip); },
      [](c& x, std::string_view t) { x.sign_flip = flag_of(t, false); }},
-    {"decimal_separator", k::choice, "", true, p::amounts, "decimal_separator", caption("Decimal"), "", decimals,
+    {"decimal_separator", k::choice, "", true, p::amounts, "decimal_separator",
+     QT_TRANSLATE_NOOP("Calibration", "Decimal"), "", decimals,
      [](const c& x) { return char_text(x.decimal_separator); },
      [](c& x, std::string_view t) { x.decimal_separator = char_of(t); }},
-    {"thousands_separator", k::choice, "", true, p::amounts, "thousands_separator", caption("Thousands"), "", thousands,
+    {"thousands_separator", k::choice, "", true, p::amounts, "thousands_separator",
+     QT_TRANSLATE_NOOP("Calibration", "Thousands"), "", thousands,
      [](const c& x) {
          return char_text(x.thousands_separator ? std::optional<char>(x.thousands_separator) : std::nullopt);
      },
@@ -149,22 +160,22 @@ const calibration_option options[] = {
      true,
      p::amounts,
      "amount_forms",
-     caption("Currency and sign forms"),
-     caption("A currency symbol or code, (45.30) and 45.30- as negatives, CR and DR"),
+     QT_TRANSLATE_NOOP("Calibration", "Currency and sign forms"),
+     QT_TRANSLATE_NOOP("Calibration", "A currency symbol or code, (45.30) and 45.30- as negatives, CR and DR"),
      {},
      [](const c& x) { return flag_text(x.amount_forms); },
      [](c& x, std::string_view t) { x.amount_forms = flag_of(t, false); }},
-    {"date_pattern", k::text, "", true, p::dates, "date_pattern", caption("Date Pattern"),
-     caption("Empty: the digit positions of the boxes"), patterns, [](const c& x) { return x.date_pattern; },
-     [](c& x, std::string_view t) { x.date_pattern = t; }},
+    {"date_pattern", k::text, "", true, p::dates, "date_pattern", QT_TRANSLATE_NOOP("Calibration", "Date Pattern"),
+     QT_TRANSLATE_NOOP("Calibration", "Empty: the digit positions of the boxes"), patterns,
+     [](const c& x) { return x.date_pattern; }, [](c& x, std::string_view t) { x.date_pattern = t; }},
     {"read_to_end",
      k::flag,
      "0",
      true,
      p::reading,
      "read_to_end",
-     caption("To the end, less the closing rows"),
-     caption("From Line Start to the last row of the file, leaving out the closing rows"),
+     QT_TRANSLATE_NOOP("Calibration", "To the end, less the closing rows"),
+     QT_TRANSLATE_NOOP("Calibration", "From Line Start to the last row of the file, leaving out the closing rows"),
      {},
      [](const c& x) { return flag_text(x.read_to_end); },
      [](c& x, std::string_view t) { x.read_to_end = flag_of(t, false); }},
@@ -174,7 +185,7 @@ const calibration_option options[] = {
      false,
      p::reading,
      "closing_rows",
-     caption("Closing rows"),
+     QT_TRANSLATE_NOOP("Calibration", "Closing rows"),
      "",
      {},
      [](const c& x) { return number_text(x.closing_rows); },

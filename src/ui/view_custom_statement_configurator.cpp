@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -54,11 +55,11 @@ QComboBox* make_choice(QWidget* parent, const char* name, const QStringList& ite
     return box;
 }
 
-// The context of the window's texts, for the captions the option table marks.
-constexpr const char* window_context = "lumvex::ui::Tform_custom_statement_configurator";
+// The group of the captions and hints the option table marks.
+constexpr const char* options_context = "Calibration";
 
 QString translated_caption(std::string_view text) {
-    return text.empty() ? QString() : QCoreApplication::translate(window_context, std::string(text).c_str());
+    return text.empty() ? QString() : QCoreApplication::translate(options_context, std::string(text).c_str());
 }
 
 // The index of the choice whose text is the given one; none when no choice is.
@@ -142,7 +143,14 @@ Tform_custom_statement_configurator::Tform_custom_statement_configurator(user_di
     profile_buttons->addWidget(btn_delete_profile_, 1, 0);
     profile_buttons->addWidget(btn_save_as_profile, 1, 1);
     profile_column->addLayout(profile_buttons);
-    profiles->setFixedWidth(190);
+    // As wide as two of its buttons need, so that longer translations of their captions show whole.
+    int button_width = 0;
+    for (const QPushButton* button : {btn_new_profile, btn_rename_profile_, btn_delete_profile_, btn_save_as_profile})
+        button_width = std::max(button_width, button->sizeHint().width());
+    const QMargins around = profile_column->contentsMargins();
+    profiles->setFixedWidth(std::max(190, 2 * button_width + profile_buttons->horizontalSpacing() + around.left() +
+                                              around.right() +
+                                              2 * profiles->style()->pixelMetric(QStyle::PM_DefaultFrameWidth)));
     middle->addWidget(profiles);
 
     // The sample table: its own headers are the fixed row 0 and column 0.

@@ -83,11 +83,13 @@ void Tform_main::build_layout() {
     auto* statement_header = new header_strip(
         tr("My Statement"), tr("Right click on a statement line to categorise that item or attach a comment"),
         QColor(0x98, 0xF0, 0x88), header_picture::statement);
-    select_next_undefined_link_ = new link_label(tr("Select next undefined"));
+    // The links share the header's top row with the title: their translations may be shorter than
+    // the menu commands they stand for, so that the window keeps its minimum width in every language.
+    select_next_undefined_link_ = new link_label(tr("Select next undefined", "header link"));
     select_next_undefined_link_->setObjectName("select_next_undefined_link");
     statement_header->add_corner_widget(select_next_undefined_link_);
     connect(select_next_undefined_link_, &link_label::clicked, this, [this] { select_next_undefined_linkClick(); });
-    categorise_link_ = new link_label(tr("Categorise undefined lines..."));
+    categorise_link_ = new link_label(tr("Categorise undefined lines...", "header link"));
     categorise_link_->setObjectName("categorise_undefined_link");
     statement_header->add_corner_widget(categorise_link_);
     connect(categorise_link_, &link_label::clicked, this, [this] { Categoriseundefined1Click(); });

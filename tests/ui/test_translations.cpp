@@ -2,17 +2,22 @@
 // languages, the menus, captions, messages and advice in Afrikaans and German from the shipped
 // translations, and the choice under Preferences -> Language kept in the state file.
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <optional>
 
 #include "main_window_support.h"
 #include "platform/texts.h"
 #include "ui/desktop_state.h"
+#include "ui/header_strip.h"
 #include "ui/translation.h"
+#include "ui/view_main_layout.h"
 
 using namespace lumvex;
 using namespace lumvex::ui;
@@ -106,6 +111,74 @@ private slots:
         const QString advice = w.findChild<QPlainTextEdit*>("memo")->toPlainText();
         QVERIFY2(advice.startsWith(advice_start), qPrintable(advice));
         QVERIFY2(advice.contains("ZAR  100.00"), qPrintable(advice));
+    }
+
+    // The longer German and Afrikaans texts leave the window its first width as its smallest: at
+    // its minimum size every title and link of the panels' headers shows whole, none on another.
+    void the_main_window_fits_its_first_width_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"af", "de", "en"}) QTest::newRow(language) << language;
+    }
+    void the_main_window_fits_its_first_width() {
+        QFETCH(QString, language);
+        program_translation translation;
+        QVERIFY(translation.load(language, folder()));
+        translation.install_on_application();
+
+        main_fixture f;
+        Tform_main& w = *f.window;
+        const QSize smallest = w.minimumSizeHint().expandedTo(w.minimumSize());
+        QVERIFY2(smallest.width() <= main_layout::window_width, qPrintable(QString::number(smallest.width())));
+        w.resize(smallest);
+        w.show();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+
+        const QList<header_strip*> headers = w.centralWidget()->findChildren<header_strip*>();
+        QCOMPARE(headers.size(), 3);
+        for (const header_strip* header : headers) {
+            QList<const QLabel*> lines;
+            for (const QLabel* label : header->findChildren<QLabel*>()) {
+                if (label->wordWrap() || label->text().isEmpty()) continue;
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+                QVERIFY2(header->rect().contains(QRect(label->mapTo(header, QPoint()), label->size())),
+                         qPrintable(label->text()));
+                for (const QLabel* other : lines) {
+                    const QRect a(label->mapTo(header, QPoint()), label->size());
+                    const QRect b(other->mapTo(header, QPoint()), other->size());
+                    QVERIFY2(!a.intersects(b), qPrintable(label->text() + " / " + other->text()));
+                }
+                lines.append(label);
+            }
+        }
+    }
+
+    // The editors at their first sizes: every button and one-line label shows its text whole.
+    void the_editors_show_their_texts_whole_data() { the_main_window_fits_its_first_width_data(); }
+    void the_editors_show_their_texts_whole() {
+        QFETCH(QString, language);
+        program_translation translation;
+        QVERIFY(translation.load(language, folder()));
+        translation.install_on_application();
+
+        main_fixture f;
+        for (QWidget* editor : std::initializer_list<QWidget*>{f.category_editor, f.financial_vehicles, f.configurator,
+                                                               f.currency_selector, f.item_editor}) {
+            editor->show();
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+            for (const QPushButton* button : editor->findChildren<QPushButton*>())
+                if (button->isVisibleTo(editor)) {
+                    // The caption and the frame's few pixels either side.
+                    const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&'));
+                    QVERIFY2(button->width() >= text + 8, qPrintable(editor->objectName() + ": " + button->text()));
+                }
+            for (const QLabel* label : editor->findChildren<QLabel*>())
+                if (label->isVisibleTo(editor) && !label->wordWrap() && !label->text().isEmpty())
+                    QVERIFY2(label->width() >= label->sizeHint().width(),
+                             qPrintable(editor->objectName() + ": " + label->text()));
+            editor->hide();
+        }
     }
 
     void the_chosen_language_is_kept_in_the_state_file() {
