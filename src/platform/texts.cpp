@@ -453,6 +453,27 @@ error no_custom_lines_error(std::string_view path) {
                          {file_name_of(path)}));
 }
 
+error calibration_unusable_error(std::string_view path, std::string_view problem) {
+    return error(message(QT_TRANSLATE_NOOP("Messages", "'%1' cannot be read under the calibration: %2"),
+                         {file_name_of(path), problem}));
+}
+std::string negative_row_text(std::string_view key, long long value) {
+    return message(QT_TRANSLATE_NOOP("Messages", "%1 is %2, and rows count from 0"), {key, number(value)});
+}
+std::string negative_column_text(std::string_view key, long long value) {
+    return message(QT_TRANSLATE_NOOP("Messages", "%1 is %2, and columns count from 0"), {key, number(value)});
+}
+std::string start_beyond_rows_text(long long start, long long last_row) {
+    return message(QT_TRANSLATE_NOOP("Messages", "line_start is %1, but the rows are 0 to %2"),
+                   {number(start), number(last_row)});
+}
+std::string closing_rows_leave_none_text(long long closing, long long start, long long last_row) {
+    return message(
+        QT_TRANSLATE_NOOP("Messages",
+                          "closing_rows is %1, which leaves no row from line_start %2 on (the rows are 0 to %3)"),
+        {number(closing), number(start), number(last_row)});
+}
+
 std::string undated_rows_text(const std::vector<long long>& rows) {
     constexpr std::size_t named = 10;
     const std::size_t n = rows.size();

@@ -262,6 +262,16 @@ namespace texts {
 // "'%s' holds no statement lines under the calibration; set its rows in the custom statement
 // configurator"
 [[nodiscard]] error no_custom_lines_error(std::string_view path);
+// "'%s' cannot be read under the calibration: %s": a calibration value that no file can satisfy,
+// or that this file's rows cannot.
+[[nodiscard]] error calibration_unusable_error(std::string_view path, std::string_view problem);
+// The problems: "%s is %d, and rows count from 0", "%s is %d, and columns count from 0",
+// "line_start is %d, but the rows are 0 to %d",
+// "closing_rows is %d, which leaves no row from line_start %d on (the rows are 0 to %d)".
+[[nodiscard]] std::string negative_row_text(std::string_view key, long long value);
+[[nodiscard]] std::string negative_column_text(std::string_view key, long long value);
+[[nodiscard]] std::string start_beyond_rows_text(long long start, long long last_row);
+[[nodiscard]] std::string closing_rows_leave_none_text(long long closing, long long start, long long last_row);
 // "%d rows have no readable date and are dated 31/12/9999: rows 1, 2 and 5" (the first ten
 // named, then how many more), or "1 row has no readable date and is dated 31/12/9999: row 1".
 [[nodiscard]] std::string undated_rows_text(const std::vector<long long>& rows);

@@ -113,6 +113,40 @@ long long calibration::last_row(long long row_count) const {
     return row_count - 1 - std::max(closing_rows, 0);
 }
 
+std::optional<std::string> calibration::problem() const {
+    if (line_start < 0) return negative_row_text("line_start", line_start);
+    if (reads_as_before()) return std::nullopt;
+    const auto column = [](std::string_view key, int value) -> std::optional<std::string> {
+        if (value < 0) return negative_column_text(key, value);
+        return std::nullopt;
+    };
+    std::optional<std::string> found = column("date_col", date_col);
+    switch (amounts) {
+    case amount_layout::signed_column:
+        if (!found) found = column("amount_col", amount_col);
+        break;
+    case amount_layout::debit_credit:
+        if (!found) found = column("debit_col", debit_col);
+        if (!found) found = column("credit_col", credit_col);
+        break;
+    case amount_layout::indicator:
+        if (!found) found = column("amount_col", amount_col);
+        if (!found) found = column("indicator_col", indicator_col);
+        break;
+    }
+    return found;
+}
+
+std::optional<std::string> calibration::problem_with_rows(long long row_count) const {
+    if (auto found = problem()) return found;
+    const bool as_before = reads_as_before() || !read_to_end;
+    if (as_before && line_end < line_start) return std::nullopt;
+    if (line_start >= row_count) return start_beyond_rows_text(line_start, row_count - 1);
+    if (!as_before && last_row(row_count) < line_start)
+        return closing_rows_leave_none_text(closing_rows, line_start, row_count - 1);
+    return std::nullopt;
+}
+
 void calibration::load(const ini_file& ini, std::string_view section) {
     for (const fifteen_row& k : fifteen_keys()) value_of(*this, k) = ini.read_integer(section, k.key, k.first);
 

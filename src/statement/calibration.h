@@ -99,6 +99,15 @@ struct calibration {
     // The index of the last row to read among row_count rows.
     [[nodiscard]] long long last_row(long long row_count) const;
 
+    // Why no file can be read under this calibration, in the program's words: a first row below
+    // 0, or a column it reads below 0 (the reading options need every column they name; without
+    // them such a field is absent). None when a file can. Closing rows below 0 leave none out.
+    [[nodiscard]] std::optional<std::string> problem() const;
+    // The same, and why a file of row_count rows (more than 0) cannot: a first row beyond its
+    // rows, or closing rows that leave none. A range that ends before it starts is no problem:
+    // it reads no row.
+    [[nodiscard]] std::optional<std::string> problem_with_rows(long long row_count) const;
+
     friend bool operator==(const calibration&, const calibration&) = default;
 };
 

@@ -238,9 +238,12 @@ calibration_preview preview_calibration(std::string_view data, const calibration
     try {
         statement.convert_rows();
     } catch (const error& e) {
-        // Each row makes one line, so the failing row is the one after the lines made.
-        out.failing_row = static_cast<long long>(c.line_start) + statement.line_count();
+        out.failed = true;
         out.message = e.what();
+        // Each row makes one line, so the failing row is the one after the lines made; a
+        // calibration that cannot read the rows at all fails at none.
+        if (!statement.calibration_problem())
+            out.failing_row = static_cast<long long>(c.line_start) + statement.line_count();
     }
     out.lines.reserve(static_cast<std::size_t>(statement.line_count()));
     long long row = c.line_start;

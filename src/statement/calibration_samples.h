@@ -106,7 +106,9 @@ struct preview_line {
 };
 struct calibration_preview {
     std::vector<preview_line> lines;
-    std::optional<long long> failing_row;  // as the sample table numbers it
+    bool failed = false;
+    std::optional<long long> failing_row;  // as the sample table numbers it; none for a calibration
+                                           // that cannot read the rows at all
     std::string message;                   // the load's message, naming the row and the file
 };
 // file_name names the file in the message.

@@ -90,7 +90,17 @@ void custom_statement::read_decoded(byte_buffer data) {
     bank_statement::read_rows_from(std::move(data), {calibration_.field_separator, calibration_.spreadsheet_fields});
 }
 
+std::optional<std::string> custom_statement::calibration_problem() const {
+    return row_count() > 0 ? calibration_.problem_with_rows(row_count()) : calibration_.problem();
+}
+
 void custom_statement::convert_rows() {
+    // Values no file can satisfy, or not this one (a first row of -2147483648, closing rows that
+    // leave no row), are named as such rather than as a row that failed or an empty statement.
+    if (auto problem = calibration_problem()) {
+        clear_lines();
+        throw calibration_unusable_error(file_name(), *problem);
+    }
     try {
         if (calibration_.reads_as_before())
             convert_as_before();

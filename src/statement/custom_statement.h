@@ -3,6 +3,7 @@
 // [CustomStatement] of the working folder's config.ini.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,7 +55,12 @@ public:
 
     // Reads the file as the calibration's encoding and field separator say.
     void read_rows() override;
+    // Fails before any row with "'%s' cannot be read under the calibration: ..." when the
+    // calibration cannot read these rows (see calibration_problem).
     void convert_rows() override;
+    // Why the calibration cannot read the rows read: calibration::problem_with_rows for a file
+    // with rows, calibration::problem for one without. None when it can.
+    [[nodiscard]] std::optional<std::string> calibration_problem() const;
 
 protected:
     // Reads rows from data as read_rows reads them from the file.

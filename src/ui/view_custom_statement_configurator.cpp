@@ -779,6 +779,8 @@ void Tform_custom_statement_configurator::update_preview() {
             if (!preview_->item(row, c)) put(row, c, QString());
             preview_->item(row, c)->setForeground(QColor(0xC0, 0, 0));
         }
+    }
+    if (out.failed) {
         preview_status_->setStyleSheet(QStringLiteral("color: #C00000"));
         preview_status_->setText(to_qt(out.message));
     } else {
@@ -854,12 +856,17 @@ void Tform_custom_statement_configurator::btn_okClick() {
     calibration chosen = std::get<calibration>(made);
     if (table_.viewed) {
         const calibration_preview out = preview_calibration(file_data_, chosen, file_path_);
-        if (out.failing_row && !dialogs_.confirm(this, to_qt(texts::store_failing_calibration_question(out.message)),
-                                                 to_qt(texts::confirm_title())))
+        if (out.failed && !dialogs_.confirm(this, to_qt(texts::store_failing_calibration_question(out.message)),
+                                            to_qt(texts::confirm_title())))
             return;
         // A profile keeps the heading of the file it was made on, to be found by it again.
         if (!entries_[static_cast<std::size_t>(current_)].name.empty())
             chosen.heading = heading_line(file_data_, text_encoding::automatic);
+    } else if (const auto problem = chosen.problem();
+               problem && !dialogs_.confirm(this, to_qt(texts::store_failing_calibration_question(*problem)),
+                                            to_qt(texts::confirm_title()))) {
+        // No file can be read under it: a first row or a column below 0.
+        return;
     }
     entries_[static_cast<std::size_t>(current_)].value = chosen;
     std::vector<named_calibration> profiles;

@@ -79,8 +79,20 @@ model_result model_convert(const std::string& data, const calibration& c, char s
                       (exists ? " (line " + std::to_string(line_of_row[static_cast<std::size_t>(row - 1)]) + ")" : "") +
                       " of 'model.csv': " + what;
     };
+    // A first row that no file or not this one has is named before any row is read.
+    const auto row_total = static_cast<long long>(rows.size());
+    if (c.line_start < 0) {
+        out.message = "'model.csv' cannot be read under the calibration: line_start is " +
+                      std::to_string(c.line_start) + ", and rows count from 0";
+        return out;
+    }
+    if (row_total > 0 && c.line_end >= c.line_start && c.line_start >= row_total) {
+        out.message = "'model.csv' cannot be read under the calibration: line_start is " +
+                      std::to_string(c.line_start) + ", but the rows are 0 to " + std::to_string(row_total - 1);
+        return out;
+    }
     for (long long i = c.line_start; i <= c.line_end; ++i) {
-        if (i < 0 || i >= static_cast<long long>(rows.size())) {
+        if (i < 0 || i >= row_total) {
             fail("List index out of bounds (" + std::to_string(i) + ")");
             return out;
         }

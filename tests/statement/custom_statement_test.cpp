@@ -364,7 +364,6 @@ TEST(custom_convert, row_range) {
         {2, 2, {"b "}, ""},
         {1, 4, {"a ", "b ", "c "}, "List index out of bounds (4)"},  // line_end equal to the row count
         {2, INT_MAX, {"b ", "c "}, "List index out of bounds (4)"},
-        {-1, 2, {}, "List index out of bounds (-1)"},
         {0, 1, {}, "'y' is not a valid floating point value"},
     };
     for (const auto& c : cases) {
@@ -388,6 +387,153 @@ TEST(custom_convert, row_range) {
         EXPECT_EQ(descriptions, c.descriptions);
     }
 }
+
+// Values in the settings file that no file, or not this one, can be read under: each named with
+// its key before any row is read, and nothing of the file is kept. Values that only make fields
+// absent or dates undated still read.
+struct hostile_case {
+    const char* name;
+    void (*set)(calibration&);
+    std::string data;  // rows 0 to 3 unless it says otherwise
+    std::string error;
+    std::vector<std::string> descriptions;
+    friend void PrintTo(const hostile_case& c, std::ostream* out) { *out << c.name; }
+};
+
+class custom_convert_hostile : public ::testing::TestWithParam<hostile_case> {};
+
+TEST_P(custom_convert_hostile, names_the_value_or_reads_as_the_rules_say) {
+    const hostile_case& c = GetParam();
+    testing::regional_guard point('.');
+    text_statement<custom_statement> s("custom.csv");
+    set_example_calibration(s, 3);
+    calibration values = s.calibration();
+    c.set(values);
+    s.set_calibration(values);
+    s.add_line(testing::make_line(1, "old", 1));
+    const converted out = convert(s, c.data);
+    EXPECT_EQ(out.where, "");
+    EXPECT_EQ(out.error, c.error);
+    std::vector<std::string> descriptions;
+    for (const auto& line : out.lines) descriptions.emplace_back(line.description());
+    EXPECT_EQ(descriptions, c.descriptions);
+}
+
+const std::string four_rows = "h,x,y\n01/01/2007,A,1\n02/01/2007,B,2\n03/01/2007,C,3\n";
+const std::string unusable = "'custom.csv' cannot be read under the calibration: ";
+
+void to_the_end(calibration& c) {
+    c.read_to_end = true;
+    c.spreadsheet_fields = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, custom_convert_hostile,
+    ::testing::Values(
+        hostile_case{"first_row_at_the_bottom_of_the_int_range", [](calibration& c) { c.line_start = INT_MIN; },
+                     four_rows, unusable + "line_start is -2147483648, and rows count from 0"},
+        hostile_case{"first_row_below_0_before_an_end_below_it",
+                     [](calibration& c) {
+                         c.line_start = -1;
+                         c.line_end = -5;
+                     },
+                     four_rows, unusable + "line_start is -1, and rows count from 0"},
+        hostile_case{"first_row_below_0_in_a_file_without_rows", [](calibration& c) { c.line_start = -1; }, "",
+                     unusable + "line_start is -1, and rows count from 0"},
+        hostile_case{"first_row_at_the_top_of_the_int_range",
+                     [](calibration& c) {
+                         c.line_start = INT_MAX;
+                         c.line_end = INT_MAX;
+                     },
+                     four_rows, unusable + "line_start is 2147483647, but the rows are 0 to 3"},
+        hostile_case{"first_row_just_past_the_last",
+                     [](calibration& c) {
+                         c.line_start = 4;
+                         c.line_end = 4;
+                     },
+                     four_rows, unusable + "line_start is 4, but the rows are 0 to 3"},
+        hostile_case{"an_end_before_the_start_reads_nothing_and_says_nothing",
+                     [](calibration& c) {
+                         c.line_start = 9;
+                         c.line_end = 8;
+                     },
+                     four_rows, ""},
+        hostile_case{
+            "closing_rows_at_the_top_of_the_int_range",
+            [](calibration& c) {
+                to_the_end(c);
+                c.closing_rows = INT_MAX;
+            },
+            four_rows,
+            unusable + "closing_rows is 2147483647, which leaves no row from line_start 1 on (the rows are 0 to 3)"},
+        hostile_case{"closing_rows_one_too_many",
+                     [](calibration& c) {
+                         to_the_end(c);
+                         c.closing_rows = 3;
+                     },
+                     four_rows,
+                     unusable + "closing_rows is 3, which leaves no row from line_start 1 on (the rows are 0 to 3)"},
+        hostile_case{"closing_rows_leaving_one",
+                     [](calibration& c) {
+                         to_the_end(c);
+                         c.closing_rows = 2;
+                     },
+                     four_rows,
+                     "",
+                     {"a "}},
+        hostile_case{"closing_rows_below_0_leave_none_out",
+                     [](calibration& c) {
+                         to_the_end(c);
+                         c.closing_rows = INT_MIN;
+                     },
+                     four_rows,
+                     "",
+                     {"a ", "b ", "c "}},
+        hostile_case{"first_row_past_the_end_read_to_the_end",
+                     [](calibration& c) {
+                         to_the_end(c);
+                         c.line_start = INT_MAX;
+                     },
+                     four_rows, unusable + "line_start is 2147483647, but the rows are 0 to 3"},
+        hostile_case{"date_column_below_0_under_the_reading_options",
+                     [](calibration& c) {
+                         to_the_end(c);
+                         c.date_col = INT_MIN;
+                     },
+                     four_rows, unusable + "date_col is -2147483648, and columns count from 0"},
+        hostile_case{"debit_column_not_set",
+                     [](calibration& c) {
+                         c.amounts = amount_layout::debit_credit;
+                         c.credit_col = 2;
+                     },
+                     four_rows, unusable + "debit_col is -1, and columns count from 0"},
+        hostile_case{"indicator_column_not_set",
+                     [](calibration& c) {
+                         c.amounts = amount_layout::indicator;
+                         c.debit_text = "D";
+                     },
+                     four_rows, unusable + "indicator_col is -1, and columns count from 0"},
+        hostile_case{"date_column_below_0_alone_leaves_the_rows_undated",
+                     [](calibration& c) { c.date_col = INT_MIN; },
+                     four_rows,
+                     "",
+                     {"a ", "b ", "c "}},
+        hostile_case{"date_positions_at_both_ends_of_the_int_range",
+                     [](calibration& c) {
+                         c.year_begin = c.month_begin = c.day_begin = INT_MIN;
+                         c.year_end = c.month_end = c.day_end = INT_MAX;
+                     },
+                     four_rows,
+                     "",
+                     {"a ", "b ", "c "}},
+        hostile_case{"description_columns_at_both_ends_of_the_int_range",
+                     [](calibration& c) {
+                         c.description_col = {INT_MAX, INT_MIN, 1, -1, INT_MAX};
+                     },
+                     four_rows,
+                     "",
+                     {"a ", "b ", "c "}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(custom_convert, without_a_calibration_converts_row_0_from_field_0) {
     testing::regional_guard point('.');

@@ -310,6 +310,38 @@ private slots:
         QCOMPARE(read_back.description_col(3), 3);
     }
 
+    void ok_asks_before_storing_a_first_row_below_0_data() {
+        QTest::addColumn<bool>("viewed");
+        QTest::addColumn<bool>("store");
+        QTest::addColumn<QString>("question");
+        const QString unviewed =
+            "line_start is -2147483648, and rows count from 0. Store the calibration all the same?";
+        const QString viewed =
+            "'sample.csv' cannot be read under the calibration: line_start is -2147483648, and rows "
+            "count from 0. Store the calibration all the same?";
+        QTest::newRow("no file, kept") << false << false << unviewed;
+        QTest::newRow("no file, stored") << false << true << unviewed;
+        QTest::newRow("a file viewed, kept") << true << false << viewed;
+    }
+    void ok_asks_before_storing_a_first_row_below_0() {
+        QFETCH(bool, viewed);
+        QFETCH(bool, store);
+        QFETCH(QString, question);
+        lumvex::testing::write_file(calibration_path(), "[Currency]\ndefault=USD\n");
+        const std::string before = lumvex::testing::read_file(calibration_path());
+        if (viewed) view(example_file);
+        open();
+        type_example_calibration();
+        box("line_start")->setText("-2147483648");
+        dialogs->confirms.push_back(store);
+        QCOMPARE(click_ok(*window), int(store ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(dialogs->texts("confirm"), QStringList({question}));
+        if (store)
+            QVERIFY(to_list(section_lines("CustomStatement")).contains("line_start=-2147483648"));
+        else
+            QCOMPARE(lumvex::testing::read_file(calibration_path()), before);
+    }
+
     void enter_in_a_box_goes_on_and_stores_nothing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("key");
