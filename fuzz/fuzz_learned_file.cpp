@@ -3,7 +3,8 @@
 // lines than its bound; the normalised form of a description is its own normalised form; the
 // evidence for any description counts no more agreeing lines than lines, names no more than a
 // learned description's bound, never proposes on thin counts, and never checks divided or
-// single-line evidence.
+// single-line evidence; the first line of half the inputs, repeated into descriptions of
+// 128 KiB, is kept at the learning bound and costs a few keys of the index.
 
 #include <cstdint>
 #include <string>
@@ -40,6 +41,29 @@ void check_evidence(const learned_index& index, std::string_view description) {
     }
 }
 
+// The input's first line as the description of two learned lines, each repeated to about
+// 128 KiB (a 125 KB description once took 1.5 GB to learn, a 40,000-word line seconds to look
+// up): each is kept at the learning bound, costs a few keys of the index, and is looked up in
+// time that the time-out bounds.
+void check_long_lines(std::string_view text) {
+    std::string words;
+    for (const char c : text.substr(0, text.find('\n')))
+        if (c != '\t' && c != '\r') words.push_back(c);
+    if (words.empty()) return;
+    constexpr std::size_t long_line = 128 << 10;
+    std::string file = "Lumvex++ learned categories 1\nsource\t0\tm.tvln\n";
+    std::string description;
+    while (description.size() < long_line) description.append(words).push_back(' ');
+    for (const char* day : {"45000", "45001"})
+        file.append("line\t0\t").append(day).append("\tFood\t").append(description).append("\n");
+    const auto memory = learned_memory::parse(file);
+    if (!memory) return;
+    for (const auto& line : memory->lines()) FUZZ_CHECK(line.description.size() <= max_learned_description_bytes);
+    const learned_index index(*memory);
+    FUZZ_CHECK(index.keys() <= memory->size() * (1 + max_merchant_words));
+    check_evidence(index, description);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -47,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The input as a description, whatever it holds.
     const learned_index empty;
     check_evidence(empty, text);
+    // Half the inputs, so that the short ones keep their pace.
+    if (size % 2 == 1) check_long_lines(text);
 
     const auto memory = learned_memory::parse(text);
     if (!memory) return 0;

@@ -102,6 +102,24 @@ void learned_memory::drop_oldest() {
     lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(lines_.size() - max_lines));
 }
 
+void learned_memory::drop_oldest_in_place() {
+    if (lines_.size() <= max_lines) return;
+    // The oldest line kept by date, and of one date by place: the newest max_lines are those that
+    // a stable sort by date and a cut of the oldest keep, found without sorting them.
+    const std::size_t drop = lines_.size() - max_lines;
+    std::vector<std::pair<double, std::size_t>> keys(lines_.size());
+    for (std::size_t i = 0; i < lines_.size(); ++i) keys[i] = {lines_[i].line.date, i};
+    std::nth_element(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(drop), keys.end());
+    const auto oldest_kept = keys[drop];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (std::pair{lines_[i].line.date, i} >= oldest_kept) {
+            if (kept != i) lines_[kept] = std::move(lines_[i]);
+            ++kept;
+        }
+    lines_.resize(kept);
+}
+
 void learned_memory::bound() {
     if (lines_.size() <= max_lines) return;
     drop_oldest();
@@ -226,7 +244,7 @@ std::optional<learned_memory> learned_memory::parse(std::string_view text) {
             // A file of many more lines than are kept is cut as it is read, so that what it
             // costs stays bounded by the lines kept; the result is the same as cutting at the end.
             if (memory.lines_.size() >= 2 * max_lines) {
-                memory.drop_oldest();
+                memory.drop_oldest_in_place();
                 cut = true;
             }
         } else {

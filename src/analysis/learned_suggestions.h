@@ -56,6 +56,8 @@ private:
     std::size_t source_index(std::string_view source);
     void forget(std::size_t source);
     void drop_oldest();
+    // The same lines as drop_oldest keeps, in the order they stand.
+    void drop_oldest_in_place();
     void drop_unused_sources();
     void bound();
 
