@@ -844,6 +844,26 @@
         <source>The learned categories could not be read, so they are neither used nor changed: %1</source>
         <translation>Die aangeleerde kategorieë kon nie gelees word nie, dus word hulle nie gebruik of verander nie: %1</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; cannot be read under the calibration: %2</source>
+        <translation>&apos;%1&apos; kan nie met die kalibrasie gelees word nie: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, and rows count from 0</source>
+        <translation>%1 is %2, en rye tel van 0 af</translation>
+    </message>
+    <message>
+        <source>%1 is %2, and columns count from 0</source>
+        <translation>%1 is %2, en kolomme tel van 0 af</translation>
+    </message>
+    <message>
+        <source>line_start is %1, but the rows are 0 to %2</source>
+        <translation>line_start is %1, maar die rye is 0 tot %2</translation>
+    </message>
+    <message>
+        <source>closing_rows is %1, which leaves no row from line_start %2 on (the rows are 0 to %3)</source>
+        <translation>closing_rows is %1, wat geen ry vanaf line_start %2 oorlaat nie (die rye is 0 tot %3)</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>

@@ -844,6 +844,26 @@
         <source>The learned categories could not be read, so they are neither used nor changed: %1</source>
         <translation>Die gelernten Kategorien konnten nicht gelesen werden und werden daher weder verwendet noch geändert: %1</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; cannot be read under the calibration: %2</source>
+        <translation>„%1“ kann mit dieser Kalibrierung nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, and rows count from 0</source>
+        <translation>%1 ist %2, und Zeilen zählen ab 0</translation>
+    </message>
+    <message>
+        <source>%1 is %2, and columns count from 0</source>
+        <translation>%1 ist %2, und Spalten zählen ab 0</translation>
+    </message>
+    <message>
+        <source>line_start is %1, but the rows are 0 to %2</source>
+        <translation>line_start ist %1, aber die Zeilen sind 0 bis %2</translation>
+    </message>
+    <message>
+        <source>closing_rows is %1, which leaves no row from line_start %2 on (the rows are 0 to %3)</source>
+        <translation>closing_rows ist %1, womit ab line_start %2 keine Zeile bleibt (die Zeilen sind 0 bis %3)</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
