@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "analysis/line_search.h"
 #include "analysis/output_ports.h"
 #include "analysis/projector.h"
 #include "analysis/statement_workspace.h"
@@ -422,8 +423,62 @@ void report_bench(benchmark::State& state, bool categorise) {
 void BM_report(benchmark::State& state) { report_bench(state, false); }
 void BM_report_categorise(benchmark::State& state) { report_bench(state, true); }
 
+// ---- the search's text: made at every load, scanned at every keystroke -------------------------
+
+// The categorised statement, with letters beyond ASCII in every fourth line's comment and every
+// eighth line's description when letters is set, as a German or French account has them.
+std::unique_ptr<bank_statement> searched_statement(const statement_files& files, bool letters) {
+    auto statement = categorised_statement(files);
+    statement->load_categorised();
+    if (letters)
+        for (int i = 0; i < statement->line_count(); i += 4) {
+            statement_line& line = statement->line_at(i);
+            line.set_comment(
+                "\xC3\x9C"
+                "berweisung an M\xC3\xBCller, Stra\xC3\x9F"
+                "e 5");
+            if (i % 8 == 0) line.set_description(std::string(line.description()) + " m\xC3\xBCnchen caf\xC3\xA9");
+        }
+    return statement;
+}
+
+// Making the search's text of every line (range(1): 1 with letters beyond ASCII).
+void BM_search_index_rebuild(benchmark::State& state) {
+    const statement_files& files = files_for(static_cast<int>(state.range(0)));
+    const auto statement = searched_statement(files, state.range(1) != 0);
+    line_search_index index;
+    for (auto _ : state) {
+        time_iteration(state, [&] { index.rebuild(*statement); });
+        index.clear();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * files.lines);
+}
+
+// One keystroke's scan of the whole text (range(1) as above): a letter nearly every line holds,
+// and a text beyond ASCII typed in capitals.
+void BM_search_index_scan(benchmark::State& state) {
+    const statement_files& files = files_for(static_cast<int>(state.range(0)));
+    const auto statement = searched_statement(files, state.range(1) != 0);
+    line_search_index index;
+    index.rebuild(*statement);
+    const std::string letter = search_lower("W");
+    const std::string beyond = search_lower("M\xC3\x9CLLER");
+    std::size_t found = 0;
+    for (auto _ : state)
+        time_iteration(state, [&] { found = index.matches(letter).size() + index.matches(beyond).size(); });
+    if (found == 0) state.SkipWithError("the search found nothing");
+    state.counters["found"] = static_cast<double>(found);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * files.lines);
+}
+
 void sizes_of(benchmark::internal::Benchmark* b) {
     for (const int n : sizes) b->Arg(n);
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+void search_sizes_of(benchmark::internal::Benchmark* b) {
+    for (const int n : {100'000, 1'000'000})
+        for (const int letters : {0, 1}) b->Args({n, letters});
     b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
@@ -435,6 +490,8 @@ BENCHMARK(BM_categorised_load)->Apply(sizes_of);
 BENCHMARK(BM_categorised_save)->Apply(sizes_of);
 BENCHMARK(BM_categorised_save_floor)->Apply(sizes_of);
 BENCHMARK(BM_refresh)->Apply(sizes_of);
+BENCHMARK(BM_search_index_rebuild)->Apply(search_sizes_of);
+BENCHMARK(BM_search_index_scan)->Apply(search_sizes_of);
 BENCHMARK(BM_vehicles_load)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_vehicles_save)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_report)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -12,7 +12,10 @@
 
 namespace lumvex {
 
-// The search's lower case of a text: A-Z to a-z, every other byte as it is.
+// The search's case of a text: Unicode's full case folding, composed (NFC), so that "Müller" is
+// found by "müller", "É" by "é", "STRASSE" by "straße", "İzmir" by "izmir" and a letter written
+// with its accent apart by the one written whole. Text of ASCII takes a fast path: A-Z to a-z, every other byte as it is.
+// Bytes that are no UTF-8 stay as they are.
 void append_search_lower(std::string_view text, std::string& out);
 [[nodiscard]] std::string search_lower(std::string_view text);
 
