@@ -3,6 +3,8 @@
 // temporary settings folder; Standard Bank files; lines put straight into the window's statement.
 
 #include <QAction>
+#include <QBarCategoryAxis>
+#include <QChart>
 #include <QMenu>
 #include <QString>
 #include <QStringList>
@@ -76,6 +78,14 @@ inline QStringList captions(const QMenu* menu) {
     QStringList out;
     for (const QAction* a : menu->actions())
         if (!a->isSeparator() && a->objectName() != QLatin1String("undefined_item")) out << menu_item_caption(*a);
+    return out;
+}
+
+// The budget chart's bar names, without the breaks the chart puts into long ones.
+inline QStringList bar_labels(QChart* chart) {
+    auto* axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).front());
+    QStringList out;
+    for (QString l : axis->categories()) out << l.remove(QChar(0x200B));
     return out;
 }
 

@@ -27,13 +27,6 @@ std::function<int(QDialog&)> answer_with(int result, std::function<void()> act =
     };
 }
 
-QStringList bar_labels(QChart* chart) {
-    auto* axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).front());
-    QStringList out;
-    for (QString l : axis->categories()) out << l.remove(QChar(0x200B));
-    return out;
-}
-
 const std::vector<statement_line> lines = {
     make_line(2007, 2, 11, -150.5, "woolworths", "Food"),
     make_line(2007, 2, 12, 1000, "salary", "Income"),

@@ -1,10 +1,12 @@
 // The editors and the main window on settings files as people keep them: CR-only line ends, a
 // file that is a symbolic link, an unreadable purchase date, and two programs saving at once.
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
 #include <poll.h>
@@ -195,7 +197,8 @@ private slots:
     }
 
     // Another program changes the settings while the window is open: the window's file watcher
-    // notices, the settings it holds are read again, and the menus and the tree's amounts follow.
+    // notices, the settings it holds are read again, and the menus, the budget's bars and the
+    // tree's amounts follow.
     void another_programs_change_reaches_the_views() {
         main_fixture f({"Food"});
         f.show_lines({make_line(2007, 3, 1, -5, "shop", "Food")});
@@ -209,6 +212,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(captions(f.window->categories_menu()), QStringList({"Food", "Fuel"}), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(f.window->session().settings().currency(), std::string("EUR"), 10000);
         QVERIFY(QString::fromStdString(f.window->session().tree_text().at(2)).contains("EUR"));
+        QVERIFY2(f.window->tree_lines().at(2).contains("EUR"), qPrintable(f.window->tree_lines().at(2)));
+        QCOMPARE(bar_labels(f.window->budget_chart()), QStringList({"Food", "Fuel", "Profit"}));
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+    }
+
+    // The views show the settings as the window holds them and never read the file themselves:
+    // a file changed behind the window's back changes nothing until it is read again.
+    void views_show_the_held_settings_not_the_file() {
+        main_fixture f({"Food"});
+        f.show_lines({make_line(2007, 3, 1, 50, "refund", "Food")});  // a profit, for the vehicles' advice
+        const QStringList tree = f.window->tree_lines();
+        lumvex::testing::write_file(settings_path(),
+                                    "[Categories]\ncategory1=Rent\n[Currency]\ndefault=EUR\n[Investments]\n"
+                                    "Name_1=Investment_1\n[Investment_1]\nname=Flat\ncontribution=0.5\n");
+        // No event is handled here, so the watcher has not read it yet.
+        f.window->FormShow();
+        f.window->update_views();
+        QCOMPARE(captions(f.window->categories_menu()), QStringList({"Food"}));
+        QCOMPARE(bar_labels(f.window->budget_chart()), QStringList({"Food", "Profit"}));
+        QCOMPARE(f.window->tree_lines(), tree);
+        QVERIFY(!f.window->memo()->toPlainText().contains("Flat"));
+        f.item_editor->edited_line = f.statement().line_at(0);
+        f.item_editor->setResult(QDialog::Rejected);
+        f.item_editor->show();
+        QCOMPARE(control<QComboBox>(*f.item_editor, "category")->count(), 2);  // undefined, Food
+        f.item_editor->reject();
+        // Read again, as the watcher does: every view follows.
+        f.settings().reload();
+        QCOMPARE(captions(f.window->categories_menu()), QStringList({"Rent"}));
+        QCOMPARE(bar_labels(f.window->budget_chart()), QStringList({"Rent", "Profit"}));
+        QVERIFY(f.window->tree_lines().at(2).contains("EUR"));
+        QVERIFY(f.window->memo()->toPlainText().contains("* Flat: "));
         QVERIFY(f.dialogs.unexpected.isEmpty());
     }
 
