@@ -333,163 +333,287 @@ std::optional<std::string> learn_from_statement(const std::string& path, std::st
     return loaded.message;
 }
 
-void learned_index::group::add(int category, double date, std::optional<double> amount, double line_weight) {
-    auto found = std::find_if(by_category.begin(), by_category.end(),
-                              [&](const category_lines& c) { return c.category == category; });
-    const bool had_category = found != by_category.end();
-    if (!had_category) {
-        by_category.push_back({category, 0, 0, {}, date});
-        found = by_category.end() - 1;
-    }
-    if (category == run_category) {
-        ++run_lines;
-    } else {
-        // New only when it came after the older lines, not beside them on their day.
-        run_new = !had_category && total > 0 && date > last_date;
-        before_run = total;
-        run_category = category;
-        run_lines = 1;
-        run_start = date;
-    }
-    ++found->lines;
-    found->weight += line_weight;
-    ++total;
-    weight += line_weight;
-    last_date = date;
-    if (amount) {
-        found->amounts.push_back(std::fabs(*amount));
-        if (recent.size() == recurring_lines_kept) recent.erase(recent.begin());
-        recent.push_back({date, std::fabs(*amount), category});
+namespace {
+
+// The words of a text, blank-separated, as views into it; no memory taken.
+template <typename Each>
+void each_word(std::string_view text, Each&& each) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > start) each(text.substr(start, end - start));
+        start = end + 1;
     }
 }
 
-void learned_index::group::finish() {
-    for (auto& c : by_category) std::sort(c.amounts.begin(), c.amounts.end());
+// At most `limit` different values, in the order they came.
+template <std::size_t limit>
+struct few {
+    std::array<int, limit> value{};
+    std::size_t count = 0;
+    void add(int v) {
+        if (count == limit) return;
+        for (std::size_t i = 0; i < count; ++i)
+            if (value[i] == v) return;
+        value[count++] = v;
+    }
+};
+
+// The run of merchant words from the first to the k-th: the description's own bytes where they
+// stand one blank apart, as a normalised text's do, else written into `out`.
+std::string_view run_of(const learned_index::words& words, std::size_t k, std::string& out) {
+    const char* from = words[0].data();
+    const char* to = words[k - 1].data() + words[k - 1].size();
+    std::size_t wanted = words[k - 1].size();
+    for (std::size_t i = 0; i + 1 < k; ++i) wanted += words[i].size() + 1;
+    if (static_cast<std::size_t>(to - from) == wanted) return {from, wanted};
+    out.clear();
+    for (std::size_t i = 0; i < k; ++i) {
+        if (i > 0) out += ' ';
+        out += words[i];
+    }
+    return out;
 }
 
-void learned_index::add_to(sides& to, const learned_line& line, int category, double line_weight) {
-    // A line of unknown amount may be either: it counts on both sides.
-    if (!line.amount || *line.amount <= 0) to.expense.add(category, line.date, line.amount, line_weight);
-    if (!line.amount || *line.amount > 0) to.income.add(category, line.date, line.amount, line_weight);
-}
+struct memory_lines {
+    const std::vector<learned_memory::entry>& entries;
+    [[nodiscard]] std::size_t size() const { return entries.size(); }
+    const learned_line& operator[](std::size_t i) const { return entries[i].line; }
+};
 
-learned_index::learned_index(const learned_memory& memory) {
-    const auto lines = memory.lines();
-    build(lines);
-}
+}  // namespace
+
+learned_index::learned_index(const learned_memory& memory) { build(memory_lines{memory.entries()}); }
 
 learned_index::learned_index(std::span<const learned_line> lines) { build(lines); }
 
-void learned_index::build(std::span<const learned_line> lines) {
+template <typename Lines>
+void learned_index::build(const Lines& lines) {
+    const std::size_t line_count = lines.size();
     // The distinct descriptions and their categories first: the bank's lead-in and the common
-    // words are found from them before any line is counted under its merchant words.
+    // words are found from them before any line is counted under its merchant words. A count
+    // of categories is only ever compared with a threshold, so a few of them are enough.
     struct description_use {
-        std::vector<int> categories;
-        std::vector<sides*> keys;  // its own and those of its merchant words
+        std::string_view text;
+        few<generic_word_categories> categories;
+        std::size_t first_key = 0, keys = 0;  // in description_keys
     };
-    text_map<description_use> descriptions;
-    text_map<int> category_index;
-    std::vector<int> line_category(lines.size());
-    std::vector<description_use*> line_description(lines.size());
+    std::vector<description_use> descriptions;
+    grouping_table description_ids;
+    grouping_table category_ids;
+    std::vector<int> line_category(line_count), line_description(line_count);
     double latest = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto& line = lines[i];
-        auto [at, added] = category_index.try_emplace(line.category, static_cast<int>(categories_.size()));
-        if (added) categories_.push_back(line.category);
-        line_category[i] = at->second;
-        const std::string_view description = cut_for_learning(line.description);
-        auto found = descriptions.find(description);
-        if (found == descriptions.end()) found = descriptions.try_emplace(std::string(description)).first;
-        auto& seen = found->second.categories;
-        if (std::find(seen.begin(), seen.end(), at->second) == seen.end()) seen.push_back(at->second);
-        line_description[i] = &found->second;
+    for (std::size_t i = 0; i < line_count; ++i) {
+        const learned_line& line = lines[i];
+        const auto [category, new_category] = category_ids.find_or_add(line.category);
+        if (new_category) categories_.push_back(line.category);
+        const std::string_view text = cut_for_learning(line.description);
+        const auto [description, new_description] = description_ids.find_or_add(text);
+        if (new_description) descriptions.push_back({text, {}, 0, 0});
+        descriptions[static_cast<std::size_t>(description)].categories.add(category);
+        line_category[i] = category;
+        line_description[i] = description;
         latest = std::max(latest, line.date);
     }
     // The bank's lead-in words: a leading word that descriptions of many categories begin with,
     // again after each such word is skipped.
     for (int round = 0; round < 4; ++round) {
-        text_map<std::vector<int>> first_word_categories;
-        for (const auto& [description, use] : descriptions) {
-            const auto words = description_words(description);
-            std::size_t first = 0;
-            while (first < words.size() && generic_.contains(words[first])) ++first;
-            if (first == words.size()) continue;
-            auto& seen = first_word_categories[std::string(words[first])];
-            for (int category : use.categories)
-                if (std::find(seen.begin(), seen.end(), category) == seen.end()) seen.push_back(category);
+        grouping_table first_words;
+        std::vector<few<generic_word_categories>> first_word_categories;
+        for (const auto& use : descriptions) {
+            std::string_view first;
+            each_word(use.text, [&](std::string_view word) {
+                if (first.empty() && !generic_.contains(word)) first = word;
+            });
+            if (first.empty()) continue;
+            const auto [id, added] = first_words.find_or_add(first);
+            if (added) first_word_categories.emplace_back();
+            auto& seen = first_word_categories[static_cast<std::size_t>(id)];
+            for (std::size_t c = 0; c < use.categories.count; ++c) seen.add(use.categories.value[c]);
         }
         bool added = false;
-        for (const auto& [word, seen] : first_word_categories)
-            if (static_cast<int>(seen.size()) >= generic_word_categories) added |= generic_.insert(word).second;
+        for (int id = 0; id < first_words.size(); ++id)
+            if (static_cast<int>(first_word_categories[static_cast<std::size_t>(id)].count) >= generic_word_categories)
+                added |= generic_.emplace(first_words.text(id)).second;
         if (!added) break;
     }
     // Common words: those after a merchant's name that several merchants and categories share.
     struct word_use {
-        std::vector<std::string> merchants;
-        std::vector<int> categories;
+        std::array<std::string_view, common_word_merchants> merchants{};
+        std::size_t merchant_count = 0;
+        few<common_word_categories> categories;
     };
-    text_map<word_use> uses;
-    for (const auto& [description, described] : descriptions) {
-        const auto words = merchant_words(description);
-        for (auto word : words)
+    grouping_table word_ids;
+    std::vector<word_use> uses;
+    for (const auto& use : descriptions) {
+        const words merchant = merchant_words(use.text);
+        for (auto word : merchant)
             if (!known_.contains(word)) known_.emplace(word);
-        for (std::size_t i = 1; i < words.size(); ++i) {
-            auto found = uses.find(words[i]);
-            if (found == uses.end()) found = uses.try_emplace(std::string(words[i])).first;
-            auto& use = found->second;
+        for (std::size_t i = 1; i < merchant.size(); ++i) {
+            const auto [id, added] = word_ids.find_or_add(merchant[i]);
+            if (added) uses.emplace_back();
+            auto& w = uses[static_cast<std::size_t>(id)];
             // The merchant is the run of words before it, whatever lead-in the bank wrote.
-            const std::string_view before(words[0].data(),
-                                          static_cast<std::size_t>(words[i - 1].data() + words[i - 1].size() -
-                                                                   words[0].data()));
-            if (use.merchants.size() < common_word_merchants &&
-                std::find(use.merchants.begin(), use.merchants.end(), before) == use.merchants.end())
-                use.merchants.emplace_back(before);
-            for (int category : described.categories)
-                if (use.categories.size() < common_word_categories &&
-                    std::find(use.categories.begin(), use.categories.end(), category) == use.categories.end())
-                    use.categories.push_back(category);
+            const std::string_view before(
+                merchant[0].data(),
+                static_cast<std::size_t>(merchant[i - 1].data() + merchant[i - 1].size() - merchant[0].data()));
+            if (w.merchant_count < w.merchants.size() &&
+                std::find(w.merchants.begin(), w.merchants.begin() + static_cast<std::ptrdiff_t>(w.merchant_count),
+                          before) == w.merchants.begin() + static_cast<std::ptrdiff_t>(w.merchant_count))
+                w.merchants[w.merchant_count++] = before;
+            for (std::size_t c = 0; c < use.categories.count; ++c) w.categories.add(use.categories.value[c]);
         }
     }
-    for (const auto& [word, use] : uses)
-        if (use.merchants.size() >= common_word_merchants && use.categories.size() >= common_word_categories)
-            common_.insert(word);
+    for (int id = 0; id < word_ids.size(); ++id) {
+        const word_use& w = uses[static_cast<std::size_t>(id)];
+        if (static_cast<int>(w.merchant_count) >= common_word_merchants &&
+            static_cast<int>(w.categories.count) >= common_word_categories)
+            common_.emplace(word_ids.text(id));
+    }
 
-    // Every line in date order, weighed by its age, under its description and under each run of
-    // leading merchant words that it does not continue with a distinctive word of its own: "mr
-    // price home" lines are not "mr price" lines, "woolworths sandton" ones are "woolworths" ones.
-    std::vector<std::size_t> order(lines.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // The keys of each description: itself, and each run of leading merchant words that it does
+    // not continue with a distinctive word of its own: "mr price home" lines are not "mr price"
+    // lines, "woolworths sandton" ones are "woolworths" ones.
+    // A new key's bytes go into the index's own blocks, which never move.
+    constexpr std::size_t block_bytes = 64 * 1024;
+    char* text_at = nullptr;
+    std::size_t text_room = 0;
+    const auto key_of = [&](std::string_view text, key_kind kind) {
+        if (const int found = keys_.find(text, kind); found >= 0) return found;
+        if (text_room < text.size()) {
+            text_room = std::max(block_bytes, text.size());
+            text_blocks_.push_back(std::make_unique<char[]>(text_room));
+            text_at = text_blocks_.back().get();
+        }
+        std::copy(text.begin(), text.end(), text_at);
+        const std::string_view kept(text_at, text.size());
+        text_at += text.size();
+        text_room -= text.size();
+        return keys_.find_or_add(kept, kind).first;
+    };
+    std::vector<int> description_keys;
+    std::string scratch;
+    for (auto& use : descriptions) {
+        use.first_key = description_keys.size();
+        description_keys.push_back(key_of(use.text, description_key));
+        const words merchant = merchant_words(use.text);
+        for (std::size_t k = 1; k <= merchant.size(); ++k) {
+            if (k < merchant.size() && is_distinctive(merchant[k])) continue;
+            description_keys.push_back(key_of(run_of(merchant, k, scratch), merchant_key));
+        }
+        use.keys = description_keys.size() - use.first_key;
+    }
+
+    // Every line in date order, weighed by its age, under each key of its description on its
+    // side (a line of unknown amount may be either: it counts on both): first how many lines
+    // each key's side holds, then the lines themselves, one table for all.
+    std::vector<std::size_t> order(line_count);
+    for (std::size_t i = 0; i < line_count; ++i) order[i] = i;
     const auto earlier = [&](std::size_t a, std::size_t b) { return lines[a].date < lines[b].date; };
     if (!std::is_sorted(order.begin(), order.end(), earlier)) std::stable_sort(order.begin(), order.end(), earlier);
-    const double half_life_days = recency_half_life_months * 365.25 / 12;
-    // The keys of each description are found once, whatever the number of its lines.
-    std::string prefix;
-    for (const std::size_t i : order) {
-        const auto& line = lines[i];
-        const double line_weight = std::exp2((line.date - latest) / half_life_days);
-        auto& keys = line_description[i]->keys;
-        if (keys.empty()) {
-            const std::string_view description = cut_for_learning(line.description);
-            keys.push_back(&exact_[std::string(description)]);
-            const auto words = merchant_words(description);
-            prefix.clear();
-            for (std::size_t k = 1; k <= words.size(); ++k) {
-                if (!prefix.empty()) prefix += ' ';
-                prefix += words[k - 1];
-                if (k < words.size() && is_distinctive(words[k])) continue;
-                keys.push_back(&prefixes_[prefix]);
-            }
+    const auto each_slot = [&](std::size_t i, auto&& each) {
+        const learned_line& line = lines[i];
+        const bool expense = !line.amount || *line.amount <= 0;
+        const bool income = !line.amount || *line.amount > 0;
+        const description_use& use = descriptions[static_cast<std::size_t>(line_description[i])];
+        for (std::size_t k = 0; k < use.keys; ++k) {
+            const auto slot = static_cast<std::size_t>(description_keys[use.first_key + k]) * 2;
+            if (expense) each(slot);
+            if (income) each(slot + 1);
         }
-        for (sides* key : keys) add_to(*key, line, line_category[i], line_weight);
+    };
+    std::vector<std::uint32_t> slot_start(static_cast<std::size_t>(keys_.size()) * 2 + 1, 0);
+    for (std::size_t i = 0; i < line_count; ++i) each_slot(i, [&](std::size_t slot) { ++slot_start[slot + 1]; });
+    for (std::size_t slot = 1; slot < slot_start.size(); ++slot) slot_start[slot] += slot_start[slot - 1];
+    std::vector<std::uint32_t> slot_lines(slot_start.back());
+    {
+        std::vector<std::uint32_t> next(slot_start.begin(), slot_start.end() - 1);
+        for (const std::size_t i : order)
+            each_slot(i, [&](std::size_t slot) { slot_lines[next[slot]++] = static_cast<std::uint32_t>(i); });
     }
-    for (auto& [key, both] : exact_) {
-        both.expense.finish();
-        both.income.finish();
+
+    // Each key's side from its lines, in date order.
+    const double half_life_days = recency_half_life_months * 365.25 / 12;
+    std::vector<double> line_weight(line_count);
+    for (std::size_t i = 0; i < line_count; ++i) line_weight[i] = std::exp2((lines[i].date - latest) / half_life_days);
+    struct placed {
+        std::size_t categories_from, categories, recent_from, recent;
+    };
+    std::vector<placed> places;
+    std::vector<std::size_t> amounts_from;  // per entry of category_lines_
+    slots_.assign(static_cast<std::size_t>(keys_.size()) * 2, -1);
+    amounts_.reserve(slot_lines.size());
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+        const std::uint32_t from = slot_start[slot], to = slot_start[slot + 1];
+        if (from == to) continue;
+        slots_[slot] = static_cast<int>(groups_.size());
+        group g;
+        const std::size_t first_category = category_lines_.size();
+        for (std::uint32_t e = from; e < to; ++e) {
+            const std::size_t i = slot_lines[e];
+            const learned_line& line = lines[i];
+            const int category = line_category[i];
+            std::size_t c = first_category;
+            while (c < category_lines_.size() && category_lines_[c].category != category) ++c;
+            const bool had_category = c < category_lines_.size();
+            if (!had_category) category_lines_.push_back({category, 0, 0, {}, line.date});
+            if (category == g.run_category) {
+                ++g.run_lines;
+            } else {
+                // New only when it came after the older lines, not beside them on their day.
+                g.run_new = !had_category && g.total > 0 && line.date > g.last_date;
+                g.before_run = g.total;
+                g.run_category = category;
+                g.run_lines = 1;
+                g.run_start = line.date;
+            }
+            ++category_lines_[c].lines;
+            category_lines_[c].weight += line_weight[i];
+            ++g.total;
+            g.weight += line_weight[i];
+            g.last_date = line.date;
+        }
+        // Each category's amounts, sorted, one after another.
+        for (std::size_t c = first_category; c < category_lines_.size(); ++c) {
+            amounts_from.push_back(amounts_.size());
+            for (std::uint32_t e = from; e < to; ++e) {
+                const learned_line& line = lines[slot_lines[e]];
+                if (line.amount && line_category[slot_lines[e]] == category_lines_[c].category)
+                    amounts_.push_back(std::fabs(*line.amount));
+            }
+            std::sort(amounts_.begin() + static_cast<std::ptrdiff_t>(amounts_from.back()), amounts_.end());
+        }
+        // The latest lines of known amount, for finding a recurrence.
+        const std::size_t recent_from = recent_.size();
+        std::size_t kept = 0;
+        std::uint32_t e = to;
+        while (e > from && kept < recurring_lines_kept)
+            if (lines[slot_lines[--e]].amount) ++kept;
+        for (; e < to; ++e) {
+            const std::size_t i = slot_lines[e];
+            if (lines[i].amount) recent_.push_back({lines[i].date, std::fabs(*lines[i].amount), line_category[i]});
+        }
+        places.push_back({first_category, category_lines_.size() - first_category, recent_from, kept});
+        groups_.push_back(g);
     }
-    for (auto& [key, both] : prefixes_) {
-        both.expense.finish();
-        both.income.finish();
+    // The spans, now that the tables no longer grow.
+    for (std::size_t c = 0; c < category_lines_.size(); ++c) {
+        const std::size_t end = c + 1 < amounts_from.size() ? amounts_from[c + 1] : amounts_.size();
+        category_lines_[c].amounts = std::span<const double>(amounts_).subspan(amounts_from[c], end - amounts_from[c]);
     }
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        groups_[g].by_category =
+            std::span<const category_lines>(category_lines_).subspan(places[g].categories_from, places[g].categories);
+        groups_[g].recent = std::span<const recent_line>(recent_).subspan(places[g].recent_from, places[g].recent);
+    }
+}
+
+const learned_index::group* learned_index::find(std::string_view key, key_kind kind, bool income) const {
+    const int id = keys_.find(key, kind);
+    if (id < 0) return nullptr;
+    const int at = slots_[static_cast<std::size_t>(id) * 2 + (income ? 1 : 0)];
+    return at < 0 ? nullptr : &groups_[static_cast<std::size_t>(at)];
 }
 
 bool learned_index::is_distinctive(std::string_view word) const {
@@ -497,13 +621,15 @@ bool learned_index::is_distinctive(std::string_view word) const {
     return known_.contains(word) && !common_.contains(word);
 }
 
-std::vector<std::string_view> learned_index::merchant_words(std::string_view normalised) const {
-    auto words = description_words(cut_for_learning(normalised));
-    std::size_t first = 0;
-    while (first < words.size() && generic_.contains(words[first])) ++first;
-    words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(first));
-    if (words.size() > max_merchant_words) words.resize(max_merchant_words);
-    return words;
+learned_index::words learned_index::merchant_words(std::string_view normalised) const {
+    words out;
+    bool lead_in = true;
+    each_word(cut_for_learning(normalised), [&](std::string_view word) {
+        if (lead_in && generic_.contains(word)) return;
+        lead_in = false;
+        if (out.count < out.word.size()) out.word[out.count++] = word;
+    });
+    return out;
 }
 
 namespace {
@@ -514,7 +640,7 @@ struct band_count {
 };
 
 // The lines among sorted amounts within the band around size.
-band_count in_band(const std::vector<double>& amounts, double size) {
+band_count in_band(std::span<const double> amounts, double size) {
     const auto from = std::lower_bound(amounts.begin(), amounts.end(), size / amount_band_factor);
     const auto to = std::upper_bound(from, amounts.end(), size * amount_band_factor);
     if (from == to) return {};
@@ -740,50 +866,41 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view descrip
                                                         double date) const {
     const std::string_view normalised = cut_for_learning(description);
     if (normalised.empty()) return std::nullopt;
-    const auto side = [&](const sides& both) -> const group& {
-        return amount && *amount > 0 ? both.income : both.expense;
-    };
-    const group* exact = nullptr;
-    if (const auto found = exact_.find(normalised); found != exact_.end() && side(found->second).total > 0)
-        exact = &side(found->second);
+    const bool income = amount && *amount > 0;
+    const group* exact = find(normalised, description_key, income);
     // The merchant's lines: those of the fewest leading merchant words shared, so that its
     // branches and the ways of writing them count together; the shorter runs hold the longer
     // ones' lines, and a distinctive word of this line that they lack ends the search.
-    const auto words = merchant_words(normalised);
+    const words words = merchant_words(normalised);
     const group* merchant = nullptr;
-    std::string merchant_like;
-    std::string prefix;
+    thread_local std::string scratch;
+    std::string merchant_text;
     for (std::size_t k = words.size();
          k > 0 && k * min_shared_words_denominator >= words.size() * min_shared_words_numerator; --k) {
-        prefix.clear();
-        for (std::size_t i = 0; i < k; ++i) {
-            if (i > 0) prefix += ' ';
-            prefix += words[i];
-        }
-        const auto found = prefixes_.find(std::string_view(prefix));
-        if (found == prefixes_.end() || side(found->second).total == 0) continue;
+        const std::string_view prefix = run_of(words, k, scratch);
+        const group* found = find(prefix, merchant_key, income);
+        if (!found) continue;
         // The earlier lines have the name; this one has a distinctive word they lack.
-        const auto missing = std::find_if(words.begin() + static_cast<std::ptrdiff_t>(k), words.end(),
-                                          [&](std::string_view word) { return is_distinctive(word); });
+        const auto missing =
+            std::find_if(words.begin() + k, words.end(), [&](std::string_view word) { return is_distinctive(word); });
         if (missing != words.end()) {
             if (exact || merchant) break;
             learned_evidence refused;
             refused.kind = evidence_kind::refused;
-            refused.like = prefix;
+            refused.like = std::string(prefix);
             refused.missing = std::string(*missing);
-            refused.total = side(found->second).total;
+            refused.total = found->total;
             return refused;
         }
-        const group& shared = side(found->second);
-        if (!merchant || shared.total > merchant->total) {
-            merchant = &shared;
-            merchant_like = prefix;
+        if (!merchant || found->total > merchant->total) {
+            merchant = found;
+            merchant_text.assign(prefix);
         }
     }
     // The same description where the merchant's lines hold no more.
     if (exact && (!merchant || merchant->total <= exact->total))
         return judge(*exact, std::string(normalised), amount, date);
-    if (merchant) return judge(*merchant, std::move(merchant_like), amount, date);
+    if (merchant) return judge(*merchant, std::move(merchant_text), amount, date);
     return std::nullopt;
 }
 

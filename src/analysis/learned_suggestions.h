@@ -3,7 +3,10 @@
 // normalised descriptions, in a learning file of its own beside the settings file; and the
 // suggestions drawn from them, each with the counts behind it.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +14,9 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "analysis/description_normaliser.h"
+#include "analysis/grouping_table.h"
 
 namespace lumvex {
 
@@ -173,21 +179,35 @@ public:
     learned_index() = default;
     explicit learned_index(const learned_memory& memory);
     explicit learned_index(std::span<const learned_line> lines);
+    // Its groups refer into its own tables: it moves, it is never copied.
+    learned_index(learned_index&&) = default;
+    learned_index& operator=(learned_index&&) = default;
+    learned_index(const learned_index&) = delete;
+    learned_index& operator=(const learned_index&) = delete;
 
-    [[nodiscard]] bool empty() const { return exact_.empty(); }
+    [[nodiscard]] bool empty() const { return groups_.empty(); }
     // The descriptions and merchant words the index keeps counts for: at most a few per line.
-    [[nodiscard]] std::size_t keys() const { return exact_.size() + prefixes_.size(); }
+    [[nodiscard]] std::size_t keys() const { return static_cast<std::size_t>(keys_.size()); }
     // The evidence for a normalised description of a line of that amount (below 0 an expense,
-    // none when unknown) on that day: that of the same description when there are two earlier
-    // lines of it or more, else that of its longest leading merchant words shared with earlier
-    // lines, else the one earlier line of the same description. Only lines on the same side
-    // (income or expense) count. Nothing when no earlier line shares a merchant word.
+    // none when unknown) on that day: that of the merchant's lines (its fewest leading merchant
+    // words shared with earlier lines) where they hold more than the same description's, else
+    // that of the same description. Only lines on the same side (income or expense) count.
+    // Nothing when no earlier line shares a merchant word.
     [[nodiscard]] std::optional<learned_evidence> evidence(std::string_view normalised,
                                                            std::optional<double> amount = std::nullopt,
                                                            double date = 0) const;
+
     // The merchant words of a normalised description: its first max_merchant_words words after
-    // the bank's lead-in.
-    [[nodiscard]] std::vector<std::string_view> merchant_words(std::string_view normalised) const;
+    // the bank's lead-in, as views into it.
+    struct words {
+        std::array<std::string_view, max_merchant_words> word{};
+        std::size_t count = 0;
+        [[nodiscard]] std::size_t size() const { return count; }
+        [[nodiscard]] std::string_view operator[](std::size_t i) const { return word[i]; }
+        [[nodiscard]] const std::string_view* begin() const { return word.data(); }
+        [[nodiscard]] const std::string_view* end() const { return word.data() + count; }
+    };
+    [[nodiscard]] words merchant_words(std::string_view normalised) const;
 
 private:
     struct recent_line {
@@ -198,13 +218,13 @@ private:
     struct category_lines {
         int category = 0;
         int lines = 0;
-        double weight = 0;            // the lines, each weighed by its age
-        std::vector<double> amounts;  // their sizes, sorted, of the lines whose amount is known
+        double weight = 0;                // the lines, each weighed by its age
+        std::span<const double> amounts;  // their sizes, sorted, of the lines whose amount is known
         double first_date = 0;
     };
-    // The lines of one key on one side.
+    // The lines of one key on one side; its spans lie in the index's tables.
     struct group {
-        std::vector<category_lines> by_category;
+        std::span<const category_lines> by_category;  // in the order the categories first came
         int total = 0;
         double weight = 0;
         int run_category = -1;  // the latest lines' category, how many in a row, since when, and
@@ -213,15 +233,13 @@ private:
         bool run_new = false;
         int before_run = 0;
         double last_date = 0;
-        std::vector<recent_line> recent;  // the latest, in date order
-        void add(int category, double date, std::optional<double> amount, double weight);
-        void finish();
+        std::span<const recent_line> recent;  // the latest, in date order
     };
-    struct sides {
-        group expense, income;
-    };
-    void build(std::span<const learned_line> lines);
-    void add_to(sides& to, const learned_line& line, int category, double weight);
+    enum key_kind : std::int64_t { description_key = 0, merchant_key = 1 };
+    template <typename Lines>
+    void build(const Lines& lines);
+    // The group of a key on the side of the amount; none when no line of that side has it.
+    [[nodiscard]] const group* find(std::string_view key, key_kind kind, bool income) const;
     [[nodiscard]] bool is_distinctive(std::string_view word) const;
     [[nodiscard]] learned_evidence judge(const group& found, std::string like, std::optional<double> amount,
                                          double date) const;
@@ -230,8 +248,16 @@ private:
                                                std::optional<double> amount) const;
 
     std::vector<std::string> categories_;
-    text_map<sides> exact_;
-    text_map<sides> prefixes_;
+    // The keys' texts, in blocks that never move once written.
+    std::vector<std::unique_ptr<char[]>> text_blocks_;
+    // Keys (a description, or a run of merchant words) and, for key n, groups_[slots_[2n]]
+    // (expense) and groups_[slots_[2n + 1]] (income), -1 where that side has no line.
+    grouping_table keys_;
+    std::vector<int> slots_;
+    std::vector<group> groups_;
+    std::vector<category_lines> category_lines_;
+    std::vector<double> amounts_;
+    std::vector<recent_line> recent_;
     std::unordered_set<std::string, text_hash, std::equal_to<>> generic_;
     std::unordered_set<std::string, text_hash, std::equal_to<>> common_;
     std::unordered_set<std::string, text_hash, std::equal_to<>> known_;

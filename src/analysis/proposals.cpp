@@ -1,7 +1,10 @@
 #include "analysis/proposals.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 #include "analysis/advisor.h"
 #include "analysis/description_normaliser.h"
@@ -53,43 +56,95 @@ std::string evidence_reason(const learned_evidence& evidence, std::string_view c
     return "Divided: " + counts + lines + like + " are " + evidence.category;
 }
 
-proposal propose_line(const statement_line& line, const rule_set& rules, const learned_index& learned,
-                      std::string_view currency) {
-    proposal result;
-    if (const int rule = rules.first_match(line); rule >= 0) {
-        result.kind = proposal_kind::rule;
-        result.rule_number = rule + 1;
-        result.category = rules.at(rule).rule().category;
-        result.checked = true;
-        result.reason = "Rule " + std::to_string(rule + 1) + ": " + describe_rule(rules.at(rule).rule());
-        return result;
-    }
-    // One buffer for every line's normalised description, so that proposing takes no memory per line.
+namespace {
+
+// The rule's proposal when one matches; false when none does.
+bool propose_by_rule(const statement_line& line, const rule_set& rules, proposal& result) {
+    const int rule = rules.first_match(line);
+    if (rule < 0) return false;
+    result.kind = proposal_kind::rule;
+    result.rule_number = rule + 1;
+    result.category = rules.at(rule).rule().category;
+    result.checked = true;
+    result.reason = "Rule " + std::to_string(rule + 1) + ": " + describe_rule(rules.at(rule).rule());
+    return true;
+}
+
+void propose_learned(const statement_line& line, const learned_index& learned, std::string_view currency,
+                     proposal& result) {
+    // One buffer per thread for every line's normalised description, so that proposing takes no
+    // memory per line for it.
     thread_local std::string normalised;
     learned_description(line.description(), normalised);
-    const auto evidence = learned.evidence(normalised, line.amount(), line.date());
+    auto evidence = learned.evidence(normalised, line.amount(), line.date());
     if (!evidence) {
         result.reason = "No earlier line like it";
-        return result;
+        return;
     }
-    result.evidence = *evidence;
     result.reason = evidence_reason(*evidence, currency);
     if (evidence->proposed) {
         result.kind = proposal_kind::learned;
         result.category = evidence->category;
         result.checked = evidence->strong;
     }
+    result.evidence = std::move(*evidence);
+}
+
+// Lines per thread below which another thread costs more than it saves.
+constexpr std::size_t lines_per_thread = 4096;
+constexpr unsigned most_threads = 8;
+
+}  // namespace
+
+proposal propose_line(const statement_line& line, const rule_set& rules, const learned_index& learned,
+                      std::string_view currency) {
+    proposal result;
+    if (!propose_by_rule(line, rules, result)) propose_learned(line, learned, currency, result);
     return result;
 }
 
 std::vector<proposal> propose_undefined(std::span<const statement_line> lines, const rule_set& rules,
                                         const learned_index& learned, std::string_view currency) {
     std::vector<proposal> out;
+    std::vector<std::size_t> by_learning;  // the entries no rule takes
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!is_undefined(lines[i])) continue;
-        out.push_back(propose_line(lines[i], rules, learned, currency));
-        out.back().line = static_cast<int>(i);
+        out.emplace_back().line = static_cast<int>(i);
+        if (!propose_by_rule(lines[i], rules, out.back())) by_learning.push_back(out.size() - 1);
     }
+    // Each line's learned proposal depends on that line alone: many lines are shared out over a
+    // few threads, each filling its own entries, with the same result as one thread.
+    const auto propose_range = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) {
+            proposal& p = out[by_learning[k]];
+            propose_learned(lines[static_cast<std::size_t>(p.line)], learned, currency, p);
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), most_threads, by_learning.size() / lines_per_thread + 1});
+    if (threads <= 1) {
+        propose_range(0, by_learning.size());
+        return out;
+    }
+    std::vector<std::thread> helpers;
+    std::vector<std::exception_ptr> failures(threads);
+    const std::size_t share = (by_learning.size() + threads - 1) / threads;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back([&, t] {
+            try {
+                propose_range(std::min(by_learning.size(), t * share), std::min(by_learning.size(), (t + 1) * share));
+            } catch (...) {
+                failures[t] = std::current_exception();
+            }
+        });
+    try {
+        propose_range(0, std::min(by_learning.size(), share));
+    } catch (...) {
+        failures[0] = std::current_exception();
+    }
+    for (auto& helper : helpers) helper.join();
+    for (const auto& failure : failures)
+        if (failure) std::rethrow_exception(failure);
     return out;
 }
 

@@ -693,3 +693,55 @@ TEST_F(learning_file, many_more_lines_than_kept_give_the_newest) {
 
 }  // namespace
 }  // namespace lumvex
+
+namespace lumvex {
+namespace {
+
+// Many undefined lines are proposed for on several threads: each gets what it gets alone, in the
+// lines' order, rules first, whatever merchants, amounts and days it has.
+TEST(proposals, many_lines_at_once_get_what_each_gets_alone) {
+    std::uint64_t state = 7;
+    const auto below = [&](int n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(n));
+    };
+    const char* const merchants[] = {"woolworths", "checkers hyper", "engen", "dis chem", "uber trip", "mom"};
+    const char* const places[] = {"sandton", "rosebank", "melrose", ""};
+    const char* const categories[] = {"Groceries", "Liquor", "Fuel", "Snacks", "Medical", "Transport", "Family"};
+    const auto description = [&] {
+        return std::string(below(2) ? "pos purchase " : "card ") + merchants[below(6)] + " " + places[below(4)] + " " +
+               std::to_string(below(100000));
+    };
+    std::vector<learned_line> memory;
+    for (int i = 0; i < 3000; ++i)
+        memory.push_back(on(1 + below(12), 1 + below(28), below(10) ? -(10.0 + below(2000)) : 500.0 + below(100),
+                            normalise_description(description()), categories[below(7)]));
+    const learned_index index(memory);
+    categorise_rule r;
+    r.pattern = "melrose";
+    r.category = "Fuel";
+    const std::vector<categorise_rule> rule_list = {r};
+    const rule_set rules(rule_list);
+    std::vector<statement_line> lines;
+    for (int i = 0; i < 20000; ++i)
+        lines.push_back(testing::make_line(2025, 1 + below(12), 1 + below(28), -(5.0 + below(3000)), description(),
+                                           below(10) ? "undefined" : "Groceries"));
+    const auto all = propose_undefined(lines, rules, index);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!is_undefined(lines[i])) continue;
+        ASSERT_LT(n, all.size());
+        const proposal alone = propose_line(lines[i], rules, index);
+        const proposal& p = all[n++];
+        ASSERT_EQ(p.line, static_cast<int>(i));
+        EXPECT_EQ(p.kind, alone.kind);
+        EXPECT_EQ(p.category, alone.category);
+        EXPECT_EQ(p.checked, alone.checked);
+        EXPECT_EQ(p.reason, alone.reason);
+        EXPECT_EQ(p.evidence.like, alone.evidence.like);
+    }
+    EXPECT_EQ(n, all.size());
+}
+
+}  // namespace
+}  // namespace lumvex
