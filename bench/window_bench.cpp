@@ -344,6 +344,19 @@ void BM_review_open(benchmark::State& state) {
     settle();
     if (!w.ok(lines)) state.SkipWithError("the Standard Bank file did not load");
     w.dialogs.show_and_close = true;
+    // The first opening asked for at once after the load, while the learned index may still be
+    // built off the window's thread; the timed ones find it ready, as a user who looks at the
+    // loaded statement first does.
+    {
+        malloc_trim(0);
+        reset_peak();
+        const std::size_t before = status_bytes("VmRSS:");
+        const auto start = std::chrono::steady_clock::now();
+        w.window->Categoriseundefined1Click();
+        state.counters["at_once_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.counters["at_once_grown_MB"] = (static_cast<double>(status_bytes("VmHWM:")) - before) / 1e6;
+    }
     double grown = 0;
     for (auto _ : state) {
         // Memory freed by the last opening goes back, so that this one's growth shows.

@@ -726,13 +726,15 @@ learned_evidence learned_index::judge(const group& found, std::string like, std:
     if (amount && date > 0 && size > 0 && within_a_month <= 2) {
         const double tolerance = size * recurring_amount_share;
         double at = date;
-        std::vector<const recent_line*> chain;
+        std::array<const recent_line*, recurring_lines_kept> links{};
+        std::span<const recent_line*> chain;
         for (auto r = found.recent.rbegin(); r != found.recent.rend(); ++r) {
             const double gap = at - r->date;
             if (gap < recurring_min_days) continue;
             if (gap > recurring_max_days) break;
             if (std::fabs(r->amount - size) > tolerance) continue;
-            chain.push_back(&*r);
+            links[chain.size()] = &*r;
+            chain = std::span(links.data(), chain.size() + 1);
             at = r->date;
         }
         // Once is chance at a merchant of several categories; twice is a payment.
@@ -902,6 +904,73 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view descrip
         return judge(*exact, std::string(normalised), amount, date);
     if (merchant) return judge(*merchant, std::move(merchant_text), amount, date);
     return std::nullopt;
+}
+
+}  // namespace lumvex
+
+namespace lumvex {
+
+learned_index_cache::~learned_index_cache() {
+    if (pending_.valid()) pending_.wait();
+}
+
+std::string learned_index_cache::stamp_of(const std::string& path) {
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(path, ec);
+    if (ec) return {};
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return {};
+    return std::to_string(time.time_since_epoch().count()) + "/" + std::to_string(size);
+}
+
+std::unique_ptr<learned_index_cache::built> learned_index_cache::build(const std::string& path) {
+    auto out = std::make_unique<built>();
+    out->path = path;
+    const std::string before = stamp_of(path);
+    learned_load_result loaded = load_learned(path);
+    out->message = std::move(loaded.message);
+    out->index = learned_index(loaded.memory);
+    // A file written again while it was read is read again at its next use.
+    if (stamp_of(path) == before) out->stamp = before;
+    return out;
+}
+
+bool learned_index_cache::fresh(const built& b, const std::string& path) const {
+    return b.path == path && !b.stamp.empty() && b.stamp == stamp_of(path);
+}
+
+void learned_index_cache::take_pending() {
+    std::unique_ptr<built> done = pending_.get();
+    if (done->message) untold_ = std::move(done->message);
+    done->message.reset();
+    kept_ = std::move(done);
+}
+
+void learned_index_cache::prepare(const std::string& path) {
+    const std::string stamp = stamp_of(path);
+    if (stamp.empty()) return;  // nothing to build ahead
+    if (pending_.valid()) {
+        if (pending_path_ == path && pending_stamp_ == stamp) return;
+        take_pending();
+    }
+    if (kept_ && fresh(*kept_, path)) return;
+    pending_path_ = path;
+    pending_stamp_ = stamp;
+    pending_ = std::async(std::launch::async, [path] { return build(path); });
+}
+
+const learned_index& learned_index_cache::get(const std::string& path, std::optional<std::string>& message) {
+    if (pending_.valid()) take_pending();
+    if (!kept_ || !fresh(*kept_, path)) {
+        pending_path_.clear();
+        std::unique_ptr<built> done = build(path);
+        if (done->message) untold_ = std::move(done->message);
+        done->message.reset();
+        kept_ = std::move(done);
+    }
+    message = std::move(untold_);
+    untold_.reset();
+    return kept_->index;
 }
 
 }  // namespace lumvex

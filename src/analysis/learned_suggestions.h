@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -261,6 +262,42 @@ private:
     std::unordered_set<std::string, text_hash, std::equal_to<>> generic_;
     std::unordered_set<std::string, text_hash, std::equal_to<>> common_;
     std::unordered_set<std::string, text_hash, std::equal_to<>> known_;
+};
+
+// The index of a learning file, built again only when the file changed (its time and size), and
+// built off the caller's thread when asked for ahead of its use.
+class learned_index_cache {
+public:
+    learned_index_cache() = default;
+    learned_index_cache(const learned_index_cache&) = delete;
+    learned_index_cache& operator=(const learned_index_cache&) = delete;
+    // Waits for a build still under way.
+    ~learned_index_cache();
+
+    // Starts building the index of the file at path on a thread of its own, unless the index
+    // kept, or one under way, is of the file as it is.
+    void prepare(const std::string& path);
+    // The index of the file at path as it is now, waiting for the build prepare started or
+    // building it here. message: what the user is told when the file was set aside, once.
+    const learned_index& get(const std::string& path, std::optional<std::string>& message);
+
+private:
+    struct built {
+        std::string path;
+        std::string stamp;  // empty when the file changed while it was read, or is missing
+        learned_index index;
+        std::optional<std::string> message;
+    };
+    static std::unique_ptr<built> build(const std::string& path);
+    [[nodiscard]] static std::string stamp_of(const std::string& path);
+    [[nodiscard]] bool fresh(const built& b, const std::string& path) const;
+    void take_pending();
+
+    std::unique_ptr<built> kept_;
+    std::optional<std::string> untold_;  // a message of a build not yet handed out
+    std::future<std::unique_ptr<built>> pending_;
+    std::string pending_path_;
+    std::string pending_stamp_;
 };
 
 }  // namespace lumvex

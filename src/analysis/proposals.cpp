@@ -22,38 +22,74 @@ constexpr std::string_view month_names[] = {"January", "February", "March",     
 
 std::string_view month_of(double date) { return month_names[decode_date(date).month - 1]; }
 
-std::string whole_amount(double amount) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::llround(amount));
-    return std::string(buffer, written.ptr);
-}
-
 }  // namespace
 
 std::string evidence_reason(const learned_evidence& evidence, std::string_view currency) {
-    const std::string like = "'" + evidence.like + "'";
-    const std::string lines = evidence.total == 1 ? " earlier line like " : " earlier lines like ";
-    const std::string counts = std::to_string(evidence.agreeing) + " of " + std::to_string(evidence.total);
+    // One text grown in place: a reason per line of a large statement.
+    std::string out;
+    out.reserve(96);
+    const auto number = [&](long long n) {
+        char buffer[24];
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
+    };
+    const auto counts = [&] {
+        number(evidence.agreeing);
+        out += " of ";
+        number(evidence.total);
+    };
+    const auto like = [&] { out.append("'").append(evidence.like).append("'"); };
+    const char* const lines = evidence.total == 1 ? " earlier line like " : " earlier lines like ";
     switch (evidence.kind) {
     case evidence_kind::once:
-        return evidence.category + ": 1 of 1 earlier line (" + std::string(month_of(evidence.since)) + ")";
+        out.append(evidence.category).append(": 1 of 1 earlier line (").append(month_of(evidence.since)).append(")");
+        return out;
     case evidence_kind::recurring:
-        return evidence.category + ": recurs monthly, " + format_money(currency, evidence.recurring_amount) +
-               ", since " + std::string(month_of(evidence.since));
+        out.append(evidence.category).append(": recurs monthly, ");
+        out.append(format_money(currency, evidence.recurring_amount))
+            .append(", since ")
+            .append(month_of(evidence.since));
+        return out;
     case evidence_kind::change:
-        return evidence.category + " since " + std::string(month_of(evidence.since)) + ": " + counts +
-               (evidence.total == 1 ? " latest line like " : " latest lines like ") + like;
+        out.append(evidence.category).append(" since ").append(month_of(evidence.since)).append(": ");
+        counts();
+        out += evidence.total == 1 ? " latest line like " : " latest lines like ";
+        like();
+        return out;
     case evidence_kind::amount:
-        return evidence.category + ": " + counts + lines + like + " of " + whole_amount(evidence.low) + "\u2013" +
-               whole_amount(evidence.high);
+        out.append(evidence.category).append(": ");
+        counts();
+        out += lines;
+        like();
+        out += " of ";
+        number(std::llround(evidence.low));
+        out += "\u2013";
+        number(std::llround(evidence.high));
+        return out;
     case evidence_kind::refused:
-        return "Not proposed: earlier lines like " + like + " have no '" + evidence.missing + "'";
+        out += "Not proposed: earlier lines like ";
+        like();
+        out.append(" have no '").append(evidence.missing).append("'");
+        return out;
     case evidence_kind::counts: break;
     }
-    if (evidence.proposed) return evidence.category + ": " + counts + lines + like;
-    if (evidence.total < min_lines_for_suggestion)
-        return "Too little to go on: " + std::to_string(evidence.total) + lines + like;
-    return "Divided: " + counts + lines + like + " are " + evidence.category;
+    if (evidence.proposed) {
+        out.append(evidence.category).append(": ");
+        counts();
+        out += lines;
+        like();
+    } else if (evidence.total < min_lines_for_suggestion) {
+        out += "Too little to go on: ";
+        number(evidence.total);
+        out += lines;
+        like();
+    } else {
+        out += "Divided: ";
+        counts();
+        out += lines;
+        like();
+        out.append(" are ").append(evidence.category);
+    }
+    return out;
 }
 
 namespace {

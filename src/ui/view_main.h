@@ -205,6 +205,10 @@ public:
     [[nodiscard]] QAction* redo_item() const { return redo_item_; }
     [[nodiscard]] QMenu* recent_menu() const { return recent_menu_; }
     [[nodiscard]] QMenu* language_menu() const { return language_menu_; }
+    // What was learned from saved statements, read again when its file changed; built off the
+    // window's thread after each load, so that the review and the suggestions find it ready.
+    const learned_index& learned();
+    void prepare_learned();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -287,8 +291,6 @@ private:
     // After the category editor's Ok: asks whether the loaded lines of renamed categories follow
     // the new names, and renames them in one undoable step if so.
     void follow_renames(const std::vector<category_rename>& renames);
-    // What was learned from saved statements, read again when its file changed.
-    const learned_index& learned();
     // Each in a warning box, in order.
     void show_warnings(const std::vector<std::string>& warnings);
 
@@ -352,13 +354,12 @@ private:
     Tform_categorise_review* categorise_review_ = nullptr;
     QPointer<QAction> suggested_item_;
     QPointer<QAction> suggested_separator_;
-    std::unique_ptr<learned_index> learned_;
+    learned_index_cache learned_;
     std::shared_ptr<month_history> history_;
     month_history_reader* months_reader_ = nullptr;
     Tform_months* months_window_ = nullptr;
     QLabel* status_months_ = nullptr;
     bool months_window_waiting_ = false;
-    std::string learned_stamp_;
 };
 
 }  // namespace lumvex::ui

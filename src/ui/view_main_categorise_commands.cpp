@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <QFont>
 #include <QMenu>
-#include <filesystem>
 
 #include "analysis/categorise_rules.h"
 #include "analysis/description_normaliser.h"
@@ -32,14 +31,6 @@ rule_set current_rules(const program_settings& settings, user_dialogs& dialogs, 
     return rule_set(settings.rules());
 }
 
-std::string file_stamp(const std::string& path) {
-    std::error_code ec;
-    const auto time = std::filesystem::last_write_time(path, ec);
-    if (ec) return {};
-    const auto size = std::filesystem::file_size(path, ec);
-    return std::to_string(time.time_since_epoch().count()) + "/" + std::to_string(ec ? 0 : size);
-}
-
 }  // namespace
 
 Tform_rules_editor& Tform_main::rules_editor() {
@@ -53,16 +44,13 @@ Tform_categorise_review& Tform_main::categorise_review() {
 }
 
 const learned_index& Tform_main::learned() {
-    const std::string path = learned_file_path(settings_path());
-    const std::string stamp = file_stamp(path);
-    if (!learned_ || stamp != learned_stamp_ || stamp.empty()) {
-        learned_load_result loaded = load_learned(path);
-        if (loaded.message) dialogs_.warning(this, to_qt(*loaded.message));
-        learned_ = std::make_unique<learned_index>(loaded.memory);
-        learned_stamp_ = file_stamp(path);
-    }
-    return *learned_;
+    std::optional<std::string> message;
+    const learned_index& index = learned_.get(learned_file_path(settings_path()), message);
+    if (message) dialogs_.warning(this, to_qt(*message));
+    return index;
 }
+
+void Tform_main::prepare_learned() { learned_.prepare(learned_file_path(settings_path())); }
 
 void Tform_main::Categoriseundefined1Click() {
     run_command(dialogs_, this, [&] {

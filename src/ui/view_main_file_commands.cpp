@@ -69,7 +69,10 @@ void Tform_main::load_path(statement_kind kind, const std::string& path, std::op
         remember_statement(kind == statement_kind::categorised ? session_->statement()->categorised_path() : path,
                            kind);
         // Once the loaded statement is on the screen.
-        QTimer::singleShot(0, this, [this] { read_months(); });
+        QTimer::singleShot(0, this, [this] {
+            read_months();
+            prepare_learned();
+        });
     }
 }
 

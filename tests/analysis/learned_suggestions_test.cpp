@@ -745,3 +745,55 @@ TEST(proposals, many_lines_at_once_get_what_each_gets_alone) {
 
 }  // namespace
 }  // namespace lumvex
+
+namespace lumvex {
+namespace {
+
+// The window's index of the learning file: built ahead off its thread or at its first use, the
+// same either way; built again when the file changes; a file set aside is told once.
+class learned_cache : public ::testing::TestWithParam<bool> {
+protected:
+    testing::temp_dir dir;
+    std::string path = learned_file_path(dir.file("config.ini"));
+    learned_index_cache cache;
+    const learned_index& get(std::optional<std::string>& message) {
+        if (GetParam()) cache.prepare(path);
+        return cache.get(path, message);
+    }
+    void learn(const std::string& description, const std::string& category, int lines) {
+        learned_memory memory = load_learned(path).memory;
+        std::vector<learned_line> added;
+        for (int i = 0; i < lines; ++i) added.push_back(on(1, 1 + i, -100, description, category));
+        memory.add("m" + std::to_string(memory.size()) + ".tvln", added);
+        save_learned(path, memory);
+    }
+};
+
+TEST_P(learned_cache, follows_the_file_and_tells_a_damaged_one_once) {
+    std::optional<std::string> message;
+    EXPECT_TRUE(get(message).empty());
+    EXPECT_FALSE(message);
+
+    learn("pos spar", "Groceries", 3);
+    const learned_index* first = &get(message);
+    EXPECT_FALSE(message);
+    ASSERT_TRUE(first->evidence("pos spar"));
+    EXPECT_EQ(first->evidence("pos spar")->total, 3);
+    EXPECT_EQ(&get(message), first);  // unchanged file: the same index
+
+    learn("pos spar", "Groceries", 2);
+    EXPECT_EQ(get(message).evidence("pos spar")->total, 5);
+
+    testing::write_file(path, "not a learning file\n");
+    EXPECT_TRUE(get(message).empty());
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->find(".damaged"), std::string::npos) << *message;
+    EXPECT_TRUE(get(message).empty());
+    EXPECT_FALSE(message);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, learned_cache, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "prepared_ahead" : "at_first_use"); });
+
+}  // namespace
+}  // namespace lumvex
