@@ -10,12 +10,11 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "analysis/program_settings.h"
 #include "platform/errors.h"
 #include "settings/Category_manager.h"
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
-
-#include "analysis/program_settings.h"
 
 namespace lumvex::ui {
 namespace {

@@ -22,10 +22,9 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/program_settings.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
-#include "platform/ini_file.h"
-#include "platform/locations.h"
 #include "platform/read_file.h"
 #include "platform/regional.h"
 #include "platform/dates.h"
@@ -34,8 +33,6 @@
 #include "statement/text_encoding.h"
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
-
-#include "analysis/program_settings.h"
 
 namespace lumvex::ui {
 namespace {

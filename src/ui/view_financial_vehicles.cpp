@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "analysis/program_settings.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/locations.h"
@@ -22,8 +23,6 @@
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
 #include "vehicles/Investment_factory.h"
-
-#include "analysis/program_settings.h"
 
 namespace lumvex::ui {
 namespace {

@@ -1,5 +1,7 @@
 # Fails when a source file includes from a layer above its own, when a file below the windows
-# includes a Qt header, or when a source file is not named in its CMakeLists.txt.
+# includes a Qt header, when a view reads a section of the settings file itself instead of the
+# settings object (analysis/program_settings), or when a source file is not named in its
+# CMakeLists.txt.
 #   cmake -DROOT=<the repository, or a tree like it> [-DLISTS=ON] -P check_layers.cmake
 # Layers, lowest first; a layer may include from its own folder and from lower ranks only.
 set(rank_platform 0)
@@ -34,6 +36,22 @@ foreach(layer ${layers})
         list(APPEND faults "${source} includes the Qt header ${CMAKE_MATCH_1}, which only ui/ may")
       endif()
     endforeach()
+  endforeach()
+endforeach()
+
+# The settings are read once, by the settings object (with the rules' unit, which reads and writes
+# their section); the views, the session and the report show what it holds.
+set(section_readers "load_categories|load_stored_categories|load_default_currency|load_rules|load_profiles|active_profile_name|load_calibration")
+foreach(layer analysis ui report)
+  file(GLOB_RECURSE sources RELATIVE ${ROOT}/src ${ROOT}/src/${layer}/*.h ${ROOT}/src/${layer}/*.cpp)
+  foreach(source ${sources})
+    if(source MATCHES "^analysis/(program_settings|categorise_rules)\\.")
+      continue()
+    endif()
+    file(STRINGS ${ROOT}/src/${source} calls REGEX "(^|[^a-z_])(${section_readers})[ \t]*\\(")
+    if(calls)
+      list(APPEND faults "${source} reads the settings file itself, which the settings object holds")
+    endif()
   endforeach()
 endforeach()
 
