@@ -150,7 +150,9 @@ int statement_tree_model::columnCount(const QModelIndex&) const { return 1; }
 bool statement_tree_model::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
 
 void statement_tree_model::set_marked(std::function<bool(const statement_line&)> test) {
+    const bool none_before = !marked_;
     marked_ = std::move(test);
+    if (none_before && !marked_) return;  // nothing was marked, nothing is
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole});
 }

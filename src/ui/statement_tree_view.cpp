@@ -291,7 +291,10 @@ void statement_tree_view::layout_changed() { count_all(); }
 
 void statement_tree_view::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
                                       const QList<int>& roles) {
-    QAbstractItemView::dataChanged(top_left, bottom_right, roles);
+    // For a range the base class unites the rectangles of all its rows, one visualRect each:
+    // seconds for the dates of a million lines. There is no editor to update; what is on screen
+    // is drawn again.
+    if (top_left == bottom_right) QAbstractItemView::dataChanged(top_left, bottom_right, roles);
     viewport()->update();
 }
 
