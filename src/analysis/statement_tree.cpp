@@ -23,22 +23,15 @@ std::uint64_t day_bits(double day) {
     return bits;
 }
 
-// One category node while the tree is worked out: its root, its name (a copy, so that finding
-// it reads no line's bytes but the one being placed) and how many lines it has.
+// One category node while the tree is worked out: its root, its name (by its number among the
+// names seen) and how many lines it has.
 struct pending_node {
     int root;
-    std::string text;
-    std::uint64_t hash;
+    int name;
     int next = -1;  // the root's next node
     int lines = 0;
     int position = 0;  // its index among its root's categories
 };
-
-std::uint64_t name_hash(std::string_view name) {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-    return h;
-}
 
 // The root of each day number seen: whole days from the first one on by their offset in a list,
 // which a statement's consecutive days fill in order without a look-up; any other day (earlier,
@@ -74,29 +67,35 @@ private:
 constexpr int walked_nodes = 16;
 
 // Each line's date (its root) and category node, with their texts and counts: what both the
-// list of roots and the kept tree are laid out from. Dates and nodes are numbered in the order
-// of their first line; a node's position is its index among its root's.
+// list of roots and the kept tree are laid out from. Dates, names and nodes are numbered in the
+// order of their first line; a node's position is its index among its root's. The texts are kept
+// in the arena given.
 struct line_groups {
-    std::deque<std::string> root_texts;
-    std::deque<pending_node> nodes;
+    std::vector<std::string_view> root_texts;
+    std::vector<std::string_view> names;
+    std::vector<pending_node> nodes;
     std::vector<int> node_count;  // of each root
     std::vector<int> node_of_line;
 };
 
-line_groups group_lines(const bank_statement& statement) {
+line_groups group_lines(const bank_statement& statement, text_arena& arena) {
     line_groups out;
     // Two day numbers may give one text (a format without the year), so roots go by the text;
     // the text of a day number is worked out once. Both in flat tables: a day's group is its
-    // root, and so is a text's.
+    // root, and so is a text's; a name's group is its number.
     day_roots root_of_day;
     grouping_table root_of_text;
-    std::deque<std::string>& texts = out.root_texts;  // in place for the table
-    std::deque<pending_node>& nodes = out.nodes;      // in place, for the table's keys
-    grouping_table table;
+    grouping_table name_of_text;
+    std::vector<pending_node>& nodes = out.nodes;
+    grouping_table table;            // the nodes of a root of many, by root and name
     std::vector<int> node_of_group;  // the node of each of the table's groups
+    const auto node_key = [](int root, int name) {
+        return static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(root)) << 32) |
+                                         static_cast<std::uint32_t>(name));
+    };
     const auto add_to_table = [&](int n) {
-        if (table.find_or_add(nodes[static_cast<std::size_t>(n)].text, nodes[static_cast<std::size_t>(n)].root).second)
-            node_of_group.push_back(n);
+        const pending_node& node = nodes[static_cast<std::size_t>(n)];
+        if (table.find_or_add({}, node_key(node.root, node.name)).second) node_of_group.push_back(n);
     };
     std::vector<int> first_node;  // of each root
     std::vector<int> last_node_of;
@@ -107,7 +106,8 @@ line_groups group_lines(const bank_statement& statement) {
     node_of_line.resize(lines.size());
     int last_root = -1;
     std::uint64_t last_day = 0;
-    std::string_view last_name;
+    std::string_view last_text;
+    int last_name = -1;
     int last_node = -1;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const statement_line& line = lines[i];
@@ -119,11 +119,11 @@ line_groups group_lines(const bank_statement& statement) {
         } else if (day_root = &root_of_day.root_of(line.date(), bits); *day_root >= 0) {
             root = *day_root;
         } else {
-            std::string text = format_short_date(line.date());
+            const std::string text = format_short_date(line.date());
             root = root_of_text.find(text);
             if (root < 0) {
-                texts.push_back(std::move(text));
-                root = root_of_text.find_or_add(texts.back()).first;
+                out.root_texts.push_back(arena.keep(text));
+                root = root_of_text.find_or_add(out.root_texts.back()).first;
                 first_node.push_back(-1);
                 last_node_of.push_back(-1);
                 node_count.push_back(0);
@@ -131,32 +131,34 @@ line_groups group_lines(const bank_statement& statement) {
             *day_root = root;
         }
 
-        const std::string_view name = line.line_category().name();
+        const std::string_view text = line.line_category().name();
+        int name = last_name;
+        if (name < 0 || text != last_text) {
+            name = name_of_text.find(text);
+            if (name < 0) {
+                out.names.push_back(arena.keep(text));
+                name = name_of_text.find_or_add(out.names.back()).first;
+            }
+        }
         int node = -1;
-        if (root == last_root && last_node >= 0 && name == last_name) {
+        if (root == last_root && name == last_name) {
             node = last_node;
         } else {
             const auto r = static_cast<std::size_t>(root);
-            const std::uint64_t hash = name_hash(name);
             if (node_count[r] < walked_nodes) {
                 for (int n = first_node[r]; n >= 0; n = nodes[static_cast<std::size_t>(n)].next) {
-                    const pending_node& at = nodes[static_cast<std::size_t>(n)];
-                    if (at.hash == hash && at.text == name) {
+                    if (nodes[static_cast<std::size_t>(n)].name == name) {
                         node = n;
                         break;
                     }
                 }
             } else {
-                const int group = table.find(name, root);
+                const int group = table.find({}, node_key(root, name));
                 if (group >= 0) node = node_of_group[static_cast<std::size_t>(group)];
             }
             if (node < 0) {
                 node = static_cast<int>(nodes.size());
-                pending_node& added = nodes.emplace_back();
-                added.root = root;
-                added.text.assign(name);
-                added.hash = hash;
-                added.position = node_count[r];
+                nodes.push_back({root, name, -1, 0, node_count[r]});
                 // Appended at the end of its root's list, which keeps the nodes in their order.
                 if (first_node[r] < 0)
                     first_node[r] = node;
@@ -172,6 +174,7 @@ line_groups group_lines(const bank_statement& statement) {
         }
         last_root = root;
         last_day = bits;
+        last_text = text;
         last_name = name;
         last_node = node;
         ++nodes[static_cast<std::size_t>(node)].lines;
@@ -182,19 +185,40 @@ line_groups group_lines(const bank_statement& statement) {
 
 }  // namespace
 
+std::string_view text_arena::keep(std::string_view text) {
+    if (text.size() > room_) {
+        const std::size_t size = std::max<std::size_t>(std::size_t{1} << 16, text.size());
+        blocks_.push_back(std::make_unique<char[]>(size));
+        next_ = blocks_.back().get();
+        room_ = size;
+    }
+    char* const at = next_;
+    std::copy(text.begin(), text.end(), at);
+    next_ += text.size();
+    room_ -= text.size();
+    return {at, text.size()};
+}
+
+void text_arena::clear() {
+    blocks_.clear();
+    next_ = nullptr;
+    room_ = 0;
+}
+
 // Two passes: the first finds each line's root and category node and counts, the second fills
 // lists made to their final size, so that nothing is moved or grown on the way.
 std::vector<tree_root> build_statement_tree(const bank_statement& statement) {
-    line_groups groups = group_lines(statement);
+    text_arena arena;
+    const line_groups groups = group_lines(statement, arena);
     std::vector<tree_root> roots(groups.node_count.size());
     for (std::size_t r = 0; r < roots.size(); ++r) {
-        roots[r].text = std::move(groups.root_texts[r]);
+        roots[r].text = groups.root_texts[r];
         roots[r].categories.resize(static_cast<std::size_t>(groups.node_count[r]));
     }
-    for (pending_node& n : groups.nodes) {
+    for (const pending_node& n : groups.nodes) {
         tree_category& category =
             roots[static_cast<std::size_t>(n.root)].categories[static_cast<std::size_t>(n.position)];
-        category.text = std::move(n.text);
+        category.text = groups.names[static_cast<std::size_t>(n.name)];
         category.lines.reserve(static_cast<std::size_t>(n.lines));
     }
     for (std::size_t i = 0; i < groups.node_of_line.size(); ++i) {
@@ -259,29 +283,13 @@ void statement_tree::clear() {
     category_of_line_.clear();
     date_of_text_.clear();
     names_.clear();
-    text_blocks_.clear();
-    text_next_ = nullptr;
-    text_room_ = 0;
+    texts_.clear();
     search_.clear();
-}
-
-std::string_view statement_tree::keep_text(std::string_view text) {
-    if (text.size() > text_room_) {
-        const std::size_t size = std::max<std::size_t>(std::size_t{1} << 16, text.size());
-        text_blocks_.push_back(std::make_unique<char[]>(size));
-        text_next_ = text_blocks_.back().get();
-        text_room_ = size;
-    }
-    char* const at = text_next_;
-    std::copy(text.begin(), text.end(), at);
-    text_next_ += text.size();
-    text_room_ -= text.size();
-    return {at, text.size()};
 }
 
 int statement_tree::name_id(std::string_view name) {
     const int found = names_.find(name);
-    return found >= 0 ? found : names_.find_or_add(keep_text(name)).first;
+    return found >= 0 ? found : names_.find_or_add(texts_.keep(name)).first;
 }
 
 statement_tree::date_group statement_tree::date(int id) const {
@@ -322,7 +330,7 @@ void statement_tree::rebuild(const bank_statement& statement) {
 // Laid out from the grouping pass at its final size: every list takes the room it needs, in one
 // block per kind. Categories are numbered by date and row, as the rows first stand.
 void statement_tree::group(const bank_statement& statement) {
-    line_groups groups = group_lines(statement);
+    line_groups groups = group_lines(statement, texts_);
     const std::size_t roots = groups.node_count.size();
     const std::size_t nodes = groups.nodes.size();
     dates_.assign(roots, date_node{});
@@ -332,7 +340,7 @@ void statement_tree::group(const bank_statement& statement) {
     std::vector<int> first_id(roots);
     int next = 0;
     for (std::size_t r = 0; r < roots; ++r) {
-        date_of_text_.find_or_add(keep_text(groups.root_texts[r]));
+        date_of_text_.find_or_add(groups.root_texts[r]);
         dates_[r].row = static_cast<int>(r);
         order_[r] = static_cast<int>(r);
         const int count = groups.node_count[r];
@@ -341,12 +349,13 @@ void statement_tree::group(const bank_statement& statement) {
         first_id[r] = next;
         next += count;
     }
-    groups.root_texts.clear();
+    // The names in the order the grouping numbered them, so that its numbers are the tree's.
+    for (const std::string_view name : groups.names) names_.find_or_add(name);
     categories_.resize(nodes);
     std::vector<int> room(nodes);
     for (pending_node& n : groups.nodes) {
         const auto id = static_cast<std::size_t>(first_id[static_cast<std::size_t>(n.root)] + n.position);
-        categories_[id] = {name_id(n.text), n.root, n.position};
+        categories_[id] = {n.name, n.root, n.position};
         room[id] = n.lines;
         dates_[static_cast<std::size_t>(n.root)].lines += n.lines;
         n.position = static_cast<int>(id);  // from here on the node's id
@@ -478,7 +487,7 @@ void statement_tree::put_in(const bank_statement& statement, int index) {
         if (found < 0) {
             dates_.emplace_back();
             (void)date_categories_.add();
-            date_of_text_.find_or_add(keep_text(text));
+            date_of_text_.find_or_add(texts_.keep(text));
         }
         const int id = new_category(name, date_id, index);
         categories_[static_cast<std::size_t>(id)].row = 0;

@@ -32,6 +32,18 @@ struct tree_root {
 // Built in one pass; the cost does not grow with the number of roots or categories.
 [[nodiscard]] std::vector<tree_root> build_statement_tree(const bank_statement& statement);
 
+// Texts copied into blocks that stay where they are, so that views of them hold until clear.
+class text_arena {
+public:
+    std::string_view keep(std::string_view text);
+    void clear();
+
+private:
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* next_ = nullptr;
+    std::size_t room_ = 0;
+};
+
 // Where a change of the tree happens: the rows of the dates (date < 0), of one date's categories
 // (category < 0), or of one category's lines; rows as they are before the change.
 struct tree_place {
@@ -129,7 +141,6 @@ private:
     void number_categories(int date_id);
     [[nodiscard]] int new_category(int name, int date_id, int line);
     [[nodiscard]] int name_id(std::string_view name);
-    [[nodiscard]] std::string_view keep_text(std::string_view text);
     // A date's first line: its first category's, since categories go by their first line.
     [[nodiscard]] int first_line(int date_id) const {
         return category_lines_.at(date_categories_.at(date_id).front()).front();
@@ -144,10 +155,7 @@ private:
     std::vector<int> category_of_line_;
     grouping_table date_of_text_;  // a text's group is its date's id
     grouping_table names_;         // category names
-    // The bytes of both tables' texts, in blocks that stay where they are.
-    std::vector<std::unique_ptr<char[]>> text_blocks_;
-    char* text_next_ = nullptr;
-    std::size_t text_room_ = 0;
+    text_arena texts_;             // the bytes of both tables' texts
     line_search_index search_;
     tree_listener* listener_ = nullptr;
 };
