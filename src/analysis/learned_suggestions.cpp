@@ -41,6 +41,8 @@ std::string escaped(std::string_view text) {
 }
 
 std::optional<std::string> unescaped(std::string_view text) {
+    // Most texts hold no escape: taken whole.
+    if (text.find('\\') == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -62,12 +64,23 @@ std::optional<std::string> unescaped(std::string_view text) {
     return out;
 }
 
-std::vector<std::string_view> split_tabs(std::string_view line) {
-    std::vector<std::string_view> fields;
+// The fields of a line between tabs; a line of more fields than any record has gives
+// most_fields + 1 of them, which no record takes.
+constexpr std::size_t most_fields = 6;
+struct tab_fields {
+    std::array<std::string_view, most_fields + 1> field{};
+    std::size_t count = 0;
+    [[nodiscard]] std::size_t size() const { return count; }
+    [[nodiscard]] std::string_view operator[](std::size_t i) const { return field[i]; }
+};
+
+tab_fields split_tabs(std::string_view line) {
+    tab_fields fields;
     std::size_t start = 0;
-    while (true) {
+    while (fields.count < fields.field.size()) {
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        fields.field[fields.count++] =
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
@@ -200,6 +213,9 @@ std::optional<learned_memory> learned_memory::parse(std::string_view text) {
         memory.byte_order_mark_ = true;
         text.remove_prefix(3);
     }
+    // Room for every line at once (up to the kept bound), rather than growing it line by line.
+    memory.lines_.reserve(
+        std::min<std::size_t>(2 * max_lines, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'))));
     std::size_t start = 0;
     bool heading = true;
     bool with_amounts = true;
