@@ -61,14 +61,15 @@ std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string&
     read.section = section;
     read.name = first(keys::vehicle_name.key);
     const std::optional<std::string>& name = read.name;
+    // A field left out, or one that holds no number, takes the table's first value.
     const auto number = [&](field f) {
-        double value = 0;
+        double value = try_parse_setting_float(keys::vehicle_fields[f].first, '.').value_or(0);
         if (read.texts[f])
             if (auto n = try_parse_setting_float(*read.texts[f], regional().decimal_separator)) value = *n;
         read.values[f] = value;
         return value;
     };
-    int type = property_type;
+    int type = try_parse_int(keys::vehicle_fields[type_field].first).value_or(property_type);
     if (read.texts[type_field])
         if (auto n = try_parse_int(*read.texts[type_field])) type = *n;
     // An unknown kind is written back as the property it loads as.

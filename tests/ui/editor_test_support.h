@@ -2,15 +2,19 @@
 // Helpers of the editor window tests: controls found by object name, the settings file's
 // sections, and a write failure that refuses every save while it lives.
 
+#include <QDialog>
 #include <QListWidget>
+#include <QObject>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/program_settings.h"
 #include "platform/locations.h"
+#include "scripted_dialogs.h"
 #include "settings/settings_file_helpers.h"
 #include "support/test_support.h"
 
@@ -23,6 +27,36 @@ T* control(QWidget& window, const char* name) {
     if (!found) qFatal("no control named %s", name);
     return found;
 }
+
+// What an editor window under test stands on, made afresh for each test function: a temporary
+// settings folder, scripted dialogs, and the settings read from there as the program reads them.
+class editor_test : public QObject {
+protected:
+    template <class Editor>
+    void make(std::unique_ptr<Editor>& editor) {
+        dir = std::make_unique<lumvex::testing::temp_dir>();
+        dialogs = std::make_unique<scripted_dialogs>();
+        settings = std::make_unique<program_settings>();
+        settings->load();
+        editor = std::make_unique<Editor>(*dialogs, *settings);
+    }
+    template <class Editor>
+    void unmake(std::unique_ptr<Editor>& editor) {
+        editor.reset();
+        settings.reset();
+        dialogs.reset();
+        dir.reset();
+    }
+    // Shows the editor as a modal showing does (its show event runs FormShow).
+    static void show_as_modal(QDialog& editor) {
+        editor.setResult(QDialog::Rejected);
+        editor.show();
+    }
+
+    std::unique_ptr<lumvex::testing::temp_dir> dir;
+    std::unique_ptr<scripted_dialogs> dialogs;
+    std::unique_ptr<program_settings> settings;
+};
 
 inline QStringList list_texts(const QListWidget* list) {
     QStringList out;

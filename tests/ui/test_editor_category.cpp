@@ -15,12 +15,9 @@ using namespace lumvex;
 using namespace lumvex::ui;
 using namespace lumvex::ui::testing;
 
-class test_editor_category : public QObject {
+class test_editor_category : public editor_test {
     Q_OBJECT
 
-    std::unique_ptr<lumvex::testing::temp_dir> dir;
-    std::unique_ptr<scripted_dialogs> dialogs;
-    std::unique_ptr<program_settings> settings;
     std::unique_ptr<Tform_category_editor> editor;
 
     QLineEdit* entry() { return control<QLineEdit>(*editor, "category"); }
@@ -29,26 +26,11 @@ class test_editor_category : public QObject {
         list()->setCurrentRow(row);
         editor->categoriesClick();
     }
-    // Shows the editor as a modal showing does (its show event runs FormShow).
-    void open() {
-        editor->setResult(QDialog::Rejected);
-        editor->show();
-    }
+    void open() { show_as_modal(*editor); }
 
 private slots:
-    void init() {
-        dir = std::make_unique<lumvex::testing::temp_dir>();
-        dialogs = std::make_unique<scripted_dialogs>();
-        settings = std::make_unique<program_settings>();
-        settings->load();
-        editor = std::make_unique<Tform_category_editor>(*dialogs, *settings);
-    }
-    void cleanup() {
-        editor.reset();
-        settings.reset();
-        dialogs.reset();
-        dir.reset();
-    }
+    void init() { make(editor); }
+    void cleanup() { unmake(editor); }
 
     void window_is_as_specified() {
         QCOMPARE(editor->windowTitle(), QString("Category Editor"));

@@ -33,20 +33,14 @@ const std::pair<const char*, const char*> example_boxes[] = {
 
 }  // namespace
 
-class test_editor_configurator : public QObject {
+class test_editor_configurator : public editor_test {
     Q_OBJECT
 
-    std::unique_ptr<lumvex::testing::temp_dir> dir;
-    std::unique_ptr<scripted_dialogs> dialogs;
-    std::unique_ptr<program_settings> settings;
     std::unique_ptr<Tform_custom_statement_configurator> window;
 
     QLineEdit* box(const char* name) { return control<QLineEdit>(*window, name); }
     QString sample(const char* name) { return box(name)->text(); }
-    void open() {
-        window->setResult(QDialog::Rejected);
-        window->show();
-    }
+    void open() { show_as_modal(*window); }
     void view(const std::string& content, const char* name = "sample.csv") {
         const std::string path = dir->file(name);
         lumvex::testing::write_file(path, content);
@@ -63,19 +57,8 @@ class test_editor_configurator : public QObject {
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<lumvex::testing::temp_dir>();
-        dialogs = std::make_unique<scripted_dialogs>();
-        settings = std::make_unique<program_settings>();
-        settings->load();
-        window = std::make_unique<Tform_custom_statement_configurator>(*dialogs, *settings);
-    }
-    void cleanup() {
-        window.reset();
-        settings.reset();
-        dialogs.reset();
-        dir.reset();
-    }
+    void init() { make(window); }
+    void cleanup() { unmake(window); }
 
     void window_is_as_specified() {
         QCOMPARE(window->windowTitle(), QString("Custom Statement Configurator"));

@@ -14,34 +14,17 @@ using namespace lumvex;
 using namespace lumvex::ui;
 using namespace lumvex::ui::testing;
 
-class test_editor_currency : public QObject {
+class test_editor_currency : public editor_test {
     Q_OBJECT
 
-    std::unique_ptr<lumvex::testing::temp_dir> dir;
-    std::unique_ptr<scripted_dialogs> dialogs;
-    std::unique_ptr<program_settings> settings;
     std::unique_ptr<Tform_currency_selector> selector;
 
     QLineEdit* currency() { return control<QLineEdit>(*selector, "currency"); }
-    void open() {
-        selector->setResult(QDialog::Rejected);
-        selector->show();
-    }
+    void open() { show_as_modal(*selector); }
 
 private slots:
-    void init() {
-        dir = std::make_unique<lumvex::testing::temp_dir>();
-        dialogs = std::make_unique<scripted_dialogs>();
-        settings = std::make_unique<program_settings>();
-        settings->load();
-        selector = std::make_unique<Tform_currency_selector>(*dialogs, *settings);
-    }
-    void cleanup() {
-        selector.reset();
-        settings.reset();
-        dialogs.reset();
-        dir.reset();
-    }
+    void init() { make(selector); }
+    void cleanup() { unmake(selector); }
 
     void window_is_as_specified() {
         QCOMPARE(selector->windowTitle(), QString("Currency Selector"));

@@ -17,22 +17,16 @@ using namespace lumvex;
 using namespace lumvex::ui;
 using namespace lumvex::ui::testing;
 
-class test_editor_item : public QObject {
+class test_editor_item : public editor_test {
     Q_OBJECT
 
-    std::unique_ptr<lumvex::testing::temp_dir> dir;
-    std::unique_ptr<scripted_dialogs> dialogs;
-    std::unique_ptr<program_settings> settings;
     std::unique_ptr<Tform_item_editor> editor;
 
     QDateEdit* date() { return control<QDateEdit>(*editor, "date"); }
     QLineEdit* description() { return control<QLineEdit>(*editor, "description"); }
     QComboBox* category() { return control<QComboBox>(*editor, "category"); }
     QLineEdit* amount() { return control<QLineEdit>(*editor, "amount"); }
-    void open() {
-        editor->setResult(QDialog::Rejected);
-        editor->show();
-    }
+    void open() { show_as_modal(*editor); }
     // Types into the date box from its first section on, as a user does after clicking into it.
     void date_box_type(const QString& typed) {
         date()->setFocus();
@@ -48,19 +42,8 @@ class test_editor_item : public QObject {
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<lumvex::testing::temp_dir>();
-        dialogs = std::make_unique<scripted_dialogs>();
-        settings = std::make_unique<program_settings>();
-        settings->load();
-        editor = std::make_unique<Tform_item_editor>(*dialogs, *settings);
-    }
-    void cleanup() {
-        editor.reset();
-        settings.reset();
-        dialogs.reset();
-        dir.reset();
-    }
+    void init() { make(editor); }
+    void cleanup() { unmake(editor); }
 
     void window_is_as_specified() {
         QCOMPARE(editor->windowTitle(), QString("Statement Item Editor"));

@@ -62,23 +62,17 @@ QStringList stored_names() {
 
 }  // namespace
 
-class test_editor_vehicles : public QObject {
+class test_editor_vehicles : public editor_test {
     Q_OBJECT
 
-    std::unique_ptr<lumvex::testing::temp_dir> dir;
     std::unique_ptr<lumvex::testing::today_guard> pinned;
-    std::unique_ptr<scripted_dialogs> dialogs;
-    std::unique_ptr<program_settings> settings;
     std::unique_ptr<Tform_financial_vehicles> editor;
 
     QLineEdit* box(const char* name) { return control<QLineEdit>(*editor, name); }
     QComboBox* type() { return control<QComboBox>(*editor, "type"); }
     QDateEdit* date() { return control<QDateEdit>(*editor, "purchase_date"); }
     QListWidget* list() { return control<QListWidget>(*editor, "vehicles"); }
-    void open() {
-        editor->setResult(QDialog::Rejected);
-        editor->show();
-    }
+    void open() { show_as_modal(*editor); }
     void select(int row) {
         list()->setCurrentRow(row);
         editor->vehiclesClick();
@@ -101,19 +95,12 @@ class test_editor_vehicles : public QObject {
 
 private slots:
     void init() {
-        dir = std::make_unique<lumvex::testing::temp_dir>();
         pinned = std::make_unique<lumvex::testing::today_guard>(today_day);
-        dialogs = std::make_unique<scripted_dialogs>();
-        settings = std::make_unique<program_settings>();
-        settings->load();
-        editor = std::make_unique<Tform_financial_vehicles>(*dialogs, *settings);
+        make(editor);
     }
     void cleanup() {
-        editor.reset();
-        settings.reset();
-        dialogs.reset();
+        unmake(editor);
         pinned.reset();
-        dir.reset();
     }
 
     void window_is_as_specified() {
