@@ -319,7 +319,9 @@ rule_matches match_rule(const rule_set& rules, int index, std::span<const statem
 rules_load_result load_rules(const std::string& path) {
     rules_load_result result;
     if (!file_exists(path)) return result;
-    const ini_file file = ini_file::open(path);
+    // Within a reading of all the settings, the file is parsed once for every section.
+    const std::shared_ptr<const ini_file> shared_file = ini_file::shared(path);
+    const ini_file& file = *shared_file;
     struct fields {
         std::map<std::string, std::string> values;
     };

@@ -77,9 +77,9 @@ void program_settings::read_calibration() {
     part.active = stored.calibration();
     const std::string path = calibration_path();
     if (file_exists(path)) {
-        const ini_file ini = ini_file::open(path);
-        part.profile = active_profile_name(ini);
-        part.profiles = load_profiles(ini);
+        const std::shared_ptr<const ini_file> ini = ini_file::shared(path);
+        part.profile = active_profile_name(*ini);
+        part.profiles = load_profiles(*ini);
     }
     calibration_ = std::move(part);
 }

@@ -45,7 +45,7 @@ public:
     // every reader of the scope shares that one reading.
     [[nodiscard]] static std::shared_ptr<const ini_file> shared(const std::string& path);
 
-    // One refresh of the views reads each settings file once: what its readers see is one version
+    // One loading of the settings reads each settings file once: what its readers see is one version
     // of the file. A write in the scope makes the next read go to the file again. Scopes nest.
     class read_scope {
     public:

@@ -54,7 +54,7 @@ void custom_statement::set_description_col(int k, int index) {
 void custom_statement::load_calibration() {
     const std::string path = calibration_path();
     if (!file_exists(path)) return;
-    calibration_.load(ini_file::open(path), calibration_section);
+    calibration_.load(*ini_file::shared(path), calibration_section);
 }
 
 void custom_statement::save_calibration() const {
