@@ -162,31 +162,55 @@ void line_search_index::clear() {
     record_of_line_.clear();
     dead_bytes_ = 0;
     in_line_order_ = true;
+    name_of_line_.clear();
+    name_of_text_.clear();
+    names_.clear();
+    folded_names_.clear();
+}
+
+std::uint32_t line_search_index::name_number(std::string_view name) {
+    const int found = name_of_text_.find(name);
+    if (found >= 0) return static_cast<std::uint32_t>(found);
+    names_.emplace_back(name);
+    folded_names_.push_back(search_lower(name));
+    return static_cast<std::uint32_t>(name_of_text_.find_or_add(names_.back()).first);
+}
+
+std::vector<char> line_search_index::names_holding(std::string_view needle) const {
+    std::vector<char> holding(folded_names_.size());
+    bool any = false;
+    for (std::size_t n = 0; n < folded_names_.size(); ++n)
+        any |= holding[n] = folded_names_[n].find(needle) != std::string::npos;
+    if (!any) holding.clear();
+    return holding;
 }
 
 void line_search_index::rebuild(const bank_statement& statement) {
     clear();
     const auto& lines = statement.lines();
     std::size_t bytes = 0;
-    for (const statement_line& line : lines)
-        bytes += line.description().size() + line.comment_view().size() + line.line_category().name().size() + 3;
-    // The texts copied as they are, then lowered in one pass over the whole buffer.
+    for (const statement_line& line : lines) bytes += line.description().size() + line.comment_view().size() + 2;
     text_.resize(bytes);
     record_start_.resize(lines.size());
-    line_of_record_.resize(lines.size());
-    record_of_line_.resize(lines.size());
+    name_of_line_.resize(lines.size());
     // The texts copied as they are, then lowered in one pass over the whole buffer that also
     // tells whether any byte lies beyond ASCII (the separator aside); only then are the lines
     // that hold such bytes folded, in their own room where the folded text fits it.
     char* at = text_.data();
+    std::string_view last_name;
+    std::uint32_t last_number = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         record_start_[i] = static_cast<std::uint64_t>(at - text_.data());
-        line_of_record_[i] = record_of_line_[i] = static_cast<int>(i);
-        for (const std::string_view field :
-             {lines[i].description(), lines[i].comment_view(), lines[i].line_category().name()}) {
+        for (const std::string_view field : {lines[i].description(), lines[i].comment_view()}) {
             at = std::copy(field.begin(), field.end(), at);
             *at++ = separator;
         }
+        const std::string_view name = lines[i].line_category().name();
+        if (i == 0 || name != last_name) {
+            last_name = name;
+            last_number = name_number(name);
+        }
+        name_of_line_[i] = last_number;
     }
     unsigned char wide = 0;  // as next_wide tells them
     for (char& c : text_) {
@@ -241,7 +265,7 @@ void line_search_index::rebuild(const bank_statement& statement) {
 }
 
 void line_search_index::append_record(const statement_line& line, std::string& out) {
-    for (const std::string_view field : {line.description(), line.comment_view(), line.line_category().name()}) {
+    for (const std::string_view field : {line.description(), line.comment_view()}) {
         append_search_lower(field, out);
         out += separator;
     }
@@ -249,22 +273,33 @@ void line_search_index::append_record(const statement_line& line, std::string& o
 
 void line_search_index::append(const statement_line& line, int index) {
     record_start_.push_back(text_.size());
-    line_of_record_.push_back(index);
+    if (!in_line_order_) line_of_record_.push_back(index);
     append_record(line, text_);
 }
 
 std::string_view line_search_index::record(int line) const {
-    const auto k = static_cast<std::size_t>(record_of_line_[static_cast<std::size_t>(line)]);
+    const auto k = static_cast<std::size_t>(record_of(line));
     const std::size_t end = k + 1 < record_start_.size() ? record_start_[k + 1] : text_.size();
     return std::string_view(text_).substr(record_start_[k], end - record_start_[k]);
 }
 
+void line_search_index::leave_line_order() {
+    if (!in_line_order_) return;
+    record_of_line_.resize(name_of_line_.size());
+    line_of_record_.resize(record_start_.size());
+    for (std::size_t i = 0; i < record_of_line_.size(); ++i) record_of_line_[i] = static_cast<int>(i);
+    for (std::size_t k = 0; k < line_of_record_.size(); ++k) line_of_record_[k] = static_cast<int>(k);
+    in_line_order_ = false;
+}
+
 bool line_search_index::holds(int line, std::string_view needle) const {
-    return record(line).find(needle) != std::string_view::npos;
+    return record(line).find(needle) != std::string_view::npos ||
+           folded_names_[name_of_line_[static_cast<std::size_t>(line)]].find(needle) != std::string::npos;
 }
 
 void line_search_index::line_changed(const bank_statement& statement, int index) {
     const statement_line& line = statement.line_at(index);
+    name_of_line_[static_cast<std::size_t>(index)] = name_number(line.line_category().name());
     scratch_.clear();
     append_record(line, scratch_);
     const std::string_view old = record(index);
@@ -275,29 +310,36 @@ void line_search_index::line_changed(const bank_statement& statement, int index)
         std::fill(at + scratch_.size(), at + old.size(), separator);
         return;
     }
+    leave_line_order();
     const auto k = static_cast<std::size_t>(record_of_line_[static_cast<std::size_t>(index)]);
     line_of_record_[k] = -1;
     dead_bytes_ += old.size();
     record_of_line_[static_cast<std::size_t>(index)] = static_cast<int>(record_start_.size());
     append(line, index);
-    in_line_order_ = false;
     compact();
 }
 
 void line_search_index::line_inserted(const bank_statement& statement, int index) {
-    for (int& line : line_of_record_)
-        if (line >= index) ++line;
-    record_of_line_.insert(record_of_line_.begin() + index, static_cast<int>(record_start_.size()));
-    if (static_cast<std::size_t>(index) + 1 < record_of_line_.size()) in_line_order_ = false;
-    append(statement.line_at(index), index);
+    const statement_line& line = statement.line_at(index);
+    // A line added at the end keeps the records in line order.
+    if (static_cast<std::size_t>(index) < name_of_line_.size()) leave_line_order();
+    name_of_line_.insert(name_of_line_.begin() + index, name_number(line.line_category().name()));
+    if (!in_line_order_) {
+        for (int& at : line_of_record_)
+            if (at >= index) ++at;
+        record_of_line_.insert(record_of_line_.begin() + index, static_cast<int>(record_start_.size()));
+    }
+    append(line, index);
     compact();
 }
 
 void line_search_index::line_removed(int index) {
+    leave_line_order();
     const auto k = static_cast<std::size_t>(record_of_line_[static_cast<std::size_t>(index)]);
     dead_bytes_ += record(index).size();
     line_of_record_[k] = -1;
     record_of_line_.erase(record_of_line_.begin() + index);
+    name_of_line_.erase(name_of_line_.begin() + index);
     for (int& line : line_of_record_)
         if (line > index) --line;
     compact();
@@ -305,7 +347,7 @@ void line_search_index::line_removed(int index) {
 
 // Once the dead bytes are half the buffer, the live records are written again in line order.
 void line_search_index::compact() {
-    if (dead_bytes_ * 2 < text_.size() + 4096) return;
+    if (in_line_order_ || dead_bytes_ * 2 < text_.size() + 4096) return;
     std::string text;
     text.reserve(text_.size() - dead_bytes_);
     std::vector<std::uint64_t> starts;
@@ -317,11 +359,8 @@ void line_search_index::compact() {
     }
     text_ = std::move(text);
     record_start_ = std::move(starts);
-    line_of_record_.resize(record_of_line_.size());
-    for (std::size_t line = 0; line < record_of_line_.size(); ++line) {
-        line_of_record_[line] = static_cast<int>(line);
-        record_of_line_[line] = static_cast<int>(line);
-    }
+    std::vector<int>().swap(line_of_record_);
+    std::vector<int>().swap(record_of_line_);
     dead_bytes_ = 0;
     in_line_order_ = true;
 }
@@ -329,7 +368,7 @@ void line_search_index::compact() {
 std::vector<int> line_search_index::matches(std::string_view needle) const {
     std::vector<int> out;
     if (needle.empty()) {
-        out.resize(record_of_line_.size());
+        out.resize(name_of_line_.size());
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<int>(i);
         return out;
     }
@@ -344,11 +383,21 @@ std::vector<int> line_search_index::matches(std::string_view needle) const {
         if (!hit) break;
         const auto offset = static_cast<std::uint64_t>(static_cast<const char*>(hit) - begin);
         while (k + 1 < records && record_start_[k + 1] <= offset) ++k;
-        if (line_of_record_[k] >= 0) out.push_back(line_of_record_[k]);
+        if (const int line = line_of(k); line >= 0) out.push_back(line);
         at = k + 1 < records ? begin + record_start_[k + 1] : end;
     }
     if (!in_line_order_) std::sort(out.begin(), out.end());
-    return out;
+    // The lines of a name that holds needle join them, in line order.
+    const std::vector<char> named = names_holding(needle);
+    if (named.empty()) return out;
+    std::vector<int> all;
+    std::size_t next = 0;
+    for (std::size_t line = 0; line < name_of_line_.size(); ++line) {
+        const bool found = next < out.size() && out[next] == static_cast<int>(line);
+        if (found) ++next;
+        if (found || named[name_of_line_[line]]) all.push_back(static_cast<int>(line));
+    }
+    return all;
 }
 
 std::vector<int> line_search_index::matches(std::string_view needle, const std::vector<int>& within) const {

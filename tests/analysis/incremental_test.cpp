@@ -520,8 +520,10 @@ TEST_P(search_view_test, filtered_views_of_the_kept_tree_agree_with_a_fresh_buil
         return roots;
     };
 
-    static const char* const typed[] = {"w",      "wo", "wool", "SPAR 1", "caf", "café", "ü", "note",
-                                        "note t", "od", "1",    "12",     "e",   "zzz",  "x", "fee 3"};
+    static const char* const typed[] = {"w", "wo", "wool", "SPAR 1", "caf", "café", "ü", "note", "note t", "od", "1",
+                                        "12", "e", "zzz", "x", "fee 3",
+                                        // held by category names alone
+                                        "transp", "undef"};
     std::string needle = "w";
     std::vector<int> results = tree.search().matches(needle);
     filtered_tree view;
