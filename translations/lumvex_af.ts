@@ -864,6 +864,10 @@
         <source>closing_rows is %1, which leaves no row from line_start %2 on (the rows are 0 to %3)</source>
         <translation>closing_rows is %1, wat geen ry vanaf line_start %2 oorlaat nie (die rye is 0 tot %3)</translation>
     </message>
+    <message>
+        <source>Vehicle &apos;%1&apos;: &apos;%2&apos; in %3 is not a number</source>
+        <translation>Beleggingsvoertuig &apos;%1&apos;: &apos;%2&apos; in %3 is nie &apos;n getal nie</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>

@@ -864,6 +864,10 @@
         <source>closing_rows is %1, which leaves no row from line_start %2 on (the rows are 0 to %3)</source>
         <translation>closing_rows ist %1, womit ab line_start %2 keine Zeile bleibt (die Zeilen sind 0 bis %3)</translation>
     </message>
+    <message>
+        <source>Vehicle &apos;%1&apos;: &apos;%2&apos; in %3 is not a number</source>
+        <translation>Geldanlage „%1“: „%2“ in %3 ist keine Zahl</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>

@@ -363,7 +363,7 @@ rules_load_result load_rules(const std::string& path) {
             } else if (field == "min" || field == "max") {
                 std::optional<double> amount;
                 if (!value.empty()) {
-                    amount = try_parse_float(value, '.');
+                    amount = try_parse_setting_float(value, '.');  // either separator, as every number of the file
                     if (!amount || !std::isfinite(*amount)) why = "'" + value + "' is not an amount";
                 }
                 (field == "min" ? rule.min_amount : rule.max_amount) = amount;

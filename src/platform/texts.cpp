@@ -135,6 +135,9 @@ std::string lock_wait_question(std::string_view path, long pid, std::string_view
 std::string unreadable_date_note(std::string_view text) {
     return message(QT_TRANSLATE_NOOP("Messages", "Unreadable date '%1': kept unless you change it"), {text});
 }
+std::string vehicle_number_text(std::string_view vehicle, std::string_view text, std::string_view field) {
+    return message(QT_TRANSLATE_NOOP("Messages", "Vehicle '%1': '%2' in %3 is not a number"), {vehicle, text, field});
+}
 std::string out_of_memory_message() {
     return message(
         QT_TRANSLATE_NOOP("Messages", "There is not enough memory to complete the command; nothing has been changed"));

@@ -84,6 +84,9 @@ void install_translator(text_translator translator);
 // The vehicles editor's note beside a purchase date the settings file holds in a form that
 // cannot be read: "Unreadable date '%s': kept unless you change it".
 [[nodiscard]] std::string unreadable_date_note(std::string_view text);
+// A vehicle's number field the settings file holds as no number, named at load:
+// "Vehicle '%s': '%s' in %s is not a number" (the vehicle's name, the text, the field's key).
+[[nodiscard]] std::string vehicle_number_text(std::string_view vehicle, std::string_view text, std::string_view field);
 
 // What the program tells the user in its boxes, and the captions of its windows.
 namespace texts {

@@ -482,6 +482,10 @@ std::string report(const options& opts) {
             print_error(warning);
         }
 
+    // A vehicle's field that is no number reads as 0 in the advice; the report says which.
+    if (opts.show.advice)
+        for (const std::string& problem : session.settings().vehicles().problems()) print_error(problem);
+
     // The saved months beside this one: the loaded statement stands for its own file.
     std::shared_ptr<month_history> history;
     if (opts.months) {

@@ -213,6 +213,12 @@ void Tform_financial_vehicles::FormShow() {
     vehicles_->setCurrentRow(-1);
     filling_ = false;
     reset_fields();
+    // A field that is no number shows 0 and keeps its text unless it is changed; the editor says so.
+    if (const auto problems = register_.problems(); !problems.empty()) {
+        QStringList lines;
+        for (const std::string& problem : problems) lines << to_qt(problem);
+        dialogs_.warning(this, lines.join('\n'));
+    }
 }
 
 void Tform_financial_vehicles::vehiclesClick() {

@@ -139,6 +139,7 @@ void Tform_main::settings_changed(settings_section section) {
             session_->refresh();
             flush_outputs();
         }
+        tell_vehicle_problems();
         break;
     case settings_section::calibration:
     case settings_section::rules: break;
@@ -338,6 +339,17 @@ void Tform_main::FormShow() {
         }
         build_category_menus();
     });
+    tell_vehicle_problems();
+}
+
+void Tform_main::tell_vehicle_problems() {
+    std::vector<std::string> problems = session_->settings().vehicles().problems();
+    if (problems == told_vehicle_problems_) return;
+    told_vehicle_problems_ = std::move(problems);
+    if (told_vehicle_problems_.empty()) return;
+    QStringList lines;
+    for (const std::string& problem : told_vehicle_problems_) lines << to_qt(problem);
+    dialogs_.warning(this, lines.join('\n'));
 }
 
 void Tform_main::FormClose() {

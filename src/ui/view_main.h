@@ -293,6 +293,8 @@ private:
     void follow_renames(const std::vector<category_rename>& renames);
     // Each in a warning box, in order.
     void show_warnings(const std::vector<std::string>& warnings);
+    // The vehicles' fields that are no number, in one warning, when they are not those told last.
+    void tell_vehicle_problems();
 
     user_dialogs& dialogs_;
     editor_windows editors_;
@@ -334,6 +336,7 @@ private:
 
     bool shown_ = false;
     bool settings_loaded_ = false;  // the settings were read whole
+    std::vector<std::string> told_vehicle_problems_;
     bool closed_ = false;
 
     link_label* categorise_link_ = nullptr;

@@ -1,5 +1,7 @@
 #include "vehicles/Investment_manager.h"
 
+#include <algorithm>
+
 #include "platform/convert.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
@@ -7,6 +9,7 @@
 #include "platform/settings_keys.h"
 #include "platform/ini_file.h"
 #include "platform/locations.h"
+#include "platform/texts.h"
 #include "platform/today.h"
 #include "vehicles/Investment_factory.h"
 
@@ -61,17 +64,27 @@ std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string&
     read.section = section;
     read.name = first(keys::vehicle_name.key);
     const std::optional<std::string>& name = read.name;
-    // A field left out, or one that holds no number, takes the table's first value.
+    // A field left out, or one that holds no number, takes the table's first value; a text that
+    // is no number is named, an empty one is no value at all.
+    const auto blank = [](const std::string& text) { return text.find_first_not_of(" 	") == std::string::npos; };
     const auto number = [&](field f) {
         double value = try_parse_setting_float(keys::vehicle_fields[f].first, '.').value_or(0);
-        if (read.texts[f])
-            if (auto n = try_parse_setting_float(*read.texts[f], regional().decimal_separator)) value = *n;
+        if (read.texts[f]) {
+            if (auto n = try_parse_setting_float(*read.texts[f], regional().decimal_separator))
+                value = *n;
+            else if (!blank(*read.texts[f]))
+                read.unreadable.push_back(f);
+        }
         read.values[f] = value;
         return value;
     };
     int type = try_parse_int(keys::vehicle_fields[type_field].first).value_or(property_type);
-    if (read.texts[type_field])
-        if (auto n = try_parse_int(*read.texts[type_field])) type = *n;
+    if (read.texts[type_field]) {
+        if (auto n = try_parse_int(*read.texts[type_field]))
+            type = *n;
+        else if (!blank(*read.texts[type_field]))
+            read.unreadable.push_back(type_field);
+    }
     // An unknown kind is written back as the property it loads as.
     read.values[type_field] = type;
     auto vehicle = create_investment(type);
@@ -217,6 +230,25 @@ void investment_manager::copy_from(const investment_manager& other) {
 void investment_manager::add(std::unique_ptr<investment> vehicle) {
     vehicles_.push_back(std::move(vehicle));
     read_.emplace_back();
+}
+
+std::vector<std::string> investment_manager::unreadable_numbers(int position) const {
+    if (position < 0 || position >= count()) throw list_index_error(position);
+    std::vector<std::string> out;
+    const auto& read = read_[static_cast<std::size_t>(position)];
+    if (!read) return out;
+    std::vector<std::size_t> fields = read->unreadable;
+    std::sort(fields.begin(), fields.end());  // in the order the fields are written
+    for (const std::size_t f : fields)
+        out.push_back(vehicle_number_text(read->name ? *read->name : unknown_name, *read->texts[f], field_key(f)));
+    return out;
+}
+
+std::vector<std::string> investment_manager::problems() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < count(); ++i)
+        for (std::string& text : unreadable_numbers(i)) out.push_back(std::move(text));
+    return out;
 }
 
 std::optional<std::string> investment_manager::unreadable_date(int position) const {

@@ -33,6 +33,12 @@ public:
     // under the regional settings: the vehicle shows today's date, and the text is written back
     // unless the date is changed.
     [[nodiscard]] std::optional<std::string> unreadable_date(int position) const;
+    // What the position's number fields held in the settings file that is no number, one message
+    // each ("Vehicle 'House': 'ten' in contribution is not a number"): the field reads as 0, and
+    // its text is written back unless the field is changed.
+    [[nodiscard]] std::vector<std::string> unreadable_numbers(int position) const;
+    // The same for every vehicle read, in the register's order.
+    [[nodiscard]] std::vector<std::string> problems() const;
     [[nodiscard]] int count() const { return static_cast<int>(vehicles_.size()); }
     // Fails with an out-of-range error outside the register.
     [[nodiscard]] investment& at(int position) const;
@@ -53,6 +59,7 @@ public:
         std::array<std::optional<std::string>, number_fields> texts;
         std::array<double, number_fields> values{};
         bool date_unreadable = false;
+        std::vector<std::size_t> unreadable;  // the number fields whose text is no number
     };
 
 private:

@@ -262,6 +262,25 @@ TEST_F(rules_file, a_section_with_unknown_fields_loads_the_rules_it_can_and_repo
                                }));
 }
 
+// Amounts hand-written with a decimal comma read as those with a point, under either regional
+// separator, and are saved with a point.
+TEST_F(rules_file, amounts_read_with_either_separator_and_are_saved_with_a_point) {
+    for (const char regional : {'.', ','}) {
+        testing::regional_guard guard(regional);
+        testing::write_file(path,
+                            "[CategoriseRules]\nrule1.match=contains\nrule1.text=shell\nrule1.min=12,5\n"
+                            "rule1.max=800.75\nrule1.category=Fuel\n");
+        const auto loaded = load_rules(path);
+        ASSERT_EQ(loaded.rules.size(), 1u) << regional;
+        EXPECT_EQ(loaded.rules[0].min_amount, 12.5) << regional;
+        EXPECT_EQ(loaded.rules[0].max_amount, 800.75) << regional;
+        save_rules(path, loaded.rules);
+        const std::string text = testing::read_file(path);
+        EXPECT_NE(text.find("rule1.min=12.5\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("rule1.max=800.75\n"), std::string::npos) << text;
+    }
+}
+
 TEST_F(rules_file, no_file_or_no_section_gives_no_rules_and_creates_nothing) {
     const auto loaded = load_rules(path);
     EXPECT_TRUE(loaded.rules.empty());

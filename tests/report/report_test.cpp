@@ -262,6 +262,28 @@ TEST_F(report_test, vehicles_under_other_regional_settings) {
     EXPECT_EQ(split_lines(chosen.out).front(), "2007-01-01");
 }
 
+// A vehicle's value that is no number is named on standard error; the advice is the same as with
+// that value 0, and the report succeeds.
+TEST_F(report_test, a_vehicle_value_that_is_no_number_is_named_and_the_rest_reads) {
+    const std::string vehicle =
+        "[Investments]\nName_1=Investment_1\n[Investment_1]\nname=House\ntype=2\n"
+        "original_cost=1000\ndate=2005/01/01\nvalue=0\ninterest=6\ncontribution=";
+    const std::string file =
+        csv("january.csv", "h\nh\nh\nHIST,20070101,0,100,SALARY,ACME\nHIST,20070131,0,-60,RENT,FLAT\nClosing\n");
+    write_file(settings(), vehicle + "ten\n");
+    const run_result bad = run({"--today", "2007-01-01", file});
+    ASSERT_EQ(bad.status, 0) << bad.err;
+    EXPECT_EQ(bad.err, "Vehicle 'House': 'ten' in contribution is not a number\n");
+    write_file(settings(), vehicle + "0\n");
+    const run_result zero = run({"--today", "2007-01-01", file});
+    ASSERT_EQ(zero.status, 0) << zero.err;
+    EXPECT_EQ(zero.err, "");
+    EXPECT_EQ(bad.out, zero.out);
+    // Only the advice reads the vehicles.
+    write_file(settings(), vehicle + "ten\n");
+    EXPECT_EQ(run({"--show", "tree", file}).err, "");
+}
+
 TEST_F(report_test, custom_statement_under_the_calibration) {
     write_file(dir.file("config.ini"),
                "[CustomStatement]\nline_start=1\nline_end=2\ndate_col=0\namount_col=2\nyear_begin=7\nyear_end=10\n"

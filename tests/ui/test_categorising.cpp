@@ -339,6 +339,40 @@ private slots:
         QCOMPARE(load_rules(settings_path()).rules.size(), std::size_t(2));
     }
 
+    // The amount boxes show and read the regional decimal separator, as every number box does;
+    // the file keeps a point.
+    void rule_amounts_follow_the_regional_separator() {
+        main_fixture f({"Groceries"});
+        lumvex::testing::regional_guard comma(',', "dd.MM.yyyy");
+        f.show_lines(month);
+        categorise_rule stored;
+        stored.pattern = "pos";
+        stored.category = "Groceries";
+        stored.min_amount = 12.5;
+        f.settings().save_rules(std::vector<categorise_rule>{stored});
+        QString shown;
+        QString refused;
+        f.dialogs.modals.push_back([&](QDialog& dialog) {
+            auto& editor = dynamic_cast<Tform_rules_editor&>(dialog);
+            editor.select_row(0);
+            shown = editor.min_amount()->text();
+            editor.max_amount()->setText("99.5");
+            editor.btn_updateClick();  // refused: no amount under a comma
+            refused = f.dialogs.last("message").text;
+            editor.max_amount()->setText("99,5");
+            editor.btn_updateClick();
+            return lumvex::ui::testing::click_ok(dialog);
+        });
+        f.window->Rules1Click();
+        QCOMPARE(shown, QString("12,5"));
+        QCOMPARE(refused, QString("'99.5' is not an amount of money"));
+        const auto saved = load_rules(settings_path());
+        QCOMPARE(saved.rules.size(), std::size_t(1));
+        QCOMPARE(saved.rules[0].min_amount, std::optional<double>(12.5));
+        QCOMPARE(saved.rules[0].max_amount, std::optional<double>(99.5));
+        QVERIFY(lumvex::testing::read_file(settings_path()).find("rule1.max=99.5\n") != std::string::npos);
+    }
+
     void a_rule_from_a_line_starts_with_its_description_without_numbers_and_its_category() {
         main_fixture f({"Groceries", "Transport"});
         f.show_lines(month);

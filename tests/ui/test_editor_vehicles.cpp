@@ -10,6 +10,7 @@
 
 #include "editor_test_support.h"
 #include "platform/dates.h"
+#include "platform/ini_file.h"
 #include "scripted_dialogs.h"
 #include "ui/view_financial_vehicles.h"
 #include "vehicles/Deposit_investment.h"
@@ -385,6 +386,33 @@ private slots:
         QTest::keyClicks(date(), "04 july 2009");
         QCOMPARE(date()->date(), QDate(2009, 7, 4));
         QCOMPARE(date()->text(), QString("Saturday, 04 July 2009"));
+    }
+
+    // A stored value that is no number is named as the editor opens; the vehicle shows 0 there,
+    // and Ok writes the text back as it stood unless the box was changed.
+    void a_stored_value_that_is_no_number_is_named_and_kept() {
+        write_settings_file(*settings, settings_path(),
+                            "[Investments]\nName_1=Investment_1\n[Investment_1]\nname=House\ntype=0\n"
+                            "original_cost=1000\nvalue=1500\ncontribution=ten\ninterest=5%\n");
+        open();
+        const shown_box warned = dialogs->last("message");
+        QCOMPARE(warned.icon, message_icon::warning);
+        QCOMPARE(warned.text, QString("Vehicle 'House': 'ten' in contribution is not a number\n"
+                                      "Vehicle 'House': '5%' in interest is not a number"));
+        select(0);
+        QCOMPARE(box("current_value")->text(), QString("1500"));
+        QCOMPARE(box("contribution")->text(), QString("0"));
+        editor->btn_updateClick();
+        QCOMPARE(click_ok(*editor), int(QDialog::Accepted));
+        const ini_file stored = ini_file::open(settings_path());
+        QCOMPARE(QString::fromStdString(stored.read_string("Investment_1", "contribution", "")), QString("ten"));
+        QCOMPARE(QString::fromStdString(stored.read_string("Investment_1", "interest", "")), QString("5%"));
+        // Read with nothing wrong, it says nothing.
+        write_settings_file(*settings, settings_path(),
+                            "[Investments]\nName_1=Investment_1\n[Investment_1]\nname=House\ncontribution=0,1\n");
+        dialogs->reset();
+        open();
+        QCOMPARE(dialogs->texts("message"), QStringList());
     }
 
     void numbers_use_the_regional_separator() {

@@ -55,6 +55,40 @@ class test_main_editor_commands : public QObject {
     }
 
 private slots:
+    // A vehicle's value that is no number is told once as the window shows its settings, and again
+    // only when what is wrong changes; the rest of the vehicles load.
+    void vehicle_values_that_are_no_number_are_told_once() {
+        main_fixture f;
+        const std::string vehicles =
+            "[Investments]\nName_1=Investment_1\nName_2=Investment_2\n"
+            "[Investment_1]\nname=House\ncontribution=ten\n"
+            "[Investment_2]\nname=Shares\ntype=1\ncontribution=0,5\n";
+        lumvex::testing::write_file(settings_path(), vehicles);
+        f.settings().load();
+        f.window->FormShow();
+        QCOMPARE(f.dialogs.texts("message"), QStringList({"Vehicle 'House': 'ten' in contribution is not a number"}));
+        QCOMPARE(f.dialogs.last("message").icon, message_icon::warning);
+        QCOMPARE(f.settings().vehicles().count(), 2);
+        QCOMPARE(f.settings().vehicles().at(1).contribution(), 0.5);
+        // Read again unchanged, or with another section changed: nothing more.
+        f.settings().reload();
+        lumvex::testing::write_file(settings_path(), vehicles + "[Currency]\ndefault=EUR \n");
+        f.settings().reload();
+        QCOMPARE(f.dialogs.texts("message").size(), 1);
+        // Another value wrong: told; mended: nothing to tell.
+        lumvex::testing::write_file(settings_path(),
+                                    "[Investments]\nName_1=Investment_1\n"
+                                    "[Investment_1]\nname=House\ncontribution=10%\n");
+        f.settings().reload();
+        QCOMPARE(f.dialogs.texts("message").size(), 2);
+        QCOMPARE(f.dialogs.last("message").text, QString("Vehicle 'House': '10%' in contribution is not a number"));
+        lumvex::testing::write_file(settings_path(),
+                                    "[Investments]\nName_1=Investment_1\n"
+                                    "[Investment_1]\nname=House\ncontribution=0.1\n");
+        f.settings().reload();
+        QCOMPARE(f.dialogs.texts("message").size(), 2);
+    }
+
     void editor_messages_data() {
         QTest::addColumn<int>("which");
         QTest::addColumn<int>("result");

@@ -187,6 +187,36 @@ TEST_F(investment_manager_test, missing_and_unconvertible_values_take_their_defa
     expect_fields(reg.at(2), {"Unknown", 1, 0, 0, 0, 0, 0, pinned_today, 0, 0});
     // An index entry naming no section gives an empty property bought today.
     expect_fields(reg.at(3), {"Unknown", 0, 0, 0, 0, 0, 0, pinned_today, 0, 0});
+    // Each text that is no number is named, in the order of the fields; an empty one is no value.
+    EXPECT_EQ(reg.problems(), (std::vector<std::string>{"Vehicle '': 'abc' in type is not a number",
+                                                        "Vehicle '': 'ten' in contribution is not a number",
+                                                        "Vehicle 'Unknown': 'x' in dividends is not a number",
+                                                        "Vehicle 'Unknown': '1e' in dy is not a number"}));
+    EXPECT_EQ(reg.unreadable_numbers(0), std::vector<std::string>{});
+    EXPECT_EQ(reg.unreadable_numbers(2).size(), 2u);
+    EXPECT_THROW((void)reg.unreadable_numbers(4), error);
+}
+
+// What is no number reads as 0 and the rest of the vehicle loads; the text goes back to the file
+// as it stood until the field is changed, and a copy of the register names the same.
+TEST_F(investment_manager_test, a_value_that_is_no_number_is_named_and_kept_until_changed) {
+    write(
+        "[Investments]\nName_1=Investment_1\n"
+        "[Investment_1]\nname=House\ntype=0\noriginal_cost=1000\nvalue=1500,5\ncontribution=ten\n");
+    reg.load();
+    ASSERT_EQ(reg.count(), 1);
+    expect_fields(reg.at(0), {"House", 0, 1000, 1500.5, 0, 0, 0, pinned_today, 0, 0});
+    EXPECT_EQ(reg.problems(), std::vector<std::string>{"Vehicle 'House': 'ten' in contribution is not a number"});
+    investment_manager copy;
+    copy.copy_from(reg);
+    EXPECT_EQ(copy.problems(), reg.problems());
+    copy.save();
+    EXPECT_EQ(stored().read_string("Investment_1", "contribution", ""), "ten");
+    copy.at(0).set_contribution(0.25);
+    copy.save();
+    EXPECT_EQ(stored().read_string("Investment_1", "contribution", ""), "0.25");
+    reg.load();
+    EXPECT_EQ(reg.problems(), std::vector<std::string>{});
 }
 
 TEST_F(investment_manager_test, unknown_type_loads_as_property) {
