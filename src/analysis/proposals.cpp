@@ -143,6 +143,10 @@ std::vector<proposal> propose_undefined(std::span<const statement_line> lines, c
                                         const learned_index& learned, std::string_view currency) {
     std::vector<proposal> out;
     std::vector<std::size_t> by_learning;  // the entries no rule takes
+    const auto undefined = static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const statement_line& line) { return is_undefined(line); }));
+    out.reserve(undefined);
+    by_learning.reserve(undefined);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!is_undefined(lines[i])) continue;
         out.emplace_back().line = static_cast<int>(i);
