@@ -283,16 +283,20 @@ void replace_file(const std::string& path, const std::function<void(const block_
     if (::fchmod(fd, mode) != 0) throw write_error(path);
 
     off_t written = 0;
+    off_t handed = 0;  // to the disk, ahead of the sync
     fill([&](std::string_view block) {
         if (!write_all(fd, block)) throw write_error(path);
         written += static_cast<off_t>(block.size());
 #ifdef SYNC_FILE_RANGE_WRITE
         // A large file starts going to the disk while the next blocks are made, so that the sync
         // below waits for little more than the last of them. Only a hint: the sync is what counts.
-        constexpr off_t early_writing_from = off_t{1} << 20;
-        if (written >= early_writing_from)
-            ::sync_file_range(fd, written - static_cast<off_t>(block.size()), static_cast<off_t>(block.size()),
-                              SYNC_FILE_RANGE_WRITE);
+        // Handed on 8 MiB at a time: a request per block of the encoder fills the disk's queue,
+        // and the writing then waits for it (a save of 72 MB took half as long again).
+        constexpr off_t handed_at_once = off_t{8} << 20;
+        if (written - handed >= handed_at_once) {
+            ::sync_file_range(fd, handed, written - handed, SYNC_FILE_RANGE_WRITE);
+            handed = written;
+        }
 #endif
     });
     // Writes go straight to the descriptor; there is no user-space buffer to flush.
