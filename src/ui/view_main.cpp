@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileSystemWatcher>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -339,7 +340,11 @@ void Tform_main::FormShow() {
         }
         build_category_menus();
     });
-    tell_vehicle_problems();
+    // Told over the window, drawn first, once it is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        tell_vehicle_problems();
+    });
 }
 
 void Tform_main::tell_vehicle_problems() {

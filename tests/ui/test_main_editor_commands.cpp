@@ -66,7 +66,8 @@ private slots:
         lumvex::testing::write_file(settings_path(), vehicles);
         f.settings().load();
         f.window->FormShow();
-        QCOMPARE(f.dialogs.texts("message"), QStringList({"Vehicle 'House': 'ten' in contribution is not a number"}));
+        QTRY_COMPARE(f.dialogs.texts("message"),
+                     QStringList({"Vehicle 'House': 'ten' in contribution is not a number"}));
         QCOMPARE(f.dialogs.last("message").icon, message_icon::warning);
         QCOMPARE(f.settings().vehicles().count(), 2);
         QCOMPARE(f.settings().vehicles().at(1).contribution(), 0.5);
