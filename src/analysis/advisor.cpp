@@ -13,6 +13,7 @@
 #include "analysis/projector.h"
 #include "analysis/statement_sums.h"
 #include "platform/convert.h"
+#include "platform/plain_text.h"
 #include "platform/regional.h"
 #include "platform/texts.h"
 #include "vehicles/Investment_manager.h"
@@ -78,7 +79,7 @@ void advisor::render() {
 
     excluded_text_.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        excluded_text_ += ansi_lower(exclusions[i]);
+        excluded_text_ += lower_case(exclusions[i]);  // the names in lower case, in every script
         if (i + 1 < n) excluded_text_ += ", ";
     }
 

@@ -63,6 +63,22 @@ TEST_F(advisor_test, worked_example_with_rent_excluded) {
     EXPECT_EQ(workspace.the_projector().monthly_expense(), 20.0);
 }
 
+// The excluded names are named in lower case, letters beyond ASCII included.
+TEST_F(advisor_test, excluded_names_are_lowered_in_every_script) {
+    auto lines = worked_example();
+    lines[2].category = "\xC3\x89PICERIE M\xC3\x9CLLER";
+    load(lines);
+    workspace.the_projector().add_exclusion("\xC3\x89PICERIE M\xC3\x9CLLER");
+    const lines_t advice_lines = advise();
+    ASSERT_FALSE(advice_lines.empty());
+    EXPECT_EQ(workspace.the_advisor().excluded_text(), "\xC3\xA9picerie m\xC3\xBCller");
+    EXPECT_EQ(advice_lines[0].rfind("After excluding the following types of expenses: \xC3\xA9picerie m\xC3\xBCller "
+                                    "you will have a monthly profit of ZAR  80.00.",
+                                    0),
+              0u)
+        << advice_lines[0];
+}
+
 TEST_F(advisor_test, worked_example_without_salary_is_a_loss) {
     auto lines = worked_example();
     lines.erase(lines.begin());
