@@ -207,6 +207,20 @@ statement_change statement_session::remove_lines(const std::vector<int>& lines) 
     return edit_lines(std::move(chosen), texts::remove_edit(), [&](int line) { return remove_line(line); });
 }
 
+statement_change statement_session::categorise_chosen(const std::vector<category_choice>& choices) {
+    if (choices.empty()) return {};
+    compound_edit edit(*this, texts::categorise_undefined_edit());
+    std::vector<std::pair<std::string, std::vector<int>>> by_category;
+    for (const category_choice& c : choices) {
+        auto at = std::find_if(by_category.begin(), by_category.end(),
+                               [&](const auto& entry) { return entry.first == c.category; });
+        if (at == by_category.end()) at = by_category.insert(by_category.end(), {c.category, {}});
+        at->second.push_back(c.line);
+    }
+    for (const auto& [category, lines] : by_category) set_category(lines, category);
+    return edit.change();
+}
+
 bool statement_session::carries_category(std::string_view name) const {
     const bank_statement* statement = workspace_.statement();
     if (!statement) return false;

@@ -95,6 +95,14 @@ public:
     statement_change add_line(const statement_line& line);
     statement_change replace_line(int line, const statement_line& with);
     statement_change remove_line(int line);
+    // A category for each line (the review's choices) as one step: the lines of one category
+    // change together, in the order the categories first come.
+    struct category_choice {
+        int line;
+        std::string category;
+        friend bool operator==(const category_choice&, const category_choice&) = default;
+    };
+    statement_change categorise_chosen(const std::vector<category_choice>& choices);
     // A category of the list that got another name.
     struct renamed_category {
         std::string from;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "analysis/proposals.h"
+#include "analysis/statement_session.h"
 #include "ui/user_dialogs.h"
 
 class QLabel;
@@ -100,11 +101,7 @@ public:
     void set_proposals(std::vector<proposal> proposals, std::span<const statement_line> lines,
                        const std::vector<std::string>& categories);
 
-    struct choice {
-        int line;
-        std::string category;
-        friend bool operator==(const choice&, const choice&) = default;
-    };
+    using choice = statement_session::category_choice;
     // The checked rows that name a category, in the table's order.
     [[nodiscard]] std::vector<choice> chosen() const;
 

@@ -70,19 +70,7 @@ void Tform_main::Categoriseundefined1Click() {
         if (dialogs_.show_modal(review) != QDialog::Accepted) return;
         const auto chosen = review.chosen();
         if (chosen.empty()) return;
-        {
-            // One step for Undo, however many lines.
-            statement_session::compound_edit edit(*session_, texts::categorise_undefined_edit());
-            // The lines of each category in one change, in the order the categories first come.
-            std::vector<std::pair<std::string, std::vector<int>>> by_category;
-            for (const auto& c : chosen) {
-                auto at = std::find_if(by_category.begin(), by_category.end(),
-                                       [&](const auto& entry) { return entry.first == c.category; });
-                if (at == by_category.end()) at = by_category.insert(by_category.end(), {c.category, {}});
-                at->second.push_back(c.line);
-            }
-            for (const auto& [category, lines] : by_category) session_->set_category(lines, category);
-        }
+        session_->categorise_chosen(chosen);  // one step for Undo, however many lines
         update_views();
     });
 }

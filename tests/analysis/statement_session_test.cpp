@@ -225,6 +225,20 @@ TEST_F(statement_session_test, a_compound_edit_is_one_step) {
     EXPECT_EQ(session.undo_text(), "Categorise 2 lines");
 }
 
+TEST_F(statement_session_test, the_reviews_choices_are_one_step_whatever_their_categories) {
+    load(three_lines);
+    const statement_change change = session.categorise_chosen({{2, "Salary"}, {0, "Groceries"}});
+    EXPECT_EQ(change.lines, (std::vector<int>{0, 2}));
+    EXPECT_EQ(categories(), (std::vector<std::string>{"Groceries", "Food", "Salary"}));
+    EXPECT_EQ(session.undo_text(), "Categorise undefined lines");
+    session.undo();
+    EXPECT_EQ(categories(), (std::vector<std::string>{"undefined", "Food", "undefined"}));
+    EXPECT_FALSE(session.can_undo());
+    // No choice leaves no step.
+    session.categorise_chosen({});
+    EXPECT_FALSE(session.can_undo());
+}
+
 TEST_F(statement_session_test, a_large_compound_edit_tells_each_line_once) {
     std::vector<line_entry> many;
     for (int i = 0; i < 5000; ++i) many.push_back({2007, 2, 1 + i % 28, -1, "undefined", "line"});
