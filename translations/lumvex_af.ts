@@ -868,6 +868,158 @@
         <source>Vehicle &apos;%1&apos;: &apos;%2&apos; in %3 is not a number</source>
         <translation>Beleggingsvoertuig &apos;%1&apos;: &apos;%2&apos; in %3 is nie &apos;n getal nie</translation>
     </message>
+    <message>
+        <source>the document holds no bank-to-customer statement (BkToCstmrStmt)</source>
+        <translation>die dokument bevat geen bank-aan-kliënt-staat nie (BkToCstmrStmt)</translation>
+    </message>
+    <message>
+        <source>the document&apos;s root is &lt;%1&gt;, not &lt;Document&gt;</source>
+        <translation>die dokument se wortel is &lt;%1&gt;, nie &lt;Document&gt; nie</translation>
+    </message>
+    <message>
+        <source>camt.%1 is not a statement this program reads (camt.053, versions 02 to 08)</source>
+        <translation>camt.%1 is nie &apos;n staat wat hierdie program lees nie (camt.053, weergawes 02 tot 08)</translation>
+    </message>
+    <message>
+        <source>the document names no ISO 20022 camt.053 namespace</source>
+        <translation>die dokument noem geen ISO 20022 camt.053-naamruimte nie</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount</source>
+        <translation>%1 is nie &apos;n bedrag nie</translation>
+    </message>
+    <message>
+        <source>%1 is not a date (YYYY-MM-DD)</source>
+        <translation>%1 is nie &apos;n datum nie (JJJJ-MM-DD)</translation>
+    </message>
+    <message>
+        <source>%1 is neither CRDT nor DBIT</source>
+        <translation>%1 is nóg CRDT nóg DBIT</translation>
+    </message>
+    <message>
+        <source>the entry has no amount (Amt)</source>
+        <translation>die inskrywing het geen bedrag nie (Amt)</translation>
+    </message>
+    <message>
+        <source>the entry has no credit or debit indicator (CdtDbtInd)</source>
+        <translation>die inskrywing het geen krediet- of debietaanwyser nie (CdtDbtInd)</translation>
+    </message>
+    <message>
+        <source>the entry has no booking date (BookgDt)</source>
+        <translation>die inskrywing het geen boekingsdatum nie (BookgDt)</translation>
+    </message>
+    <message>
+        <source>a transaction of the batch has no amount</source>
+        <translation>&apos;n transaksie van die bondel het geen bedrag nie</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds the statements of several accounts (%2): choose one</source>
+        <translation>&apos;%1&apos; bevat die state van verskeie rekeninge (%2): kies een</translation>
+    </message>
+    <message>
+        <source>Line %1 of &apos;%2&apos;: %3</source>
+        <translation>Reël %1 van &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of &apos;%2&apos;, at %3: %4</source>
+        <translation>Reël %1 van &apos;%2&apos;, by %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is not an OFX date (YYYYMMDD)</source>
+        <translation>%1 is nie &apos;n OFX-datum nie (JJJJMMDD)</translation>
+    </message>
+    <message>
+        <source>%1 is not an OFX amount</source>
+        <translation>%1 is nie &apos;n OFX-bedrag nie</translation>
+    </message>
+    <message>
+        <source>the transaction has no date posted (DTPOSTED)</source>
+        <translation>die transaksie het geen boekingsdatum nie (DTPOSTED)</translation>
+    </message>
+    <message>
+        <source>the transaction has no amount (TRNAMT)</source>
+        <translation>die transaksie het geen bedrag nie (TRNAMT)</translation>
+    </message>
+    <message>
+        <source>text stands outside any element</source>
+        <translation>teks staan buite enige element</translation>
+    </message>
+    <message>
+        <source>the tag is not closed with &apos;&gt;&apos;</source>
+        <translation>die etiket word nie met &apos;&gt;&apos; gesluit nie</translation>
+    </message>
+    <message>
+        <source>an empty tag &apos;&lt;&gt;&apos;</source>
+        <translation>&apos;n leë etiket &apos;&lt;&gt;&apos;</translation>
+    </message>
+    <message>
+        <source>the tag %1 holds blanks</source>
+        <translation>die etiket %1 bevat spasies</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt;</source>
+        <translation>die lêer eindig binne &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no open element</source>
+        <translation>&lt;/%1&gt; sluit geen oop element nie</translation>
+    </message>
+    <message>
+        <source>this is not an OFX file</source>
+        <translation>dit is nie &apos;n OFX-lêer nie</translation>
+    </message>
+    <message>
+        <source>the bytes are not valid UTF-8</source>
+        <translation>die grepe is nie geldige UTF-8 nie</translation>
+    </message>
+    <message>
+        <source>this is not a QIF file (it starts with no !Type line)</source>
+        <translation>dit is nie &apos;n QIF-lêer nie (dit begin nie met &apos;n !Type-reël nie)</translation>
+    </message>
+    <message>
+        <source>%1 is not a QIF date</source>
+        <translation>%1 is nie &apos;n QIF-datum nie</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not tell whether its dates are day/month or month/day</source>
+        <translation>&apos;%1&apos; sê nie of sy datums dag/maand of maand/dag is nie</translation>
+    </message>
+    <message>
+        <source>the transaction has no date (D)</source>
+        <translation>die transaksie het geen datum nie (D)</translation>
+    </message>
+    <message>
+        <source>the transaction has no amount (T)</source>
+        <translation>die transaksie het geen bedrag nie (T)</translation>
+    </message>
+    <message>
+        <source>%1 is not a date</source>
+        <translation>%1 is nie &apos;n datum nie</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not accepted</source>
+        <translation>&apos;n dokumenttipe-verklaring word nie aanvaar nie</translation>
+    </message>
+    <message>
+        <source>an entity declaration is not accepted</source>
+        <translation>&apos;n entiteitsverklaring word nie aanvaar nie</translation>
+    </message>
+    <message>
+        <source>the XML is not well-formed: %1</source>
+        <translation>die XML is nie goed gevorm nie: %1</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eiendom</translation>
+    </message>
+    <message>
+        <source>Equities</source>
+        <translation>Aandele</translation>
+    </message>
+    <message>
+        <source>Interest Bearing Account</source>
+        <translation>Rentedraende rekening</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -974,6 +1126,150 @@
     <message>
         <source>In a median month you lose %1: %2 in 12 months</source>
         <translation>In &apos;n mediaanmaand verloor u %1: %2 in 12 maande</translation>
+    </message>
+    <message>
+        <source>contains &apos;%1&apos;</source>
+        <translation>bevat &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>starts with &apos;%1&apos;</source>
+        <translation>begin met &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>whole word &apos;%1&apos;</source>
+        <translation>hele woord &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>regex &apos;%1&apos;</source>
+        <translation>gereelde uitdrukking &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>, income only</source>
+        <translation>, slegs inkomste</translation>
+    </message>
+    <message>
+        <source>, expense only</source>
+        <translation>, slegs uitgawe</translation>
+    </message>
+    <message>
+        <source>, %1 to %2</source>
+        <translation>, %1 tot %2</translation>
+    </message>
+    <message>
+        <source>, from %1</source>
+        <translation>, vanaf %1</translation>
+    </message>
+    <message>
+        <source>, up to %1</source>
+        <translation>, tot %1</translation>
+    </message>
+    <message>
+        <source>%1: 1 of 1 earlier line (%2)</source>
+        <translation>%1: 1 van 1 vroeëre lyn (%2)</translation>
+    </message>
+    <message>
+        <source>%1: recurs monthly, %2, since %3</source>
+        <translation>%1: kom maandeliks terug, %2, sedert %3</translation>
+    </message>
+    <message>
+        <source>%1 since %2: %3 of %4 latest line like &apos;%5&apos;</source>
+        <translation>%1 sedert %2: %3 van %4 jongste lyn soos &apos;%5&apos;</translation>
+    </message>
+    <message>
+        <source>%1 since %2: %3 of %4 latest lines like &apos;%5&apos;</source>
+        <translation>%1 sedert %2: %3 van %4 jongste lyne soos &apos;%5&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 earlier line like &apos;%4&apos; of %5–%6</source>
+        <translation>%1: %2 van %3 vroeëre lyn soos &apos;%4&apos; van %5–%6</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 earlier lines like &apos;%4&apos; of %5–%6</source>
+        <translation>%1: %2 van %3 vroeëre lyne soos &apos;%4&apos; van %5–%6</translation>
+    </message>
+    <message>
+        <source>Not proposed: earlier lines like &apos;%1&apos; have no &apos;%2&apos;</source>
+        <translation>Nie voorgestel nie: vroeëre lyne soos &apos;%1&apos; het geen &apos;%2&apos; nie</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 earlier line like &apos;%4&apos;</source>
+        <translation>%1: %2 van %3 vroeëre lyn soos &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 earlier lines like &apos;%4&apos;</source>
+        <translation>%1: %2 van %3 vroeëre lyne soos &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>Too little to go on: %1 earlier line like &apos;%2&apos;</source>
+        <translation>Te min om op te gaan: %1 vroeëre lyn soos &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Too little to go on: %1 earlier lines like &apos;%2&apos;</source>
+        <translation>Te min om op te gaan: %1 vroeëre lyne soos &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Divided: %1 of %2 earlier line like &apos;%3&apos; are %4</source>
+        <translation>Verdeeld: %1 van %2 vroeëre lyn soos &apos;%3&apos; is %4</translation>
+    </message>
+    <message>
+        <source>Divided: %1 of %2 earlier lines like &apos;%3&apos; are %4</source>
+        <translation>Verdeeld: %1 van %2 vroeëre lyne soos &apos;%3&apos; is %4</translation>
+    </message>
+    <message>
+        <source>Rule %1: %2</source>
+        <translation>Reël %1: %2</translation>
+    </message>
+    <message>
+        <source>No earlier line like it</source>
+        <translation>Geen vroeëre lyn soos dié nie</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januarie</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februarie</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Maart</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mei</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junie</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julie</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Augustus</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Desember</translation>
     </message>
 </context>
 <context>
@@ -1253,18 +1549,6 @@
     <message>
         <source>Define and keep track of your financial vehicles here</source>
         <translation>Stel u beleggingsvoertuie hier op en hou hulle dop</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>Eiendom</translation>
-    </message>
-    <message>
-        <source>Equities</source>
-        <translation>Aandele</translation>
-    </message>
-    <message>
-        <source>Interest Bearing Account</source>
-        <translation>Rentedraende rekening</translation>
     </message>
     <message>
         <source>Name</source>

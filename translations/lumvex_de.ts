@@ -818,19 +818,19 @@
     </message>
     <message>
         <source>&apos;%1&apos; is too large to be one month, so it is left out of the months</source>
-        <translation>&apos;%1&apos; ist zu groß für einen Monat und wird bei den Monaten ausgelassen</translation>
+        <translation>„%1“ ist zu groß für einen Monat und wird bei den Monaten ausgelassen</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a regular file</source>
-        <translation>&apos;%1&apos; ist keine reguläre Datei</translation>
+        <translation>„%1“ ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large to be read as a settings file</source>
-        <translation>&apos;%1&apos; ist zu groß, um als Einstellungsdatei gelesen zu werden</translation>
+        <translation>„%1“ ist zu groß, um als Einstellungsdatei gelesen zu werden</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large to be read as the window&apos;s state</source>
-        <translation>&apos;%1&apos; ist zu groß, um als Fensterzustand gelesen zu werden</translation>
+        <translation>„%1“ ist zu groß, um als Fensterzustand gelesen zu werden</translation>
     </message>
     <message>
         <source>Invalid regular expression: the repetition %1 counts beyond %2</source>
@@ -867,6 +867,158 @@
     <message>
         <source>Vehicle &apos;%1&apos;: &apos;%2&apos; in %3 is not a number</source>
         <translation>Geldanlage „%1“: „%2“ in %3 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the document holds no bank-to-customer statement (BkToCstmrStmt)</source>
+        <translation>das Dokument enthält keinen Kontoauszug an den Kunden (BkToCstmrStmt)</translation>
+    </message>
+    <message>
+        <source>the document&apos;s root is &lt;%1&gt;, not &lt;Document&gt;</source>
+        <translation>die Wurzel des Dokuments ist &lt;%1&gt;, nicht &lt;Document&gt;</translation>
+    </message>
+    <message>
+        <source>camt.%1 is not a statement this program reads (camt.053, versions 02 to 08)</source>
+        <translation>camt.%1 ist kein Kontoauszug, den dieses Programm liest (camt.053, Versionen 02 bis 08)</translation>
+    </message>
+    <message>
+        <source>the document names no ISO 20022 camt.053 namespace</source>
+        <translation>das Dokument nennt keinen Namensraum ISO 20022 camt.053</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount</source>
+        <translation>%1 ist kein Betrag</translation>
+    </message>
+    <message>
+        <source>%1 is not a date (YYYY-MM-DD)</source>
+        <translation>%1 ist kein Datum (JJJJ-MM-TT)</translation>
+    </message>
+    <message>
+        <source>%1 is neither CRDT nor DBIT</source>
+        <translation>%1 ist weder CRDT noch DBIT</translation>
+    </message>
+    <message>
+        <source>the entry has no amount (Amt)</source>
+        <translation>die Buchung hat keinen Betrag (Amt)</translation>
+    </message>
+    <message>
+        <source>the entry has no credit or debit indicator (CdtDbtInd)</source>
+        <translation>die Buchung hat kein Soll-/Haben-Kennzeichen (CdtDbtInd)</translation>
+    </message>
+    <message>
+        <source>the entry has no booking date (BookgDt)</source>
+        <translation>die Buchung hat kein Buchungsdatum (BookgDt)</translation>
+    </message>
+    <message>
+        <source>a transaction of the batch has no amount</source>
+        <translation>eine Transaktion der Sammelbuchung hat keinen Betrag</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds the statements of several accounts (%2): choose one</source>
+        <translation>„%1“ enthält die Kontoauszüge mehrerer Konten (%2): wählen Sie eines</translation>
+    </message>
+    <message>
+        <source>Line %1 of &apos;%2&apos;: %3</source>
+        <translation>Zeile %1 von „%2“: %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of &apos;%2&apos;, at %3: %4</source>
+        <translation>Zeile %1 von „%2“, bei %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is not an OFX date (YYYYMMDD)</source>
+        <translation>%1 ist kein OFX-Datum (JJJJMMTT)</translation>
+    </message>
+    <message>
+        <source>%1 is not an OFX amount</source>
+        <translation>%1 ist kein OFX-Betrag</translation>
+    </message>
+    <message>
+        <source>the transaction has no date posted (DTPOSTED)</source>
+        <translation>die Transaktion hat kein Buchungsdatum (DTPOSTED)</translation>
+    </message>
+    <message>
+        <source>the transaction has no amount (TRNAMT)</source>
+        <translation>die Transaktion hat keinen Betrag (TRNAMT)</translation>
+    </message>
+    <message>
+        <source>text stands outside any element</source>
+        <translation>Text steht außerhalb jedes Elements</translation>
+    </message>
+    <message>
+        <source>the tag is not closed with &apos;&gt;&apos;</source>
+        <translation>das Tag wird nicht mit &apos;&gt;&apos; geschlossen</translation>
+    </message>
+    <message>
+        <source>an empty tag &apos;&lt;&gt;&apos;</source>
+        <translation>ein leeres Tag &apos;&lt;&gt;&apos;</translation>
+    </message>
+    <message>
+        <source>the tag %1 holds blanks</source>
+        <translation>das Tag %1 enthält Leerzeichen</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt;</source>
+        <translation>die Datei endet innerhalb von &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes no open element</source>
+        <translation>&lt;/%1&gt; schließt kein offenes Element</translation>
+    </message>
+    <message>
+        <source>this is not an OFX file</source>
+        <translation>dies ist keine OFX-Datei</translation>
+    </message>
+    <message>
+        <source>the bytes are not valid UTF-8</source>
+        <translation>die Bytes sind kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>this is not a QIF file (it starts with no !Type line)</source>
+        <translation>dies ist keine QIF-Datei (sie beginnt mit keiner !Type-Zeile)</translation>
+    </message>
+    <message>
+        <source>%1 is not a QIF date</source>
+        <translation>%1 ist kein QIF-Datum</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; does not tell whether its dates are day/month or month/day</source>
+        <translation>„%1“ lässt nicht erkennen, ob seine Daten Tag/Monat oder Monat/Tag sind</translation>
+    </message>
+    <message>
+        <source>the transaction has no date (D)</source>
+        <translation>die Transaktion hat kein Datum (D)</translation>
+    </message>
+    <message>
+        <source>the transaction has no amount (T)</source>
+        <translation>die Transaktion hat keinen Betrag (T)</translation>
+    </message>
+    <message>
+        <source>%1 is not a date</source>
+        <translation>%1 ist kein Datum</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not accepted</source>
+        <translation>eine Dokumenttyp-Deklaration wird nicht angenommen</translation>
+    </message>
+    <message>
+        <source>an entity declaration is not accepted</source>
+        <translation>eine Entity-Deklaration wird nicht angenommen</translation>
+    </message>
+    <message>
+        <source>the XML is not well-formed: %1</source>
+        <translation>das XML ist nicht wohlgeformt: %1</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Immobilie</translation>
+    </message>
+    <message>
+        <source>Equities</source>
+        <translation>Aktien</translation>
+    </message>
+    <message>
+        <source>Interest Bearing Account</source>
+        <translation>Verzinstes Konto</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1126,150 @@
     <message>
         <source>In a median month you lose %1: %2 in 12 months</source>
         <translation>In einem mittleren Monat verlieren Sie %1: %2 in 12 Monaten</translation>
+    </message>
+    <message>
+        <source>contains &apos;%1&apos;</source>
+        <translation>enthält „%1“</translation>
+    </message>
+    <message>
+        <source>starts with &apos;%1&apos;</source>
+        <translation>beginnt mit „%1“</translation>
+    </message>
+    <message>
+        <source>whole word &apos;%1&apos;</source>
+        <translation>ganzes Wort „%1“</translation>
+    </message>
+    <message>
+        <source>regex &apos;%1&apos;</source>
+        <translation>regulärer Ausdruck „%1“</translation>
+    </message>
+    <message>
+        <source>, income only</source>
+        <translation>, nur Einnahmen</translation>
+    </message>
+    <message>
+        <source>, expense only</source>
+        <translation>, nur Ausgaben</translation>
+    </message>
+    <message>
+        <source>, %1 to %2</source>
+        <translation>, %1 bis %2</translation>
+    </message>
+    <message>
+        <source>, from %1</source>
+        <translation>, ab %1</translation>
+    </message>
+    <message>
+        <source>, up to %1</source>
+        <translation>, bis %1</translation>
+    </message>
+    <message>
+        <source>%1: 1 of 1 earlier line (%2)</source>
+        <translation>%1: 1 von 1 früheren Zeile (%2)</translation>
+    </message>
+    <message>
+        <source>%1: recurs monthly, %2, since %3</source>
+        <translation>%1: monatlich wiederkehrend, %2, seit %3</translation>
+    </message>
+    <message>
+        <source>%1 since %2: %3 of %4 latest line like &apos;%5&apos;</source>
+        <translation>%1 seit %2: %3 von %4 letzten Zeile wie „%5“</translation>
+    </message>
+    <message>
+        <source>%1 since %2: %3 of %4 latest lines like &apos;%5&apos;</source>
+        <translation>%1 seit %2: %3 von %4 letzten Zeilen wie „%5“</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 earlier line like &apos;%4&apos; of %5–%6</source>
+        <translation>%1: %2 von %3 früheren Zeile wie „%4“ mit %5–%6</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 earlier lines like &apos;%4&apos; of %5–%6</source>
+        <translation>%1: %2 von %3 früheren Zeilen wie „%4“ mit %5–%6</translation>
+    </message>
+    <message>
+        <source>Not proposed: earlier lines like &apos;%1&apos; have no &apos;%2&apos;</source>
+        <translation>Nicht vorgeschlagen: frühere Zeilen wie „%1“ haben kein „%2“</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 earlier line like &apos;%4&apos;</source>
+        <translation>%1: %2 von %3 früheren Zeile wie „%4“</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 earlier lines like &apos;%4&apos;</source>
+        <translation>%1: %2 von %3 früheren Zeilen wie „%4“</translation>
+    </message>
+    <message>
+        <source>Too little to go on: %1 earlier line like &apos;%2&apos;</source>
+        <translation>Zu wenig Anhaltspunkte: %1 frühere Zeile wie „%2“</translation>
+    </message>
+    <message>
+        <source>Too little to go on: %1 earlier lines like &apos;%2&apos;</source>
+        <translation>Zu wenig Anhaltspunkte: %1 frühere Zeilen wie „%2“</translation>
+    </message>
+    <message>
+        <source>Divided: %1 of %2 earlier line like &apos;%3&apos; are %4</source>
+        <translation>Uneinig: %1 von %2 früheren Zeile wie „%3“ ist %4</translation>
+    </message>
+    <message>
+        <source>Divided: %1 of %2 earlier lines like &apos;%3&apos; are %4</source>
+        <translation>Uneinig: %1 von %2 früheren Zeilen wie „%3“ sind %4</translation>
+    </message>
+    <message>
+        <source>Rule %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>No earlier line like it</source>
+        <translation>Keine frühere Zeile wie diese</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>
@@ -1253,18 +1549,6 @@
     <message>
         <source>Define and keep track of your financial vehicles here</source>
         <translation>Legen Sie hier Ihre Geldanlagen fest und behalten Sie sie im Blick</translation>
-    </message>
-    <message>
-        <source>Property</source>
-        <translation>Immobilie</translation>
-    </message>
-    <message>
-        <source>Equities</source>
-        <translation>Aktien</translation>
-    </message>
-    <message>
-        <source>Interest Bearing Account</source>
-        <translation>Verzinstes Konto</translation>
     </message>
     <message>
         <source>Name</source>

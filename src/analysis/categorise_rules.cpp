@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/locations.h"
 #include "platform/plain_text.h"
+#include "platform/texts.h"
 #include "statement/statement_line.h"
 
 namespace lumvex {
@@ -145,16 +146,24 @@ std::optional<std::string> rule_problem(const categorise_rule& rule) {
 }
 
 std::string describe_rule(const categorise_rule& rule) {
-    std::string out(match_kind_name(rule.kind));
-    out.append(" '").append(rule.pattern).append("'");
-    if (rule.sign == amount_sign::income) out += ", income only";
-    if (rule.sign == amount_sign::expense) out += ", expense only";
+    // The kind's name as the rules file keeps it is no part of what the user reads.
+    const char* kind = nullptr;
+    switch (rule.kind) {
+    case match_kind::contains: kind = QT_TRANSLATE_NOOP("Output", "contains '%1'"); break;
+    case match_kind::starts_with: kind = QT_TRANSLATE_NOOP("Output", "starts with '%1'"); break;
+    case match_kind::whole_word: kind = QT_TRANSLATE_NOOP("Output", "whole word '%1'"); break;
+    case match_kind::regular_expression: kind = QT_TRANSLATE_NOOP("Output", "regex '%1'"); break;
+    }
+    std::string out = kind ? output_text(kind, {rule.pattern}) : std::string(match_kind_name(rule.kind));
+    if (rule.sign == amount_sign::income) out += output_text(QT_TRANSLATE_NOOP("Output", ", income only"));
+    if (rule.sign == amount_sign::expense) out += output_text(QT_TRANSLATE_NOOP("Output", ", expense only"));
     if (rule.min_amount && rule.max_amount)
-        out += ", " + format_fixed2(*rule.min_amount) + " to " + format_fixed2(*rule.max_amount);
+        out += output_text(QT_TRANSLATE_NOOP("Output", ", %1 to %2"),
+                           {format_fixed2(*rule.min_amount), format_fixed2(*rule.max_amount)});
     else if (rule.min_amount)
-        out += ", from " + format_fixed2(*rule.min_amount);
+        out += output_text(QT_TRANSLATE_NOOP("Output", ", from %1"), {format_fixed2(*rule.min_amount)});
     else if (rule.max_amount)
-        out += ", up to " + format_fixed2(*rule.max_amount);
+        out += output_text(QT_TRANSLATE_NOOP("Output", ", up to %1"), {format_fixed2(*rule.max_amount)});
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "analysis/advisor.h"
 #include "analysis/description_normaliser.h"
 #include "platform/dates.h"
+#include "platform/texts.h"
 #include "statement/statement_line.h"
 
 namespace lumvex {
@@ -17,79 +18,55 @@ bool is_undefined(const statement_line& line) { return line.line_category().name
 
 namespace {
 
-constexpr std::string_view month_names[] = {"January", "February", "March",     "April",   "May",      "June",
-                                            "July",    "August",   "September", "October", "November", "December"};
+std::string month_of(double date) { return month_name(decode_date(date).month); }
 
-std::string_view month_of(double date) { return month_names[decode_date(date).month - 1]; }
+std::string whole_amount(double amount) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::llround(amount));
+    return std::string(buffer, written.ptr);
+}
 
 }  // namespace
 
+// Whole sentences for one line and for several, so that a translation may word each as it needs.
 std::string evidence_reason(const learned_evidence& evidence, std::string_view currency) {
-    // One text grown in place: a reason per line of a large statement.
-    std::string out;
-    out.reserve(96);
-    const auto number = [&](long long n) {
-        char buffer[24];
-        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
-    };
-    const auto counts = [&] {
-        number(evidence.agreeing);
-        out += " of ";
-        number(evidence.total);
-    };
-    const auto like = [&] { out.append("'").append(evidence.like).append("'"); };
-    const char* const lines = evidence.total == 1 ? " earlier line like " : " earlier lines like ";
+    const std::string& like = evidence.like;
+    const bool one = evidence.total == 1;
+    const std::string agreeing = std::to_string(evidence.agreeing);
+    const std::string total = std::to_string(evidence.total);
     switch (evidence.kind) {
     case evidence_kind::once:
-        out.append(evidence.category).append(": 1 of 1 earlier line (").append(month_of(evidence.since)).append(")");
-        return out;
+        return output_text(QT_TRANSLATE_NOOP("Output", "%1: 1 of 1 earlier line (%2)"),
+                           {evidence.category, month_of(evidence.since)});
     case evidence_kind::recurring:
-        out.append(evidence.category).append(": recurs monthly, ");
-        out.append(format_money(currency, evidence.recurring_amount))
-            .append(", since ")
-            .append(month_of(evidence.since));
-        return out;
+        return output_text(
+            QT_TRANSLATE_NOOP("Output", "%1: recurs monthly, %2, since %3"),
+            {evidence.category, format_money(currency, evidence.recurring_amount), month_of(evidence.since)});
     case evidence_kind::change:
-        out.append(evidence.category).append(" since ").append(month_of(evidence.since)).append(": ");
-        counts();
-        out += evidence.total == 1 ? " latest line like " : " latest lines like ";
-        like();
-        return out;
+        return output_text(one ? QT_TRANSLATE_NOOP("Output", "%1 since %2: %3 of %4 latest line like '%5'")
+                               : QT_TRANSLATE_NOOP("Output", "%1 since %2: %3 of %4 latest lines like '%5'"),
+                           {evidence.category, month_of(evidence.since), agreeing, total, like});
     case evidence_kind::amount:
-        out.append(evidence.category).append(": ");
-        counts();
-        out += lines;
-        like();
-        out += " of ";
-        number(std::llround(evidence.low));
-        out += "\u2013";
-        number(std::llround(evidence.high));
-        return out;
+        return output_text(
+            one ? QT_TRANSLATE_NOOP("Output", "%1: %2 of %3 earlier line like '%4' of %5–%6")
+                : QT_TRANSLATE_NOOP("Output", "%1: %2 of %3 earlier lines like '%4' of %5–%6"),
+            {evidence.category, agreeing, total, like, whole_amount(evidence.low), whole_amount(evidence.high)});
     case evidence_kind::refused:
-        out += "Not proposed: earlier lines like ";
-        like();
-        out.append(" have no '").append(evidence.missing).append("'");
-        return out;
+        return output_text(QT_TRANSLATE_NOOP("Output", "Not proposed: earlier lines like '%1' have no '%2'"),
+                           {like, evidence.missing});
     case evidence_kind::counts: break;
     }
-    if (evidence.proposed) {
-        out.append(evidence.category).append(": ");
-        counts();
-        out += lines;
-        like();
-    } else if (evidence.total < min_lines_for_suggestion) {
-        out += "Too little to go on: ";
-        number(evidence.total);
-        out += lines;
-        like();
-    } else {
-        out += "Divided: ";
-        counts();
-        out += lines;
-        like();
-        out.append(" are ").append(evidence.category);
-    }
-    return out;
+    if (evidence.proposed)
+        return output_text(one ? QT_TRANSLATE_NOOP("Output", "%1: %2 of %3 earlier line like '%4'")
+                               : QT_TRANSLATE_NOOP("Output", "%1: %2 of %3 earlier lines like '%4'"),
+                           {evidence.category, agreeing, total, like});
+    if (evidence.total < min_lines_for_suggestion)
+        return output_text(one ? QT_TRANSLATE_NOOP("Output", "Too little to go on: %1 earlier line like '%2'")
+                               : QT_TRANSLATE_NOOP("Output", "Too little to go on: %1 earlier lines like '%2'"),
+                           {total, like});
+    return output_text(one ? QT_TRANSLATE_NOOP("Output", "Divided: %1 of %2 earlier line like '%3' are %4")
+                           : QT_TRANSLATE_NOOP("Output", "Divided: %1 of %2 earlier lines like '%3' are %4"),
+                       {agreeing, total, like, evidence.category});
 }
 
 namespace {
@@ -102,7 +79,8 @@ bool propose_by_rule(const statement_line& line, const rule_set& rules, proposal
     result.rule_number = rule + 1;
     result.category = rules.at(rule).rule().category;
     result.checked = true;
-    result.reason = "Rule " + std::to_string(rule + 1) + ": " + describe_rule(rules.at(rule).rule());
+    result.reason = output_text(QT_TRANSLATE_NOOP("Output", "Rule %1: %2"),
+                                {std::to_string(rule + 1), describe_rule(rules.at(rule).rule())});
     return true;
 }
 
@@ -114,7 +92,7 @@ void propose_learned(const statement_line& line, const learned_index& learned, s
     learned_description(line.description(), normalised);
     auto evidence = learned.evidence(normalised, line.amount(), line.date());
     if (!evidence) {
-        result.reason = "No earlier line like it";
+        result.reason = output_text(QT_TRANSLATE_NOOP("Output", "No earlier line like it"));
         return;
     }
     result.reason = evidence_reason(*evidence, currency);

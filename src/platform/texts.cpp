@@ -4,11 +4,6 @@
 #include <optional>
 #include "platform/errors.h"
 
-// Marks a text for the translation tools; it stays the text itself.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
-
 namespace lumvex {
 namespace {
 std::atomic<text_translator> installed{nullptr};
@@ -40,6 +35,27 @@ std::optional<std::size_t> slot_at(std::string_view pattern, std::size_t at, std
     return slot;
 }
 }  // namespace
+
+// Without a translator the English text is filled as it stands, with no copy of it first: the
+// review gives a reason for every line of a large statement.
+std::string message_text(const char* source, std::initializer_list<std::string_view> values) {
+    return installed.load() ? message(source, values) : fill(source, values);
+}
+std::string output_text(const char* source, std::initializer_list<std::string_view> values) {
+    return installed.load() ? output(source, values) : fill(source, values);
+}
+
+std::string month_name(int month) {
+    static constexpr const char* names[] = {
+        QT_TRANSLATE_NOOP("Output", "January"),   QT_TRANSLATE_NOOP("Output", "February"),
+        QT_TRANSLATE_NOOP("Output", "March"),     QT_TRANSLATE_NOOP("Output", "April"),
+        QT_TRANSLATE_NOOP("Output", "May"),       QT_TRANSLATE_NOOP("Output", "June"),
+        QT_TRANSLATE_NOOP("Output", "July"),      QT_TRANSLATE_NOOP("Output", "August"),
+        QT_TRANSLATE_NOOP("Output", "September"), QT_TRANSLATE_NOOP("Output", "October"),
+        QT_TRANSLATE_NOOP("Output", "November"),  QT_TRANSLATE_NOOP("Output", "December")};
+    if (month < 1 || month > 12) return {};
+    return output(names[month - 1]);
+}
 
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
     // Sized first, so that a message about a large input takes one block of its own size.

@@ -20,6 +20,12 @@ class read_failure;
 inline constexpr const char* messages_context = "Messages";
 inline constexpr const char* output_context = "Output";
 
+// Marks a text for the translation tools, which read it from the source: QT_TRANSLATE_NOOP("Messages",
+// "...") or ("Output", "..."). In the core it is the text itself, as in Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 // The translator receives the group and the English text and returns the text to show.
 using text_translator = std::string (*)(const char* context, const char* source);
 // Installs the translator every text passes through; nullptr restores the English texts.
@@ -28,6 +34,11 @@ void install_translator(text_translator translator);
 [[nodiscard]] std::string translated(const char* context, const char* source);
 // pattern with %1 to %9 replaced by values in order, in one pass (a value holding "%2" stays).
 [[nodiscard]] std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+// A text of the Messages or the Output group (marked as above), translated, its %1... filled.
+[[nodiscard]] std::string message_text(const char* source, std::initializer_list<std::string_view> values = {});
+[[nodiscard]] std::string output_text(const char* source, std::initializer_list<std::string_view> values = {});
+// The name of a month, 1 for "January" to 12 for "December", in the Output group.
+[[nodiscard]] std::string month_name(int month);
 
 // "List index out of bounds (%d)": an index beyond a row's fields or any other list.
 [[nodiscard]] error list_index_error(long long index);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/texts.h"
 #include "statement/xml_events.h"
 
 namespace lumvex {
@@ -79,12 +80,16 @@ public:
     }
 
     void check_end() const {
-        if (!saw_statement_) throw error("the document holds no bank-to-customer statement (BkToCstmrStmt)");
+        if (!saw_statement_)
+            throw error(message_text(
+                QT_TRANSLATE_NOOP("Messages", "the document holds no bank-to-customer statement (BkToCstmrStmt)")));
     }
 
 private:
     void check_document(std::string_view name, const std::vector<std::string_view>& attributes) {
-        if (name != "Document") throw error("the document's root is <" + std::string(name) + ">, not <Document>");
+        if (name != "Document")
+            throw error(
+                message_text(QT_TRANSLATE_NOOP("Messages", "the document's root is <%1>, not <Document>"), {name}));
         for (std::size_t i = 0; i + 1 < attributes.size(); i += 2) {
             const std::string_view value = attributes[i + 1];
             if (value.substr(0, namespace_prefix.size()) != namespace_prefix) continue;
@@ -92,12 +97,14 @@ private:
             const bool statement = message.size() == 10 && message.substr(0, 8) == "053.001." && message[8] == '0' &&
                                    message[9] >= '2' && message[9] <= '8';
             if (!statement)
-                throw error("camt." + std::string(message) +
-                            " is not a statement this program reads (camt.053, versions 02 to 08)");
+                throw error(message_text(
+                    QT_TRANSLATE_NOOP("Messages",
+                                      "camt.%1 is not a statement this program reads (camt.053, versions 02 to 08)"),
+                    {message}));
             saw_statement_ = true;
             return;
         }
-        throw error("the document names no ISO 20022 camt.053 namespace");
+        throw error(message_text(QT_TRANSLATE_NOOP("Messages", "the document names no ISO 20022 camt.053 namespace")));
     }
 
     bool parent_is(std::string_view name) const { return above(1) == name; }
@@ -112,7 +119,8 @@ private:
         if (parent_is("Ntry")) {
             if (name == "Amt") {
                 amount_ = camt_amount(value);
-                if (!amount_) throw error(shown(value) + " is not an amount");
+                if (!amount_)
+                    throw error(message_text(QT_TRANSLATE_NOOP("Messages", "%1 is not an amount"), {shown(value)}));
             } else if (name == "CdtDbtInd") {
                 sign_ = indicator(value);
             } else if (name == "Sts") {
@@ -129,7 +137,9 @@ private:
         if ((name == "Dt" || name == "DtTm") && grandparent_is("Ntry") &&
             (parent_is("BookgDt") || parent_is("ValDt"))) {
             const auto day = iso_date(value);
-            if (!day) throw error(shown(value) + " is not a date (YYYY-MM-DD)");
+            if (!day)
+                throw error(
+                    message_text(QT_TRANSLATE_NOOP("Messages", "%1 is not a date (YYYY-MM-DD)"), {shown(value)}));
             (parent_is("BookgDt") ? date_ : value_date_) = day;
             return;
         }
@@ -140,7 +150,8 @@ private:
         if (depth == 0) return;
         if (name == "Amt" && (depth == 1 || (depth == 3 && above(1) == "TxAmt" && above(2) == "AmtDtls"))) {
             tx.amount = camt_amount(value);
-            if (!tx.amount) throw error(shown(value) + " is not an amount");
+            if (!tx.amount)
+                throw error(message_text(QT_TRANSLATE_NOOP("Messages", "%1 is not an amount"), {shown(value)}));
         } else if (name == "CdtDbtInd" && depth == 1) {
             tx.sign = indicator(value);
         } else if (name == "AddtlTxInf" && depth == 1) {
@@ -169,15 +180,17 @@ private:
     static int indicator(std::string_view value) {
         if (value == "DBIT") return -1;
         if (value == "CRDT") return 1;
-        throw error(shown(value) + " is neither CRDT nor DBIT");
+        throw error(message_text(QT_TRANSLATE_NOOP("Messages", "%1 is neither CRDT nor DBIT"), {shown(value)}));
     }
 
     void finish_entry() {
         if (!booked_) return;  // pending and information entries are no bookings yet
-        if (!amount_) throw error("the entry has no amount (Amt)");
-        if (sign_ == 0) throw error("the entry has no credit or debit indicator (CdtDbtInd)");
+        if (!amount_) throw error(message_text(QT_TRANSLATE_NOOP("Messages", "the entry has no amount (Amt)")));
+        if (sign_ == 0)
+            throw error(
+                message_text(QT_TRANSLATE_NOOP("Messages", "the entry has no credit or debit indicator (CdtDbtInd)")));
         const std::optional<double> day = date_ ? date_ : value_date_;
-        if (!day) throw error("the entry has no booking date (BookgDt)");
+        if (!day) throw error(message_text(QT_TRANSLATE_NOOP("Messages", "the entry has no booking date (BookgDt)")));
         if (account_ < 0) account_ = into_.account(account_name_);
         if (!into_.wanted(account_)) return;
         if (transactions_.size() <= 1) {
@@ -187,7 +200,8 @@ private:
             return;
         }
         for (const transaction& tx : transactions_) {
-            if (!tx.amount) throw error("a transaction of the batch has no amount");
+            if (!tx.amount)
+                throw error(message_text(QT_TRANSLATE_NOOP("Messages", "a transaction of the batch has no amount")));
             add(*day, (tx.sign != 0 ? tx.sign : sign_) * *tx.amount, tx);
         }
     }

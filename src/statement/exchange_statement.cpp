@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/convert.h"
+#include "platform/texts.h"
 #include "platform/dates.h"
 #include "platform/plain_text.h"
 #include "platform/read_file.h"
@@ -41,20 +42,20 @@ std::string account_list(const std::vector<std::string>& accounts) {
 }  // namespace
 
 std::string several_accounts_text(const std::string& path, const std::vector<std::string>& accounts) {
-    std::string text = "'";
-    text.append(file_part(path)).append("' holds the statements of several accounts (");
-    text.append(account_list(accounts)).append("): choose one");
-    return text;
+    return message_text(QT_TRANSLATE_NOOP("Messages", "'%1' holds the statements of several accounts (%2): choose one"),
+                        {file_part(path), account_list(accounts)});
 }
 
 several_accounts_error::several_accounts_error(const std::string& path, std::vector<std::string> accounts)
     : error(several_accounts_text(path, accounts)), accounts_(std::move(accounts)) {}
 
 error exchange_error(long long line, std::string_view path, std::string_view message, std::string_view element_path) {
-    std::string text = "Line " + std::to_string(line) + " of '" + file_part(path) + "'";
-    if (!element_path.empty()) text.append(", at ").append(element_path);
-    text.append(": ").append(message);
-    return error(text);
+    const std::string number = std::to_string(line);
+    if (element_path.empty())
+        return error(
+            message_text(QT_TRANSLATE_NOOP("Messages", "Line %1 of '%2': %3"), {number, file_part(path), message}));
+    return error(message_text(QT_TRANSLATE_NOOP("Messages", "Line %1 of '%2', at %3: %4"),
+                              {number, file_part(path), element_path, message}));
 }
 
 void exchange_statement::read_rows() {

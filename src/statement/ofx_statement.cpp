@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/texts.h"
 #include "statement/text_encoding.h"
 #include "statement/xml_events.h"
 
@@ -59,10 +60,13 @@ public:
         if (in_transaction_ && parent_is("STMTTRN")) {
             if (name == "DTPOSTED") {
                 date_ = compact_date(value);
-                if (!date_) throw error(shown(value) + " is not an OFX date (YYYYMMDD)");
+                if (!date_)
+                    throw error(message_text(QT_TRANSLATE_NOOP("Messages", "%1 is not an OFX date (YYYYMMDD)"),
+                                             {shown(value)}));
             } else if (name == "TRNAMT") {
                 amount_ = plain_amount(value);
-                if (!amount_) throw error(shown(value) + " is not an OFX amount");
+                if (!amount_)
+                    throw error(message_text(QT_TRANSLATE_NOOP("Messages", "%1 is not an OFX amount"), {shown(value)}));
             } else if (name == "NAME") {
                 name_.assign(value);
             } else if (name == "MEMO") {
@@ -75,8 +79,11 @@ public:
         }
         if (name == "STMTTRN" && in_transaction_) {
             in_transaction_ = false;
-            if (!date_) throw error("the transaction has no date posted (DTPOSTED)");
-            if (!amount_) throw error("the transaction has no amount (TRNAMT)");
+            if (!date_)
+                throw error(
+                    message_text(QT_TRANSLATE_NOOP("Messages", "the transaction has no date posted (DTPOSTED)")));
+            if (!amount_)
+                throw error(message_text(QT_TRANSLATE_NOOP("Messages", "the transaction has no amount (TRNAMT)")));
             if (account_ < 0) account_ = into_.account("");
             if (into_.wanted(account_)) into_.add(*date_, *amount_, name_, memo_ == name_ ? std::string_view() : memo_);
         } else if (name == "STMTRS" || name == "CCSTMTRS") {
@@ -163,18 +170,19 @@ private:
         while (at_ < data_.size()) {
             const std::size_t open = data_.find('<', at_);
             if (open == std::string_view::npos) {
-                if (!trimmed(data_.substr(at_)).empty()) throw error("text stands outside any element");
+                if (!trimmed(data_.substr(at_)).empty())
+                    throw error(message_text(QT_TRANSLATE_NOOP("Messages", "text stands outside any element")));
                 break;
             }
             const std::size_t close = data_.find('>', open + 1);
             if (close == std::string_view::npos) {
                 at_ = open;
-                throw error("the tag is not closed with '>'");
+                throw error(message_text(QT_TRANSLATE_NOOP("Messages", "the tag is not closed with '>'")));
             }
             at_ = open;
             const std::string_view tag = data_.substr(open + 1, close - open - 1);
             const std::size_t after = close + 1;
-            if (tag.empty()) throw error("an empty tag '<>'");
+            if (tag.empty()) throw error(message_text(QT_TRANSLATE_NOOP("Messages", "an empty tag '<>'")));
             if (tag[0] == '!' || tag[0] == '?') {  // comments and declarations
                 at_ = after;
                 continue;
@@ -186,7 +194,7 @@ private:
             }
             const std::string_view name = trimmed(tag);
             if (name.find_first_of(" \t\r\n<") != std::string_view::npos)
-                throw error("the tag " + shown(name) + " holds blanks");
+                throw error(message_text(QT_TRANSLATE_NOOP("Messages", "the tag %1 holds blanks"), {shown(name)}));
             const std::size_t next = std::min(data_.find('<', after), data_.size());
             const std::string_view raw = trimmed(data_.substr(after, next - after));
             open_names_.emplace_back(name);
@@ -208,14 +216,15 @@ private:
         }
         if (!open_names_.empty()) {
             at_ = data_.size();
-            throw error("the file ends inside <" + open_names_.back() + ">");
+            throw error(message_text(QT_TRANSLATE_NOOP("Messages", "the file ends inside <%1>"), {open_names_.back()}));
         }
     }
 
     // An end tag closes its element and those opened within it and left unclosed.
     void close_element(std::string_view name) {
         const auto it = std::find(open_names_.rbegin(), open_names_.rend(), name);
-        if (it == open_names_.rend()) throw error("</" + std::string(name) + "> closes no open element");
+        if (it == open_names_.rend())
+            throw error(message_text(QT_TRANSLATE_NOOP("Messages", "</%1> closes no open element"), {name}));
         while (open_names_.back() != name) {
             handler_.end(open_names_.back(), {});
             open_names_.pop_back();
@@ -302,7 +311,8 @@ void ofx_statement::convert_data() {
         read_xml(all, file_name(), reader);
         return;
     }
-    if (!looks_like_ofx(all)) throw exchange_error(1, file_name(), "this is not an OFX file");
+    if (!looks_like_ofx(all))
+        throw exchange_error(1, file_name(), message_text(QT_TRANSLATE_NOOP("Messages", "this is not an OFX file")));
     const sgml_header header = read_sgml_header(all);
     const std::size_t valid = valid_utf8_prefix(all);
     if (valid == all.size() && header.encoding != text_encoding::windows_1252 &&
@@ -314,7 +324,8 @@ void ofx_statement::convert_data() {
     byte_buffer text(all.begin(), all.end());
     if (!decode_to_utf8(text, header.encoding).valid) {
         const auto line = 1 + std::count(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(valid), '\n');
-        throw exchange_error(line, file_name(), "the bytes are not valid UTF-8");
+        throw exchange_error(line, file_name(),
+                             message_text(QT_TRANSLATE_NOOP("Messages", "the bytes are not valid UTF-8")));
     }
     const std::string_view decoded_text(text.data(), text.size());
     sgml_reader(decoded_text, read_sgml_header(decoded_text).body, file_name(), reader).read();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/convert.h"
+#include "platform/texts.h"
 #include "platform/dates.h"
 #include "statement/text_encoding.h"
 
@@ -195,7 +196,9 @@ void qif_statement::convert_data() {
     }
     if (text.substr(0, utf8_bom.size()) == utf8_bom) text.remove_prefix(utf8_bom.size());
     if (!looks_like_qif(text))
-        throw exchange_error(1, file_name(), "this is not a QIF file (it starts with no !Type line)");
+        throw exchange_error(
+            1, file_name(),
+            message_text(QT_TRANSLATE_NOOP("Messages", "this is not a QIF file (it starts with no !Type line)")));
 
     // First pass: the order of the dates and the decimal separator, from the whole file.
     file_survey survey;
@@ -212,7 +215,10 @@ void qif_statement::convert_data() {
             const std::string_view value = line.substr(1);
             if (line[0] == 'D') {
                 const auto parts = split_date(value);
-                if (!parts) throw exchange_error(number, file_name(), shown(trimmed(value)) + " is not a QIF date");
+                if (!parts)
+                    throw exchange_error(
+                        number, file_name(),
+                        message_text(QT_TRANSLATE_NOOP("Messages", "%1 is not a QIF date"), {shown(trimmed(value))}));
                 const auto as_day_first = date_in_order(*parts, day_month_order::day_first);
                 const auto as_month_first = date_in_order(*parts, day_month_order::month_first);
                 if (!as_day_first && survey.day_first_fits) {
@@ -259,8 +265,9 @@ void qif_statement::convert_data() {
         else if (month_first_span <= 62 && month_first_span * 4 <= day_first_span)
             order = day_month_order::month_first;
         else
-            throw date_order_error("'" + std::string(file_name().substr(file_name().find_last_of('/') + 1)) +
-                                   "' does not tell whether its dates are day/month or month/day");
+            throw date_order_error(message_text(
+                QT_TRANSLATE_NOOP("Messages", "'%1' does not tell whether its dates are day/month or month/day"),
+                {file_name().substr(file_name().find_last_of('/') + 1)}));
     }
     const char decimal = survey.comma_votes > 0 && survey.point_votes == 0 ? ',' : '.';
 
@@ -278,8 +285,12 @@ void qif_statement::convert_data() {
     const auto finish = [&](long long number) {
         if (!open) return;
         open = false;
-        if (!date) throw exchange_error(record_line, file_name(), "the transaction has no date (D)");
-        if (!amount) throw exchange_error(record_line, file_name(), "the transaction has no amount (T)");
+        if (!date)
+            throw exchange_error(record_line, file_name(),
+                                 message_text(QT_TRANSLATE_NOOP("Messages", "the transaction has no date (D)")));
+        if (!amount)
+            throw exchange_error(record_line, file_name(),
+                                 message_text(QT_TRANSLATE_NOOP("Messages", "the transaction has no amount (T)")));
         if (account < 0) account = account_index(account_name);
         if (account_wanted(account)) add_line_of(*date, *amount, {payee, memo});
         date.reset();
@@ -320,14 +331,20 @@ void qif_statement::convert_data() {
         case 'D': {
             const auto parts = split_date(value);
             date = parts ? date_in_order(*parts, order) : std::nullopt;
-            if (!date) throw exchange_error(number, file_name(), shown(trimmed(value)) + " is not a date");
+            if (!date)
+                throw exchange_error(
+                    number, file_name(),
+                    message_text(QT_TRANSLATE_NOOP("Messages", "%1 is not a date"), {shown(trimmed(value))}));
             break;
         }
         case 'T':
         case 'U':
             if (!amount) {
                 amount = qif_amount(value, decimal);
-                if (!amount) throw exchange_error(number, file_name(), shown(trimmed(value)) + " is not an amount");
+                if (!amount)
+                    throw exchange_error(
+                        number, file_name(),
+                        message_text(QT_TRANSLATE_NOOP("Messages", "%1 is not an amount"), {shown(trimmed(value))}));
             }
             break;
         case 'P': payee = trimmed(value); break;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/errors.h"
+#include "platform/texts.h"
 #include "statement/exchange_statement.h"
 
 namespace lumvex {
@@ -86,14 +87,14 @@ void XMLCALL on_text(void* data, const XML_Char* s, int len) {
 
 void XMLCALL on_doctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
     auto& r = *static_cast<reading*>(data);
-    r.refusal = "a document type declaration is not accepted";
+    r.refusal = message_text(QT_TRANSLATE_NOOP("Messages", "a document type declaration is not accepted"));
     r.stop();
 }
 
 void XMLCALL on_entity(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*,
                        const XML_Char*, const XML_Char*) {
     auto& r = *static_cast<reading*>(data);
-    r.refusal = "an entity declaration is not accepted";
+    r.refusal = message_text(QT_TRANSLATE_NOOP("Messages", "an entity declaration is not accepted"));
     r.stop();
 }
 
@@ -151,8 +152,10 @@ void read_xml(std::string_view data, const std::string& file_name, xml_handler& 
     if (status != XML_STATUS_OK) {
         const XML_Error code = XML_GetErrorCode(r.parser);
         if (code == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
-        throw exchange_error(line, file_name, std::string("the XML is not well-formed: ") + XML_ErrorString(code),
-                             path);
+        throw exchange_error(
+            line, file_name,
+            message_text(QT_TRANSLATE_NOOP("Messages", "the XML is not well-formed: %1"), {XML_ErrorString(code)}),
+            path);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "platform/locations.h"
 #include "platform/regional.h"
+#include "platform/texts.h"
 #include "platform/today.h"
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
@@ -52,7 +53,8 @@ Tform_financial_vehicles::Tform_financial_vehicles(user_dialogs& dialogs, progra
     name_ = add_box("name");
     type_ = new QComboBox(this);
     type_->setObjectName("type");
-    type_->addItems({tr("Property"), tr("Equities"), tr("Interest Bearing Account")});
+    for (const int type : {property_type, equities_type, account_type})
+        type_->addItem(to_qt(translated(messages_context, investment_type_name(type))));
     original_cost_ = add_box("original_cost");
     current_value_ = add_box("current_value");
     purchase_date_ = new QDateEdit(this);

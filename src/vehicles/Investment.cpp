@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "platform/texts.h"
+
 namespace lumvex {
 
 const char* investment_type_name(int type) {
     switch (type) {
-    case property_type: return "Property";
-    case equities_type: return "Equities";
-    case account_type: return "Interest Bearing Account";
+    case property_type: return QT_TRANSLATE_NOOP("Messages", "Property");
+    case equities_type: return QT_TRANSLATE_NOOP("Messages", "Equities");
+    case account_type: return QT_TRANSLATE_NOOP("Messages", "Interest Bearing Account");
     default: return "";
     }
 }

@@ -9,7 +9,8 @@ namespace lumvex {
 
 enum investment_type : int { property_type = 0, equities_type = 1, account_type = 2 };
 
-// "Property", "Equities", "Interest Bearing Account".
+// "Property", "Equities", "Interest Bearing Account": English, marked for translation in the group
+// Messages, where the windows look them up.
 [[nodiscard]] const char* investment_type_name(int type);
 
 class investment {

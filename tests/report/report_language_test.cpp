@@ -152,6 +152,34 @@ INSTANTIATE_TEST_SUITE_P(
                     "Maand 1", "Wins"}),
     [](const ::testing::TestParamInfo<output_case>& info) { return std::string(info.param.language); });
 
+// The reasons --categorise gives belong to the output: English under every locale, so that
+// scripts read the same bytes, and in the language --language asks for.
+TEST_F(report_language, categorise_reasons_stay_english_unless_a_language_is_asked_for) {
+    write_file(dir.file("config.ini"),
+               "[CategoriseRules]\nrule1.match=whole word\nrule1.text=salary\nrule1.only=income\nrule1.min=\n"
+               "rule1.max=2000\nrule1.category=Salary\n");
+    const std::string english_reason =
+        "2007/01/01 salary acme: Salary (Rule 1: whole word 'salary', income only, up to 2000.00)\n";
+    for (const char* environment : {"LANG=C.UTF-8", "LANG=de_DE.UTF-8", "LANG=af_ZA.UTF-8", "LANGUAGE=de"}) {
+        const run_result r = run(environment, {"--categorise", "--show", "tree", dir.file("may.csv")});
+        ASSERT_EQ(r.status, 0) << environment << ": " << r.err;
+        EXPECT_EQ(r.err, english_reason) << environment;
+    }
+    const struct {
+        const char* language;
+        const char* reason;
+    } asked[] = {
+        {"de", "2007/01/01 salary acme: Salary (Regel 1: ganzes Wort \xE2\x80\x9Esalary\xE2\x80\x9C, nur Einnahmen, bis 2000.00)\n"},
+        {"af", "2007/01/01 salary acme: Salary (Re\xC3\xABl 1: hele woord 'salary', slegs inkomste, tot 2000.00)\n"},
+        {"en", english_reason.c_str()}};
+    for (const auto& c : asked) {
+        const run_result r =
+            run("LANG=C.UTF-8", {"--language", c.language, "--categorise", "--show", "tree", dir.file("may.csv")});
+        ASSERT_EQ(r.status, 0) << c.language << ": " << r.err;
+        EXPECT_EQ(r.err, c.reason) << c.language;
+    }
+}
+
 TEST_F(report_language, refuses_a_language_it_does_not_have) {
     const run_result r = run("LANG=C.UTF-8", {"--language", "fr", dir.file("may.csv")});
     EXPECT_EQ(r.status, 2);

@@ -8,6 +8,7 @@
 
 #include "platform/dates.h"
 #include "platform/plain_text.h"
+#include "platform/texts.h"
 #include "statement/camt_statement.h"
 #include "statement/ofx_statement.h"
 #include "statement/qif_statement.h"
@@ -104,6 +105,22 @@ TEST_P(bad_exchange_file, loads_nothing_and_names_the_place) {
     statement->read_data(c.data);
     EXPECT_EQ(testing::error_of([&] { statement->convert_rows(); }), c.message);
     EXPECT_EQ(statement->line_count(), 0);
+}
+
+// Both the place ("Line 8 of 'a.ofx', at ...") and what is wrong there reach the user through the
+// translation: a translator that brackets each text shows both brackets.
+std::string bracketing_translator(const char* context, const char* source) {
+    return std::string_view(context) == messages_context ? "<" + std::string(source) + ">" : std::string(source);
+}
+
+TEST_P(bad_exchange_file, names_the_place_and_the_fault_in_the_user_s_language) {
+    const bad_file& c = GetParam();
+    install_translator(&bracketing_translator);
+    auto statement = statement_for(c.file);
+    statement->read_data(c.data);
+    const std::string message = testing::error_of([&] { statement->convert_rows(); });
+    install_translator(nullptr);
+    EXPECT_TRUE(message.starts_with("<Line ") && message.ends_with(">>")) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 // translations, and the choice under Preferences -> Language kept in the state file.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
@@ -12,7 +13,9 @@
 #include <QTest>
 #include <optional>
 
+#include "analysis/categorise_rules.h"
 #include "main_window_support.h"
+#include "statement/ofx_statement.h"
 #include "platform/texts.h"
 #include "ui/desktop_state.h"
 #include "ui/header_strip.h"
@@ -111,6 +114,56 @@ private slots:
         const QString advice = w.findChild<QPlainTextEdit*>("memo")->toPlainText();
         QVERIFY2(advice.startsWith(advice_start), qPrintable(advice));
         QVERIFY2(advice.contains("ZAR  100.00"), qPrintable(advice));
+    }
+
+    // The core's texts the windows show: the rules and proposals' wording with its month names,
+    // the kinds of vehicle, and a bank file's faults.
+    void core_texts_speak_the_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("vehicle_type");
+        QTest::addColumn<QString>("exchange_fault");
+        QTest::newRow("af") << "af"
+                            << "hele woord 'salary', slegs inkomste"
+                            << "Maart"
+                            << "Eiendom"
+                            << "Reël 1 van 'a.ofx': dit is nie 'n OFX-lêer nie";
+        QTest::newRow("de") << "de"
+                            << "ganzes Wort „salary“, nur Einnahmen"
+                            << "März"
+                            << "Immobilie"
+                            << "Zeile 1 von „a.ofx“: dies ist keine OFX-Datei";
+        QTest::newRow("en") << "en"
+                            << "whole word 'salary', income only"
+                            << "March"
+                            << "Property"
+                            << "Line 1 of 'a.ofx': this is not an OFX file";
+    }
+    void core_texts_speak_the_language() {
+        QFETCH(QString, language);
+        QFETCH(QString, rule);
+        QFETCH(QString, month);
+        QFETCH(QString, vehicle_type);
+        QFETCH(QString, exchange_fault);
+        program_translation translation;
+        QVERIFY(translation.load(language, folder()));
+        translation.install_on_application();
+
+        categorise_rule salary{match_kind::whole_word, "salary", amount_sign::income, {}, {}, "Salary"};
+        QCOMPARE(QString::fromStdString(describe_rule(salary)), rule);
+        QCOMPARE(QString::fromStdString(month_name(3)), month);
+        main_fixture f;
+        QCOMPARE(f.financial_vehicles->findChild<QComboBox*>("type")->itemText(0), vehicle_type);
+        auto statement = create_ofx_statement("/tmp/a.ofx");
+        statement->read_data("Date,Amount\n");
+        QString fault;
+        try {
+            statement->convert_rows();
+        } catch (const std::exception& e) {
+            fault = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(fault, exchange_fault);
     }
 
     // The longer German and Afrikaans texts leave the window its first width as its smallest: at
