@@ -1020,6 +1020,26 @@
         <source>Interest Bearing Account</source>
         <translation>Rentedraende rekening</translation>
     </message>
+    <message>
+        <source>unknown kind of match &apos;%1&apos;</source>
+        <translation>onbekende soort passing &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown kind of line &apos;%1&apos;</source>
+        <translation>onbekende soort lyn &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an amount</source>
+        <translation>&apos;%1&apos; is nie &apos;n bedrag nie</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <translation>onbekende veld &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>it has no kind of match</source>
+        <translation>dit het geen soort passing nie</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>

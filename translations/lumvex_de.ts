@@ -1020,6 +1020,26 @@
         <source>Interest Bearing Account</source>
         <translation>Verzinstes Konto</translation>
     </message>
+    <message>
+        <source>unknown kind of match &apos;%1&apos;</source>
+        <translation>unbekannte Art des Vergleichs „%1“</translation>
+    </message>
+    <message>
+        <source>unknown kind of line &apos;%1&apos;</source>
+        <translation>unbekannte Art der Zeile „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an amount</source>
+        <translation>„%1“ ist kein Betrag</translation>
+    </message>
+    <message>
+        <source>unknown field &apos;%1&apos;</source>
+        <translation>unbekanntes Feld „%1“</translation>
+    </message>
+    <message>
+        <source>it has no kind of match</source>
+        <translation>sie hat keine Art des Vergleichs</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>

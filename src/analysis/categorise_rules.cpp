@@ -358,7 +358,7 @@ rules_load_result load_rules(const std::string& path) {
             if (field == "match") {
                 const auto* kind = std::find(std::begin(kind_keys), std::end(kind_keys), value);
                 if (kind == std::end(kind_keys))
-                    why = "unknown kind of match '" + value + "'";
+                    why = message_text(QT_TRANSLATE_NOOP("Messages", "unknown kind of match '%1'"), {value});
                 else
                     rule.kind = static_cast<match_kind>(kind - std::begin(kind_keys));
             } else if (field == "text") {
@@ -366,24 +366,26 @@ rules_load_result load_rules(const std::string& path) {
             } else if (field == "only") {
                 const auto* sign = std::find(std::begin(sign_names), std::end(sign_names), value);
                 if (sign == std::end(sign_names))
-                    why = "unknown kind of line '" + value + "'";
+                    why = message_text(QT_TRANSLATE_NOOP("Messages", "unknown kind of line '%1'"), {value});
                 else
                     rule.sign = static_cast<amount_sign>(sign - std::begin(sign_names));
             } else if (field == "min" || field == "max") {
                 std::optional<double> amount;
                 if (!value.empty()) {
                     amount = try_parse_setting_float(value, '.');  // either separator, as every number of the file
-                    if (!amount || !std::isfinite(*amount)) why = "'" + value + "' is not an amount";
+                    if (!amount || !std::isfinite(*amount))
+                        why = message_text(QT_TRANSLATE_NOOP("Messages", "'%1' is not an amount"), {value});
                 }
                 (field == "min" ? rule.min_amount : rule.max_amount) = amount;
             } else if (field == "category") {
                 rule.category = value;
             } else {
-                why = "unknown field '" + field + "'";
+                why = message_text(QT_TRANSLATE_NOOP("Messages", "unknown field '%1'"), {field});
             }
             if (!why.empty()) break;
         }
-        if (why.empty() && !v.contains("match")) why = "it has no kind of match";
+        if (why.empty() && !v.contains("match"))
+            why = message_text(QT_TRANSLATE_NOOP("Messages", "it has no kind of match"));
         if (why.empty())
             if (auto problem = rule_problem(rule)) why = *problem;
         if (why.empty())

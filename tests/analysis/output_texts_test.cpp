@@ -5,11 +5,13 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "analysis/categorise_rules.h"
 #include "analysis/proposals.h"
 #include "platform/dates.h"
 #include "platform/texts.h"
+#include "support/test_support.h"
 
 namespace lumvex {
 namespace {
@@ -132,6 +134,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Divided: 2 of 4 earlier lines like 'pos woolworths' are Groceries",
                                   "[Output: Divided: 2 of 4 earlier lines like 'pos woolworths' are Groceries]"}),
     [](const ::testing::TestParamInfo<reason_case>& info) { return std::string(info.param.name); });
+
+// Why a rule of the settings file was not loaded is a message of its own inside the message.
+TEST_F(output_texts, a_rule_s_load_problem_is_translated_whole) {
+    testing::temp_dir dir;
+    const std::string path = dir.file("config.ini");
+    testing::write_file(path,
+                        "[CategoriseRules]\nrule1.match=sounds like\nrule1.text=a\nrule1.category=A\n"
+                        "rule2.match=contains\nrule2.text=b\nrule2.colour=red\nrule2.category=B\n"
+                        "rule3.match=contains\nrule3.text=c\nrule3.max=lots\nrule3.category=C\n"
+                        "rule4.text=d\nrule4.category=D\n");
+    EXPECT_EQ(
+        load_rules(path).problems,
+        (std::vector<std::string>{"[Messages: Rule 1 was not loaded: [Messages: unknown kind of match 'sounds like']]",
+                                  "[Messages: Rule 2 was not loaded: [Messages: unknown field 'colour']]",
+                                  "[Messages: Rule 3 was not loaded: [Messages: 'lots' is not an amount]]",
+                                  "[Messages: Rule 4 was not loaded: [Messages: it has no kind of match]]"}));
+}
 
 TEST_F(output_texts, month_names_are_output_texts_of_their_own) {
     EXPECT_EQ(month_name(1), "[Output: January]");
