@@ -50,6 +50,32 @@ std::string category_of(main_fixture& f, int line) {
 class test_find_and_select : public QObject {
     Q_OBJECT
 private slots:
+    // Typed in any case, letters beyond ASCII find their lines; "ss" and "ß" find each other.
+    void search_beyond_ascii_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("umlaut in capitals") << "MÜNCHEN"
+                                            << "1 line found, total ZAR  -80.00";
+        QTest::newRow("capital accent in a comment") << "élodie"
+                                                     << "1 line found, total ZAR  -4.50";
+        QTest::newRow("sharp s by ss") << "STRASSE"
+                                       << "2 lines found, total ZAR  -84.50";
+        QTest::newRow("category") << "CAFÉ"
+                                  << "1 line found, total ZAR  -4.50";
+        QTest::newRow("accents count") << "munchen"
+                                       << "0 lines found, total ZAR  0.00";
+    }
+    void search_beyond_ascii() {
+        QFETCH(QString, text);
+        QFETCH(QString, status);
+        main_fixture f;
+        f.show_lines({make_line(2007, 2, 11, -4.5, "boulangerie", "Café", "ÉLODIE, Hauptstrasse 4"),
+                      make_line(2007, 2, 12, -80, "stadtwerke münchen straße", "undefined")});
+        f.window->search_box()->setText(text);
+        f.window->apply_search();
+        QCOMPARE(f.window->search_status(), status);
+    }
+
     void search_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("tree");
