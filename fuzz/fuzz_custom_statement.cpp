@@ -114,8 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const error&) {
         // Out of the rows, a bad amount or a date that does not exist: what came before stays.
         // Bytes the encoding does not allow end a read to the end at their row, whatever the
-        // closing rows: the rows before it are read.
-        FUZZ_CHECK(statement.line_count() < wanted ||
+        // closing rows: the rows before it are read. A calibration refused before any row (a first
+        // row below 0, closing rows that leave none) makes no line at all.
+        FUZZ_CHECK(statement.line_count() == 0 || statement.line_count() < wanted ||
                    (options && statement.line_count() <= std::max<long long>(statement.row_count() - first, 0)));
         return 0;
     }
