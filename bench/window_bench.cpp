@@ -224,9 +224,12 @@ void window_sizes(benchmark::internal::Benchmark* b) {
 }
 
 // The rules window's live list: typing into its text box matches the rule being made, as the
-// last of twenty, against every line (and each matched line against the rules before it), then
-// lists the matches; each iteration types another text.
-void BM_rules_window_live_match(benchmark::State& state) {
+// last of twenty, against every line (and each matched line against the rules before it), beside
+// the window, then lists the matches. The keystroke is what the window's thread spends on a text
+// typed while the match of the one before still runs; listed, the time until the list shows.
+enum class live_step { keystroke, listed };
+
+void rules_live_bench(benchmark::State& state, live_step step) {
     const int lines = static_cast<int>(state.range(0));
     loaded_window w(lines);
     if (!w.ok(lines)) state.SkipWithError("the statement did not load");
@@ -244,18 +247,26 @@ void BM_rules_window_live_match(benchmark::State& state) {
     editor.show();
     editor.match_kind()->setCurrentIndex(static_cast<int>(match_kind::regular_expression));
     editor.rule_category()->setCurrentText("Groceries");
+    editor.wait_for_matches();
     settle();
     const QString texts[] = {"^pos (purchase|payment)", "debit order|salary"};
     int turn = 0;
     for (auto _ : state) {
         time_iteration(state, [&] {
             editor.match_text()->setText(texts[turn++ % 2]);
+            if (step == live_step::listed) editor.wait_for_matches();
             settle();
         });
     }
+    editor.wait_for_matches();
+    settle();
     if (editor.matched_lines().isEmpty()) state.SkipWithError("the rule matched nothing");
+    editor.set_lines({});
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * lines);
 }
+
+void BM_rules_window_live_match(benchmark::State& state) { rules_live_bench(state, live_step::listed); }
+void BM_rules_window_keystroke(benchmark::State& state) { rules_live_bench(state, live_step::keystroke); }
 
 // Typing into the search box, each step with its matching and repaint: the first letter over the
 // whole tree, each of the next five letters (the figure is one of them), and Escape back to the
@@ -418,7 +429,8 @@ void large_sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_update_views)->Apply(window_sizes);
 BENCHMARK(BM_update_views_painted)->Apply(window_sizes);
 BENCHMARK(BM_category_click)->Apply(window_sizes);
-BENCHMARK(BM_rules_window_live_match)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rules_window_live_match)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rules_window_keystroke)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_search_first_letter)->Apply(large_sizes);
 BENCHMARK(BM_search_next_letter)->Apply(large_sizes);
 BENCHMARK(BM_search_escape)->Apply(large_sizes);
@@ -444,6 +456,10 @@ bool check_targets(const collecting_reporter& results) {
     table.at_most("removing one line of 1000000", seconds_of(results, "BM_line_remove/1000000"), 0.05, "s");
     table.at_most("rules window's live list over 100000 lines",
                   seconds_of(results, "BM_rules_window_live_match/100000"), 0.1, "s");
+    table.at_most("rules window's live list over 1000000 lines",
+                  seconds_of(results, "BM_rules_window_live_match/1000000"), 1.0, "s");
+    table.at_most("  a keystroke while it matches, on the window's thread",
+                  seconds_of(results, "BM_rules_window_keystroke/1000000"), 0.016, "s");
     for (const char* step : {"first_letter", "next_letter", "escape"}) {
         const std::string name = std::string("BM_search_") + step;
         table.at_most("search " + std::string(step) + ", 100000 lines", seconds_of(results, name + "/100000"), 0.016,

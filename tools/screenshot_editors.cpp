@@ -250,10 +250,12 @@ int main(int argc, char** argv) {
     add(20, -264.5, "pos purchase spur cresta 4587 1234 20 mar");
     add(22, -310, "pos purchase blue crane cafe 4587 1234 22 mar");
     add(25, -280.5, "pos purchase engen sandton 4587 1234 25 mar");
-    std::vector<categorise_rule> rules(3);
+    std::vector<categorise_rule> rules(4);
     rules[0] = {match_kind::whole_word, "salary", amount_sign::income, {}, {}, "Salary"};
     rules[1] = {match_kind::regular_expression, "^ib payment to landlord", amount_sign::expense, {}, {}, "Rent"};
     rules[2] = {match_kind::contains, "engen", amount_sign::expense, {}, 2000.0, "Car  Transport"};
+    // A category the list does not hold: marked in the rules window and in the review.
+    rules[3] = {match_kind::whole_word, "cafe", amount_sign::expense, {}, {}, "Eating out"};
     settings.save_rules(rules);
     learned_memory memory;
     std::vector<learned_line> earlier;
@@ -277,7 +279,17 @@ int main(int argc, char** argv) {
     rules_window.set_lines(month);
     rules_window.show();
     rules_window.select_row(2);
+    rules_window.wait_for_matches();
     ok &= save_picture(rules_window, out_dir + "/rules_editor.png");
+    // A new rule before its category is chosen: the lines it would take, and which an earlier
+    // rule takes first.
+    rules_window.show();
+    rules_window.select_row(-1);
+    rules_window.match_text()->setText(QStringLiteral("pos purchase"));
+    rules_window.rule_category()->setCurrentText(QString());
+    rules_window.wait_for_matches();
+    ok &= save_picture(rules_window, out_dir + "/rules_editor_new_rule.png");
+    rules_window.set_lines({});
 
     Tform_categorise_review review(dialogs);
     const auto proposals = propose_undefined(month, rule_set(rules),

@@ -1040,6 +1040,10 @@
         <source>it has no kind of match</source>
         <translation>dit het geen soort passing nie</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not in the category list</source>
+        <translation>&apos;%1&apos; is nie in die kategorielys nie</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -2097,10 +2101,6 @@
         <translation>&apos;%1&apos; is nie &apos;n geldbedrag nie</translation>
     </message>
     <message>
-        <source>   (rule %1)</source>
-        <translation>   (reël %1)</translation>
-    </message>
-    <message>
         <source>Matches 1 line of the statement</source>
         <translation>Pas by 1 lyn van die staat</translation>
     </message>
@@ -2119,6 +2119,26 @@
     <message>
         <source> (the first %1 are listed)</source>
         <translation> (die eerste %1 word gelys)</translation>
+    </message>
+    <message>
+        <source>Matching the lines of the statement...</source>
+        <translation>Die lyne van die staat word gepas...</translation>
+    </message>
+    <message>
+        <source>   (not in the category list)</source>
+        <translation>   (nie in die kategorielys nie)</translation>
+    </message>
+    <message>
+        <source>   (this rule)</source>
+        <translation>   (hierdie reël)</translation>
+    </message>
+    <message>
+        <source>   (rule %1: %2)</source>
+        <translation>   (reël %1: %2)</translation>
+    </message>
+    <message>
+        <source>; it needs a category before it is added</source>
+        <translation>; dit het &apos;n kategorie nodig voordat dit bygevoeg word</translation>
     </message>
 </context>
 <context>

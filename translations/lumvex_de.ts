@@ -1040,6 +1040,10 @@
         <source>it has no kind of match</source>
         <translation>sie hat keine Art des Vergleichs</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not in the category list</source>
+        <translation>„%1“ steht nicht in der Kategorienliste</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -2097,10 +2101,6 @@
         <translation>„%1“ ist kein Geldbetrag</translation>
     </message>
     <message>
-        <source>   (rule %1)</source>
-        <translation>   (Regel %1)</translation>
-    </message>
-    <message>
         <source>Matches 1 line of the statement</source>
         <translation>Passt auf 1 Zeile des Kontoauszugs</translation>
     </message>
@@ -2119,6 +2119,26 @@
     <message>
         <source> (the first %1 are listed)</source>
         <translation> (die ersten %1 sind aufgeführt)</translation>
+    </message>
+    <message>
+        <source>Matching the lines of the statement...</source>
+        <translation>Die Zeilen des Kontoauszugs werden verglichen...</translation>
+    </message>
+    <message>
+        <source>   (not in the category list)</source>
+        <translation>   (nicht in der Kategorienliste)</translation>
+    </message>
+    <message>
+        <source>   (this rule)</source>
+        <translation>   (diese Regel)</translation>
+    </message>
+    <message>
+        <source>   (rule %1: %2)</source>
+        <translation>   (Regel %1: %2)</translation>
+    </message>
+    <message>
+        <source>; it needs a category before it is added</source>
+        <translation>; sie braucht eine Kategorie, bevor sie hinzugefügt wird</translation>
     </message>
 </context>
 <context>

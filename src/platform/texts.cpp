@@ -536,6 +536,9 @@ std::string rule_regex_size_text(int steps, int limit) {
         QT_TRANSLATE_NOOP("Messages", "Invalid regular expression: too complex (%1 steps compiled, at most %2)"),
         {number(steps), number(limit)});
 }
+std::string rule_category_missing(std::string_view category) {
+    return message(QT_TRANSLATE_NOOP("Messages", "'%1' is not in the category list"), {category});
+}
 std::string rule_not_loaded_text(int rule, std::string_view why) {
     return message(QT_TRANSLATE_NOOP("Messages", "Rule %1 was not loaded: %2"), {number(rule), why});
 }

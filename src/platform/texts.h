@@ -307,6 +307,9 @@ namespace texts {
 [[nodiscard]] std::string rule_regex_repetition_text(std::string_view repetition, int limit);
 // "Invalid regular expression: too complex (%d steps compiled, at most %d)"
 [[nodiscard]] std::string rule_regex_size_text(int steps, int limit);
+// "'%s' is not in the category list": a rule's or a proposal's category that the lists, the
+// budget and the charts do not offer.
+[[nodiscard]] std::string rule_category_missing(std::string_view category);
 // "Rule %d was not loaded: %s"
 [[nodiscard]] std::string rule_not_loaded_text(int number, std::string_view why);
 // "The entry '%s' of the rules is not a field of a rule"

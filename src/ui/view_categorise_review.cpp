@@ -51,12 +51,15 @@ bool holds_more_than_blanks(std::string_view name) {
 
 // ---------------------------------------------------------------- the model
 
-void review_model::assign(std::vector<proposal> proposals, std::span<const statement_line> lines) {
+void review_model::assign(std::vector<proposal> proposals, std::span<const statement_line> lines,
+                          const std::vector<std::string>& categories) {
     beginResetModel();
     lines_ = lines;
     rows_.clear();
+    list_ = categories;
     names_.assign(1, std::string());
     named_.assign(1, false);
+    listed_.assign(1, true);
     reasons_.clear();
     with_category_ = to_apply_ = 0;
     rows_.reserve(proposals.size());
@@ -86,6 +89,7 @@ int review_model::name_number(const std::string& name) {
         if (names_[i] == name) return static_cast<int>(i);
     names_.push_back(name);
     named_.push_back(holds_more_than_blanks(name));
+    listed_.push_back(!named_.back() || std::find(list_.begin(), list_.end(), name) != list_.end());
     return static_cast<int>(names_.size()) - 1;
 }
 
@@ -93,6 +97,10 @@ void review_model::count(const row& r, int by) {
     if (!named(r)) return;
     with_category_ += by;
     if (r.checked) to_apply_ += by;
+}
+
+bool review_model::category_missing(int row) const {
+    return !listed_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)].category)];
 }
 
 const std::string& review_model::category_of(int row) const {
@@ -173,6 +181,11 @@ QVariant review_model::data(const QModelIndex& index, int role) const {
         return {};
     case col_category:
         if (role == Qt::DisplayRole || role == Qt::EditRole) return to_qt(category_of(index.row()));
+        // A rule, or the user, may name a category that the lists, the budget and the charts do
+        // not offer: it stands out, and says why.
+        if (role == Qt::ForegroundRole && category_missing(index.row())) return QColor(0xB0, 0x30, 0x00);
+        if (role == Qt::ToolTipRole && category_missing(index.row()))
+            return to_qt(rule_category_missing(category_of(index.row())));
         return {};
     case col_reason:
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return reason_of(index.row());
@@ -284,7 +297,7 @@ void Tform_categorise_review::set_proposals(std::vector<proposal> proposals, std
     for (const auto& name : categories) names << to_qt(name);
     delete table_->itemDelegateForColumn(col_category);
     table_->setItemDelegateForColumn(col_category, new category_delegate(names, table_));
-    model_->assign(std::move(proposals), lines);
+    model_->assign(std::move(proposals), lines, categories);
     table_->resizeColumnsToContents();
     table_->setColumnWidth(col_description, std::min(table_->columnWidth(col_description), 280));
     table_->setColumnWidth(col_category, std::max(table_->columnWidth(col_category), 140));

@@ -38,7 +38,9 @@ public:
 
     explicit review_model(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-    void assign(std::vector<proposal> proposals, std::span<const statement_line> lines);
+    // categories is the category list: a row's category that it does not hold is marked.
+    void assign(std::vector<proposal> proposals, std::span<const statement_line> lines,
+                const std::vector<std::string>& categories = {});
     // The rows an edit of that row reaches: the selected ones when it is selected, else itself.
     void set_reach(std::function<std::vector<int>(int row)> reach) { reach_ = std::move(reach); }
 
@@ -46,6 +48,8 @@ public:
     [[nodiscard]] bool is_checked(int row) const { return rows_[static_cast<std::size_t>(row)].checked; }
     [[nodiscard]] const std::string& category_of(int row) const;
     [[nodiscard]] QString reason_of(int row) const;
+    // Whether the row names a category that the category list does not hold.
+    [[nodiscard]] bool category_missing(int row) const;
     // Checks or unchecks the rows (a checked row without a category applies nothing).
     void set_checked(const std::vector<int>& rows, bool checked);
     // Gives the rows a category, and checks them, as a user who picks a category means it.
@@ -82,7 +86,9 @@ private:
     std::span<const statement_line> lines_;
     std::vector<row> rows_;
     std::vector<std::string> names_;
-    std::vector<bool> named_;  // whether the name holds more than blanks
+    std::vector<bool> named_;   // whether the name holds more than blanks
+    std::vector<bool> listed_;  // whether the category list holds the name
+    std::vector<std::string> list_;
     std::string reasons_;
     int with_category_ = 0;
     int to_apply_ = 0;

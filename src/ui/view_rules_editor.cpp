@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/program_settings.h"
 #include "platform/convert.h"
@@ -16,6 +18,7 @@
 #include "statement/statement_line.h"
 #include "ui/editor_support.h"
 #include "ui/header_strip.h"
+#include "ui/view_rules_editor_matching.h"
 
 namespace lumvex::ui {
 namespace {
@@ -38,6 +41,13 @@ QString rule_caption(int number, const categorise_rule& rule) {
     return QString::number(number) + ". " + to_qt(describe_rule(rule)) + QStringLiteral(" \u2192 ") +
            to_qt(rule.category);
 }
+
+// The colour of a rule whose category is not in the category list.
+const QColor missing_category_colour(0xB0, 0x30, 0x00);
+
+// The live list matches a rule without a category as well, under this name, which no category
+// holds (a category name is plain text).
+constexpr char category_to_come[] = "\x01";
 
 QString line_caption(const statement_line& line) {
     return to_qt(format_short_date(line.date())) + "  " + to_qt(format_fixed2(line.amount())) + "  " +
@@ -147,6 +157,30 @@ Tform_rules_editor::Tform_rules_editor(user_dialogs& dialogs, program_settings& 
     for (auto* box : {match_kind_, line_kind_})
         connect(box, &QComboBox::currentIndexChanged, this, &Tform_rules_editor::refresh_matches);
     connect(rule_category_, &QComboBox::currentTextChanged, this, &Tform_rules_editor::refresh_matches);
+
+    live_ = new rules_live_match(this);
+    connect(live_, &rules_live_match::finished, this,
+            [this](const std::shared_ptr<const rule_matches>& found) { show_matches(*found); });
+    slow_ = new QTimer(this);
+    slow_->setSingleShot(true);
+    slow_->setInterval(200);
+    connect(slow_, &QTimer::timeout, this, [this] {
+        if (live_->busy()) summary_->setText(tr("Matching the lines of the statement..."));
+    });
+}
+
+void Tform_rules_editor::set_lines(std::span<const statement_line> lines) {
+    // What runs reads the lines given before.
+    live_->cancel_and_wait();
+    slow_->stop();
+    lines_ = lines;
+}
+
+void Tform_rules_editor::wait_for_matches() { live_->wait(); }
+
+bool Tform_rules_editor::listed(const std::string& category) const {
+    const auto& names = settings_.categories();
+    return std::find(names.begin(), names.end(), category) != names.end();
 }
 
 void Tform_rules_editor::showEvent(QShowEvent* event) {
@@ -192,10 +226,27 @@ void Tform_rules_editor::select_row(int row) {
 void Tform_rules_editor::fill_list(int select) {
     filling_ = true;
     rules_list_->clear();
-    for (std::size_t i = 0; i < rules_.size(); ++i)
-        rules_list_->addItem(rule_caption(static_cast<int>(i) + 1, rules_[i]));
+    for (std::size_t i = 0; i < rules_.size(); ++i) {
+        const categorise_rule& rule = rules_[i];
+        if (listed(rule.category)) {
+            rules_list_->addItem(rule_caption(static_cast<int>(i) + 1, rule));
+            continue;
+        }
+        // Its lines would get a category that the lists, the budget and the charts do not offer.
+        auto* item =
+            new QListWidgetItem(rule_caption(static_cast<int>(i) + 1, rule) + tr("   (not in the category list)"));
+        item->setForeground(missing_category_colour);
+        item->setToolTip(to_qt(rule_category_missing(rule.category)));
+        rules_list_->addItem(item);
+    }
     rules_list_->setCurrentRow(select);
     filling_ = false;
+}
+
+QStringList Tform_rules_editor::rule_captions() const {
+    QStringList out;
+    for (int i = 0; i < rules_list_->count(); ++i) out << rules_list_->item(i)->text();
+    return out;
 }
 
 void Tform_rules_editor::show_rule(const categorise_rule& rule) {
@@ -216,6 +267,10 @@ void Tform_rules_editor::rulesClick() {
 }
 
 std::optional<categorise_rule> Tform_rules_editor::rule_in_boxes(std::string* problem) const {
+    return rule_from_boxes(problem, true);
+}
+
+std::optional<categorise_rule> Tform_rules_editor::rule_from_boxes(std::string* problem, bool category_needed) const {
     categorise_rule rule;
     rule.kind = static_cast<lumvex::match_kind>(std::max(0, match_kind_->currentIndex()));
     rule.pattern = from_qt(match_text_->text());
@@ -230,6 +285,7 @@ std::optional<categorise_rule> Tform_rules_editor::rule_in_boxes(std::string* pr
         return false;
     };
     if (!amount(min_amount_, rule.min_amount) || !amount(max_amount_, rule.max_amount)) return std::nullopt;
+    if (!category_needed && rule.category.empty()) rule.category = category_to_come;
     if (auto why = rule_problem(rule)) {
         if (problem) *problem = *why;
         return std::nullopt;
@@ -239,10 +295,15 @@ std::optional<categorise_rule> Tform_rules_editor::rule_in_boxes(std::string* pr
 
 void Tform_rules_editor::refresh_matches() {
     if (filling_) return;
-    matches_->clear();
     std::string problem;
-    const auto rule = rule_in_boxes(&problem);
+    // Before a category is chosen the rule matches as it will; only adding it needs one.
+    const auto rule = rule_from_boxes(&problem, false);
+    const bool without_category = rule && rule->category == category_to_come;
     if (!rule) {
+        // Nothing to match: what runs stops and does not report.
+        live_->cancel();
+        slow_->stop();
+        matches_->clear();
         summary_->setText(to_qt(problem));
         return;
     }
@@ -254,22 +315,43 @@ void Tform_rules_editor::refresh_matches() {
         ordered[static_cast<std::size_t>(row)] = *rule;
     else
         ordered.push_back(*rule);
-    const rule_set set(ordered);
-    const rule_matches found = match_rule(set, at, lines_);
-    const int shown = std::min<int>(static_cast<int>(found.lines.size()), max_listed_lines);
+    live_rules_ = ordered;
+    live_index_ = at;
+    live_without_category_ = without_category;
+    // The next keystroke cancels this request; the list shows the latest one's lines.
+    live_->start(std::move(ordered), at, lines_);
+    slow_->start();
+}
+
+void Tform_rules_editor::show_matches(const rule_matches& found) {
+    slow_->stop();
+    matches_->setUpdatesEnabled(false);
+    matches_->clear();
+    const int matched = static_cast<int>(found.lines.size());
+    const int shown = std::min(matched, max_listed_lines);
     for (int i = 0; i < shown; ++i) {
         const statement_line& line = lines_[static_cast<std::size_t>(found.lines[static_cast<std::size_t>(i)])];
-        const int earlier = set.first_match(line);
+        const int by = found.taken_by[static_cast<std::size_t>(i)];
         QString text = line_caption(line);
-        if (earlier != at) text += tr("   (rule %1)").arg(earlier + 1);
+        // Which rule takes the line: this one, or an earlier one and its category.
+        if (by == live_index_)
+            text += tr("   (this rule)");
+        else
+            text += tr("   (rule %1: %2)").arg(by + 1).arg(to_qt(live_rules_[static_cast<std::size_t>(by)].category));
         matches_->addItem(text);
     }
-    QString summary = found.lines.size() == 1 ? tr("Matches 1 line of the statement")
-                                              : tr("Matches %1 lines of the statement").arg(found.lines.size());
+    matches_->setUpdatesEnabled(true);
+    QString summary =
+        matched == 1 ? tr("Matches 1 line of the statement") : tr("Matches %1 lines of the statement").arg(matched);
     if (found.taken_earlier > 0)
         summary += found.taken_earlier == 1 ? tr("; 1 is taken by an earlier rule")
                                             : tr("; %1 are taken by earlier rules").arg(found.taken_earlier);
-    if (shown < static_cast<int>(found.lines.size())) summary += tr(" (the first %1 are listed)").arg(shown);
+    if (shown < matched) summary += tr(" (the first %1 are listed)").arg(shown);
+    const std::string& category = live_rules_[static_cast<std::size_t>(live_index_)].category;
+    if (live_without_category_)
+        summary += tr("; it needs a category before it is added");
+    else if (!listed(category))
+        summary += "; " + to_qt(rule_category_missing(category));
     summary_->setText(summary);
 }
 
@@ -291,7 +373,9 @@ bool Tform_rules_editor::refuse_problem() {
 void Tform_rules_editor::btn_addClick() {
     if (refuse_problem()) return;
     rules_.push_back(*rule_in_boxes());
-    fill_list(-1);
+    // The new rule is the selected one: the live list shows it in its place, each line with the
+    // rule that takes it.
+    fill_list(static_cast<int>(rules_.size()) - 1);
     refresh_matches();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The "Categorising Rules" window: the ordered rules are edited in a working list and saved with
-// Ok. For the rule in the boxes it shows, live, the lines of the loaded statement it matches and
-// how many of them an earlier rule takes first.
+// Ok. For the rule in the boxes it shows, live, the lines of the loaded statement it matches (also
+// before it has a category) and the rule that takes each, matched off the window's thread. A rule
+// whose category is not in the category list is marked.
 
 #include <QDialog>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -15,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QShowEvent;
+class QTimer;
 
 namespace lumvex {
 class program_settings;
@@ -22,6 +25,8 @@ class statement_line;
 }  // namespace lumvex
 
 namespace lumvex::ui {
+
+class rules_live_match;
 
 class Tform_rules_editor : public QDialog {
     Q_OBJECT
@@ -32,8 +37,9 @@ public:
     // The window shows the settings as they are held there and saves through them.
     Tform_rules_editor(user_dialogs& dialogs, program_settings& settings, QWidget* parent = nullptr);
 
-    // The lines the live list matches against; they must outlive the showing.
-    void set_lines(std::span<const statement_line> lines) { lines_ = lines; }
+    // The lines the live list matches against; they must outlive the showing (or the next call,
+    // which first stops the matching that reads them).
+    void set_lines(std::span<const statement_line> lines);
     // Fills the boxes with a rule to start from (the next showing keeps it, no row selected).
     void prefill(const categorise_rule& rule);
 
@@ -45,6 +51,11 @@ public:
     // The live list: the matched lines' texts, and its summary line.
     [[nodiscard]] QStringList matched_lines() const;
     [[nodiscard]] QString match_summary() const;
+    // The rules list's captions, as shown.
+    [[nodiscard]] QStringList rule_captions() const;
+    // Waits for the live list's matching and shows its result (for tests); the matcher itself.
+    void wait_for_matches();
+    [[nodiscard]] const rules_live_match& live_match() const { return *live_; }
 
     // Controls, for tests.
     [[nodiscard]] QComboBox* match_kind() const { return match_kind_; }
@@ -73,6 +84,10 @@ private:
     void fill_list(int select);
     void show_rule(const categorise_rule& rule);
     bool refuse_problem();
+    [[nodiscard]] bool listed(const std::string& category) const;
+    // The rule in the boxes; without category_needed, one without a category is matched as well.
+    [[nodiscard]] std::optional<categorise_rule> rule_from_boxes(std::string* problem, bool category_needed) const;
+    void show_matches(const rule_matches& found);
 
     user_dialogs& dialogs_;
     program_settings& settings_;
@@ -88,6 +103,12 @@ private:
     QLabel* summary_ = nullptr;
     QListWidget* matches_ = nullptr;
     bool filling_ = false;
+    // The latest request of the live list: the rules in their order with the boxes' one, its place.
+    rules_live_match* live_ = nullptr;
+    std::vector<categorise_rule> live_rules_;
+    int live_index_ = 0;
+    bool live_without_category_ = false;
+    QTimer* slow_ = nullptr;  // says the matching runs, when it takes a while
 };
 
 }  // namespace lumvex::ui

@@ -111,10 +111,19 @@ TEST(rule_order, the_first_matching_rule_wins_and_later_rules_report_lines_taken
 
     const auto second = match_rule(set, 1, lines);
     EXPECT_EQ(second.lines, (std::vector<int>{0, 1, 4}));
+    EXPECT_EQ(second.taken_by, (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(second.taken_earlier, 2);
+    EXPECT_FALSE(second.cancelled);
     const auto first = match_rule(set, 0, lines);
     EXPECT_EQ(first.lines, (std::vector<int>{0, 4}));
+    EXPECT_EQ(first.taken_by, (std::vector<int>{0, 0}));
     EXPECT_EQ(first.taken_earlier, 0);
+
+    // A newer request stops an older one between lines: what it holds then is not the whole.
+    const std::atomic<bool> cancel{true};
+    const auto stopped = match_rule(set, 1, lines, &cancel);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.lines.empty());
 }
 
 TEST(rule_problems, invalid_and_oversized_expressions_are_refused_with_the_library_message) {

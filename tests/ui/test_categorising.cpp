@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "platform/locations.h"
 #include "ui/view_categorise_review.h"
 #include "ui/view_rules_editor.h"
+#include "ui/view_rules_editor_matching.h"
 
 using namespace lumvex;
 using namespace lumvex::ui;
@@ -302,6 +304,14 @@ private slots:
             editor.match_text()->setText("pos");
             editor.rule_category()->setCurrentText("Groceries");
             editor.btn_addClick();
+            // The rule added is the selected one: its lines are its own, not an earlier rule's.
+            editor.wait_for_matches();
+            if (editor.selected_row() != 0) return 0;
+            if (editor.match_summary() != "Matches 2 lines of the statement") return 0;
+            if (editor.matched_lines() != QStringList({"2007/02/11  -150.50  pos woolworths 1234 11 feb   (this rule)",
+                                                       "2007/02/12  -40.00  pos spar 9911   (this rule)"}))
+                return 0;
+            editor.select_row(-1);
             editor.match_kind()->setCurrentIndex(int(match_kind::regular_expression));
             editor.match_text()->setText("(unclosed");
             editor.btn_addClick();  // refused with RE2's message
@@ -309,12 +319,15 @@ private slots:
             editor.line_kind()->setCurrentIndex(int(amount_sign::expense));
             editor.max_amount()->setText("100");
             // The live list: the lines this rule matches, one of them taken by rule 1.
+            editor.wait_for_matches();
             if (editor.match_summary() != "Matches 1 line of the statement; 1 is taken by an earlier rule") return 0;
-            if (editor.matched_lines() != QStringList({"2007/02/12  -40.00  pos spar 9911   (rule 1)"})) return 0;
+            if (editor.matched_lines() != QStringList({"2007/02/12  -40.00  pos spar 9911   (rule 1: Groceries)"}))
+                return 0;
             editor.btn_addClick();
             editor.select_row(1);
             editor.btn_upClick();
             editor.select_row(0);
+            editor.wait_for_matches();
             if (editor.match_summary() != "Matches 1 line of the statement") return 0;
             return lumvex::ui::testing::click_ok(dialog);
         });
@@ -371,6 +384,128 @@ private slots:
         QCOMPARE(saved.rules[0].min_amount, std::optional<double>(12.5));
         QCOMPARE(saved.rules[0].max_amount, std::optional<double>(99.5));
         QVERIFY(lumvex::testing::read_file(settings_path()).find("rule1.max=99.5\n") != std::string::npos);
+    }
+
+    // The live list before the rule can be added, and the rule that takes each line.
+    void the_live_list_shows_a_rules_lines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("row");  // the rule the boxes stand for; -1: a new one
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QStringList>("lines");
+        const QString spar = "2007/02/12  -40.00  pos spar 9911";
+        const QString woolworths = "2007/02/11  -150.50  pos woolworths 1234 11 feb";
+        QTest::newRow("no category yet")
+            << "pos"
+            << "" << -1
+            << "Matches 2 lines of the statement; 1 is taken by an earlier rule; it needs a category before it is added"
+            << QStringList({woolworths + "   (this rule)", spar + "   (rule 1: Groceries)"});
+        QTest::newRow("a category not in the list")
+            << "woolworths"
+            << "Food" << -1 << "Matches 1 line of the statement; 'Food' is not in the category list"
+            << QStringList({woolworths + "   (this rule)"});
+        QTest::newRow("the first rule in its place")
+            << "spar"
+            << "Groceries" << 0 << "Matches 1 line of the statement" << QStringList({spar + "   (this rule)"});
+        QTest::newRow("the second rule, under the first")
+            << "pos"
+            << "Income" << 1 << "Matches 2 lines of the statement; 1 is taken by an earlier rule"
+            << QStringList({woolworths + "   (this rule)", spar + "   (rule 1: Groceries)"});
+        QTest::newRow("nothing to match") << ""
+                                          << "" << -1 << "A rule needs a text to match" << QStringList();
+    }
+    void the_live_list_shows_a_rules_lines() {
+        QFETCH(QString, text);
+        QFETCH(QString, category);
+        QFETCH(int, row);
+        QFETCH(QString, summary);
+        QFETCH(QStringList, lines);
+        main_fixture f({"Groceries", "Income"});
+        f.settings().save_rules(std::vector<categorise_rule>{rule(match_kind::contains, "spar", "Groceries"),
+                                                             rule(match_kind::contains, "salary", "Income")});
+        f.show_lines(month);
+        f.dialogs.modals.push_back([&](QDialog& dialog) {
+            auto& editor = dynamic_cast<Tform_rules_editor&>(dialog);
+            if (row >= 0) editor.select_row(row);
+            editor.match_text()->setText(text);
+            editor.rule_category()->setCurrentText(category);
+            editor.wait_for_matches();
+            [&] {
+                QCOMPARE(editor.match_summary(), summary);
+                QCOMPARE(editor.matched_lines(), lines);
+            }();
+            return int(QDialog::Rejected);
+        });
+        f.window->Rules1Click();
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+    }
+
+    void every_keystroke_cancels_the_match_before_and_only_the_last_reports() {
+        main_fixture f({"Groceries"});
+        std::vector<statement_line> many;
+        for (int i = 0; i < 20000; ++i)
+            many.push_back(make_line(2007, 2, 1 + i % 28, -i, "pos shop " + std::to_string(i), "undefined"));
+        f.show_lines(many);
+        f.dialogs.modals.push_back([&](QDialog& dialog) {
+            auto& editor = dynamic_cast<Tform_rules_editor&>(dialog);
+            editor.rule_category()->setCurrentText("Groceries");
+            editor.wait_for_matches();
+            QSignalSpy reports(&editor.live_match(), &rules_live_match::finished);
+            // Typed as a user types: each keystroke asks before the one before has reported.
+            for (const char* typed : {"s", "sh", "sho", "shop", "shop 1", "shop 19"})
+                editor.match_text()->setText(typed);
+            editor.wait_for_matches();
+            QCoreApplication::processEvents();
+            [&] {
+                QCOMPARE(reports.count(), 1);
+                // shop 19, shop 190 to 199, shop 1900 to 1999, shop 19000 to 19999.
+                QCOMPARE(editor.match_summary(),
+                         QString("Matches 1111 lines of the statement (the first 1000 are listed)"));
+                QCOMPARE(editor.matched_lines().size(), 1000);
+                QVERIFY(!editor.live_match().busy());
+            }();
+            return int(QDialog::Rejected);
+        });
+        f.window->Rules1Click();
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+    }
+
+    void a_rule_whose_category_is_not_in_the_list_is_marked_here_and_in_the_review() {
+        main_fixture f({"Groceries", "Income"});
+        f.settings().save_rules(std::vector<categorise_rule>{rule(match_kind::contains, "spar", "Groceries"),
+                                                             rule(match_kind::whole_word, "salary", "Wages")});
+        f.show_lines(month);
+        f.dialogs.modals.push_back([&](QDialog& dialog) {
+            auto& editor = dynamic_cast<Tform_rules_editor&>(dialog);
+            [&] {
+                QCOMPARE(editor.rule_captions(),
+                         QStringList({"1. contains 'spar' \u2192 Groceries",
+                                      "2. whole word 'salary' \u2192 Wages   (not in the category list)"}));
+            }();
+            return int(QDialog::Rejected);
+        });
+        f.window->Rules1Click();
+
+        f.dialogs.modals.push_back([&](QDialog& dialog) {
+            auto& review = dynamic_cast<Tform_categorise_review&>(dialog);
+            [&] {
+                QCOMPARE(review.row_count(), 4);
+                const QAbstractItemModel* model = review.table()->model();
+                for (int row = 0; row < review.row_count(); ++row) {
+                    const QModelIndex cell = model->index(row, Tform_categorise_review::col_category);
+                    const bool wages = review.category(row) == "Wages";
+                    QCOMPARE(review.model().category_missing(row), wages);
+                    QCOMPARE(model->data(cell, Qt::ToolTipRole).toString(),
+                             wages ? QString("'Wages' is not in the category list") : QString());
+                }
+                // A category the user gives from the list is no longer marked.
+                review.set_category(1, "Income");
+                QVERIFY(!review.model().category_missing(1));
+            }();
+            return int(QDialog::Rejected);
+        });
+        f.window->Categoriseundefined1Click();
+        QVERIFY(f.dialogs.unexpected.isEmpty());
     }
 
     void a_rule_from_a_line_starts_with_its_description_without_numbers_and_its_category() {
