@@ -4,6 +4,7 @@
 // display.
 
 #include <QApplication>
+#include <QLocale>
 #include <QPixmap>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "platform/regional.h"
 #include "statement/categorised_file.h"
 #include "statement/statement_line.h"
+#include "ui/translation.h"
 #include "ui/user_dialogs.h"
 #include "ui/view_months.h"
 
@@ -55,6 +57,11 @@ std::vector<statement_line> month_of(int year, int month, int k) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // In the system's language, as the program picks it (LANGUAGE=de, LANG=af_ZA.UTF-8).
+    lumvex::ui::program_translation translation;
+    translation.load(lumvex::ui::resolve_language({}, QLocale::system().uiLanguages()),
+                     lumvex::ui::translations_folder(QCoreApplication::applicationDirPath()));
+    translation.install_on_application();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/months_window.png");
     set_regional({'.', "yyyy/MM/dd"});
     QTemporaryDir dir;
