@@ -190,8 +190,11 @@ void line_search_index::rebuild(const bank_statement& statement) {
     const auto& lines = statement.lines();
     std::size_t bytes = 0;
     for (const statement_line& line : lines) bytes += line.description().size() + line.comment_view().size() + 2;
+    text_.reserve(bytes + bytes / 128 + 4096);
     text_.resize(bytes);
+    record_start_.reserve(room_for_lines(lines.size()));
     record_start_.resize(lines.size());
+    name_of_line_.reserve(room_for_lines(lines.size()));
     name_of_line_.resize(lines.size());
     // The texts copied as they are, then lowered in one pass over the whole buffer that also
     // tells whether any byte lies beyond ASCII (the separator aside); only then are the lines

@@ -57,8 +57,11 @@ void statement_sums::rebuild(const bank_statement& statement) {
     clear();
     tracking_ = true;
     const auto& lines = statement.lines();
+    amounts_.reserve(room_for_lines(lines.size()));
     amounts_.resize(lines.size());
+    dates_.reserve(room_for_lines(lines.size()));
     dates_.resize(lines.size());
+    category_of_line_.reserve(room_for_lines(lines.size()));
     category_of_line_.resize(lines.size());
     range_dirty_ = true;
     std::string_view last_name;

@@ -103,6 +103,7 @@ line_groups group_lines(const bank_statement& statement, text_arena& arena) {
 
     const auto& lines = statement.lines();
     std::vector<int>& node_of_line = out.node_of_line;
+    node_of_line.reserve(room_for_lines(lines.size()));  // the kept tree's category_of_line_ in the end
     node_of_line.resize(lines.size());
     int last_root = -1;
     std::uint64_t last_day = 0;
@@ -360,7 +361,7 @@ void statement_tree::group(const bank_statement& statement) {
         dates_[static_cast<std::size_t>(n.root)].lines += n.lines;
         n.position = static_cast<int>(id);  // from here on the node's id
     }
-    category_lines_.reserve(nodes, groups.node_of_line.size());
+    category_lines_.reserve(nodes, room_for_lines(groups.node_of_line.size()));
     for (const int r : room) (void)category_lines_.add(static_cast<std::size_t>(r));
     category_of_line_ = std::move(groups.node_of_line);
     for (std::size_t i = 0; i < category_of_line_.size(); ++i) {

@@ -89,6 +89,11 @@ private:
     std::size_t size_ = 0;
 };
 
+// Room for what a statement of n lines keeps per line, with a part in 128 to spare: the first lines
+// added by hand then grow no array of a million entries (a copy of it into fresh memory each), room
+// that is never written takes no memory, and what a file makes stays in proportion to the file.
+[[nodiscard]] constexpr std::size_t room_for_lines(std::size_t n) { return n + n / 128; }
+
 // Bytes in bulk memory, as read from a file.
 using byte_buffer = std::vector<char, bulk_allocator<char>>;
 

@@ -12,7 +12,7 @@ bank_statement::bank_statement(std::string file_name) : file_name_(std::move(fil
 
 bank_statement::~bank_statement() = default;
 
-void bank_statement::reserve_lines(std::size_t count) { lines_.reserve(count); }
+void bank_statement::reserve_lines(std::size_t count) { lines_.reserve(room_for_lines(count)); }
 
 void bank_statement::read_rows() {
     clear_rows();
