@@ -27,6 +27,22 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
+// Bank descriptions come lower case; one typed by hand may hold capitals beyond ASCII, which the
+// byte-wise search does not fold. Only such a text is lowered again (as the readers lower); Latin-1's
+// small letters (U+00DF to U+00FF) are known lower case without a look-up.
+bool may_hold_capitals_beyond_ascii(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) continue;
+        if (b == 0xC3 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x9F) {
+            ++i;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
 // As the one-pass search sees words: bytes of letters beyond ASCII belong to them too.
 bool is_word_byte(char c) { return pattern_detail::word_byte(static_cast<unsigned char>(c)); }
 
@@ -179,6 +195,8 @@ compiled_rule::compiled_rule(compiled_rule&&) noexcept = default;
 compiled_rule& compiled_rule::operator=(compiled_rule&&) noexcept = default;
 
 bool compiled_rule::matches_text(std::string_view text) const {
+    if (may_hold_capitals_beyond_ascii(text))
+        if (const std::string lowered_text = lower_case(text); lowered_text != text) return matches_text(lowered_text);
     switch (rule_.kind) {
     case match_kind::contains: return find_lowered(text, lowered_, 0) != std::string_view::npos;
     case match_kind::starts_with:
@@ -263,6 +281,9 @@ rule_set::rule_set(std::span<const categorise_rule> rules) : matchers_(std::make
 
 int rule_set::first_match(std::string_view description, double amount) const {
     if (rules_.empty()) return -1;
+    if (may_hold_capitals_beyond_ascii(description))
+        if (const std::string lowered_text = lower_case(description); lowered_text != description)
+            return first_match(lowered_text, amount);
     int best = static_cast<int>(rules_.size());
     // The ids of one pattern come in order: after one that takes the line, or one not before the
     // best so far, the rest cannot be first.
