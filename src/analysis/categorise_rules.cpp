@@ -28,21 +28,7 @@ std::string lowered(std::string_view text) {
 }
 
 // Bank descriptions come lower case; one typed by hand may hold capitals beyond ASCII, which the
-// byte-wise search does not fold. Only such a text is lowered again (as the readers lower); Latin-1's
-// small letters (U+00DF to U+00FF) are known lower case without a look-up.
-bool may_hold_capitals_beyond_ascii(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) continue;
-        if (b == 0xC3 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x9F) {
-            ++i;
-            continue;
-        }
-        return true;
-    }
-    return false;
-}
-
+// byte-wise search does not fold: only such a text is lowered again, as the readers lower.
 // As the one-pass search sees words: bytes of letters beyond ASCII belong to them too.
 bool is_word_byte(char c) { return pattern_detail::word_byte(static_cast<unsigned char>(c)); }
 

@@ -1,6 +1,9 @@
 #include "analysis/description_normaliser.h"
 
 #include <array>
+#include <string>
+
+#include "platform/plain_text.h"
 
 namespace lumvex {
 namespace {
@@ -55,7 +58,7 @@ bool goes(std::string_view text, const word_at& w) {
 
 }  // namespace
 
-// In out's own room, with no other memory: the words lowered into out one blank apart, then the
+// In out's own room, with no other memory (but for a text with capitals beyond ASCII): the words lowered into out one blank apart, then the
 // ones that stay moved to its front, each judged with the words beside it.
 void normalise_description(std::string_view description, std::string& out) {
     out.clear();
@@ -70,6 +73,9 @@ void normalise_description(std::string_view description, std::string& out) {
             in_word = false;
         }
     }
+    // A description typed by hand may hold capitals beyond ASCII (a bank's come lowered).
+    if (may_hold_capitals_beyond_ascii(out))
+        if (std::string lowered = lower_case(out); lowered != out) out = std::move(lowered);
     const std::string_view text = out;
     std::size_t kept = 0;  // the front of out that holds the words kept so far
     bool before_goes = false;

@@ -131,6 +131,19 @@ char* copy_plain_lower(std::string_view text, char* out) {
     return copy_rest<true>(text, static_cast<std::size_t>(p - text.data()), out);
 }
 
+bool may_hold_capitals_beyond_ascii(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) continue;
+        if (b == 0xC3 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x9F) {
+            ++i;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
 std::string lower_case(std::string_view text) {
     std::string out(text.size(), '\0');
     char* w = out.data();

@@ -26,5 +26,8 @@ char* copy_plain(std::string_view text, char* out);
 // Unicode lower case of UTF-8 text, as copy_plain_lower lowers; bytes that are no UTF-8 stay.
 // Never longer than text.
 [[nodiscard]] std::string lower_case(std::string_view text);
+// Whether lower_case might change the text beyond ASCII: false for text whose bytes beyond ASCII
+// are all Latin-1 small letters (U+00DF to U+00FF), the common case, known without a look-up.
+[[nodiscard]] bool may_hold_capitals_beyond_ascii(std::string_view text);
 
 }  // namespace lumvex

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         normalise_case{"Caf Co 25", "caf co"},
         normalise_case{"caf\xC3\xA9 \xC3\xA9lodie m\xC3\xBCnchen 4411 m\xC3\xA4rz",
                        "caf\xC3\xA9 \xC3\xA9lodie m\xC3\xBCnchen m\xC3\xA4rz"},
+        // Typed by hand: capitals beyond ASCII are lowered as the bank's descriptions are.
+        normalise_case{"CAF\xC3\x89 \xC3\x89LODIE M\xC3\x9CNCHEN 4411", "caf\xC3\xA9 \xC3\xA9lodie m\xC3\xBCnchen"},
         normalise_case{"12345 67890", ""}, normalise_case{"", ""}));
 
 // The normaliser written plainly, word by word in lists of their own: the one that works in its
