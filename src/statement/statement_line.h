@@ -37,7 +37,7 @@ public:
     statement_line(stored_texts, double date, double amount, std::string_view description,
                    std::string_view category_name)
         : date_(date), amount_(amount), description_(line_text::stored, description) {
-        category_.name_ = line_text(line_text::stored, category_name);
+        category_.name_.refer_to(category_name);
     }
 
     [[nodiscard]] double date() const { return date_; }

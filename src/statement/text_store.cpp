@@ -21,13 +21,9 @@ void line_text::assign(std::string_view text) {
     size_ = static_cast<std::uint32_t>(text.size()) | (block ? owned_bit : 0u);
 }
 
-void line_text::refer(std::string_view text) {
-    if (text.size() > max_size) {
-        forget();
-        throw text_too_long_error();
-    }
-    set_data(text.empty() ? nullptr : text.data());
-    size_ = static_cast<std::uint32_t>(text.size());
+void line_text::refuse_long() {
+    forget();
+    throw text_too_long_error();
 }
 
 const std::string& rare_texts::empty_text() {

@@ -73,7 +73,13 @@ private:
         return at;
     }
     void set_data(const char* at) { std::memcpy(pointer_, &at, sizeof at); }
-    void refer(std::string_view text);
+    void refer(std::string_view text) {
+        if (text.size() > max_size) refuse_long();
+        set_data(text.empty() ? nullptr : text.data());
+        size_ = static_cast<std::uint32_t>(text.size());
+    }
+    // Leaves the text empty and throws "text too long".
+    [[noreturn]] void refuse_long();
     void release() {
         if (size_ & owned_bit) delete[] data();
     }
@@ -102,8 +108,12 @@ public:
 
     [[nodiscard]] const std::string& spare() const { return texts_ ? texts_->spare : empty_text(); }
     [[nodiscard]] const std::string& comment() const { return texts_ ? texts_->comment : empty_text(); }
-    void set_spare(std::string_view text) { set(&both::spare, text); }
-    void set_comment(std::string_view text) { set(&both::comment, text); }
+    void set_spare(std::string_view text) {
+        if (texts_ || !text.empty()) set(&both::spare, text);
+    }
+    void set_comment(std::string_view text) {
+        if (texts_ || !text.empty()) set(&both::comment, text);
+    }
 
 private:
     struct both {
