@@ -424,12 +424,7 @@ TEST_F(statement_session_test, rows_without_a_readable_date_are_named) {
         c.date_col = 0;
         c.amount_col = 2;
         c.description_col = {1, -1, -1, -1, -1};
-        c.day_begin = 1;
-        c.day_end = 2;
-        c.month_begin = 4;
-        c.month_end = 5;
-        c.year_begin = 7;
-        c.year_end = 10;
+        dates_as_day_month_year(c);
         EXPECT_EQ(error_of([&] { session.load_custom(dir.file("card.csv"), c); }), "");
         EXPECT_EQ(session.load_note(), note);
     }

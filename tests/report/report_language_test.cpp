@@ -2,31 +2,17 @@
 // (the advice, the tree, the charts' points) stays the same bytes under every locale, and
 // --language turns the advice and the labels too.
 
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
+#include "report/report_run.h"
 #include "support/test_support.h"
 
 namespace lumvex::testing {
 namespace {
-
-std::string quoted(const std::string& text) {
-    std::string q = "'";
-    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-struct run_result {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 const char* statement_csv =
     "Statement\n"
@@ -51,13 +37,10 @@ protected:
     // language comes from LANGUAGE, LC_MESSAGES or LANG, the regional settings from LC_NUMERIC
     // and LC_TIME.
     run_result run(const std::string& language_environment, const std::vector<std::string>& args) {
-        std::string command = "env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LC_NUMERIC=ja_JP.UTF-8 LC_TIME=ja_JP.UTF-8 " +
-                              language_environment + " " + quoted(LUMVEX_REPORT_PATH) + " --settings " +
-                              quoted(dir.file("config.ini")) + " --calibration " + quoted(dir.path());
-        for (const std::string& arg : args) command += " " + quoted(arg);
-        command += " >" + quoted(dir.file("out.txt")) + " 2>" + quoted(dir.file("err.txt"));
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir.file("out.txt")), read_file(dir.file("err.txt"))};
+        return run_report_in(dir,
+                             "env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LC_NUMERIC=ja_JP.UTF-8 LC_TIME=ja_JP.UTF-8 " +
+                                 language_environment,
+                             args);
     }
 
     temp_dir dir;
@@ -169,7 +152,9 @@ TEST_F(report_language, categorise_reasons_stay_english_unless_a_language_is_ask
         const char* language;
         const char* reason;
     } asked[] = {
-        {"de", "2007/01/01 salary acme: Salary (Regel 1: ganzes Wort \xE2\x80\x9Esalary\xE2\x80\x9C, nur Einnahmen, bis 2000.00)\n"},
+        {"de",
+         "2007/01/01 salary acme: Salary (Regel 1: ganzes Wort \xE2\x80\x9Esalary\xE2\x80\x9C, nur Einnahmen, bis "
+         "2000.00)\n"},
         {"af", "2007/01/01 salary acme: Salary (Re\xC3\xABl 1: hele woord 'salary', slegs inkomste, tot 2000.00)\n"},
         {"en", english_reason.c_str()}};
     for (const auto& c : asked) {

@@ -9,6 +9,7 @@
 
 #include "platform/dates.h"
 #include "statement/bank_statement.h"
+#include "statement/calibration.h"
 #include "statement/statement_line.h"
 
 namespace lumvex::testing {
@@ -31,6 +32,16 @@ inline statement_line make_line(int year, int month, int day, double amount, std
     return make_line(encode_date(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                                  static_cast<std::uint16_t>(day)),
                      description, amount, category_name, comment);
+}
+
+// The date field read as dd/MM/yyyy: day, month and year where "15/03/2007" has them.
+inline void dates_as_day_month_year(calibration& c) {
+    c.day_begin = 1;
+    c.day_end = 2;
+    c.month_begin = 4;
+    c.month_end = 5;
+    c.year_begin = 7;
+    c.year_end = 10;
 }
 
 // A statement whose conversion does nothing: its lines are added by hand, or its rows read from a

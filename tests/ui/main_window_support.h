@@ -48,6 +48,7 @@ inline std::string transaction(const std::string& date8, const std::string& amou
     return "HIST," + date8 + ",0," + amount + "," + first + "," + second;
 }
 
+using lumvex::testing::dates_as_day_month_year;
 using lumvex::testing::make_line;
 using lumvex::testing::write_fault;
 
@@ -58,12 +59,7 @@ inline void save_calibration(program_settings& settings, int line_end) {
     c.line_start = 1;
     c.line_end = line_end;
     c.date_col = 0;
-    c.day_begin = 1;
-    c.day_end = 2;
-    c.month_begin = 4;
-    c.month_end = 5;
-    c.year_begin = 7;
-    c.year_end = 10;
+    dates_as_day_month_year(c);
     c.amount_col = 2;
     c.description_col[0] = 1;
     calibration_settings part = settings.calibration_part();

@@ -367,12 +367,7 @@ private slots:
         c.line_end = 1;
         c.amount_col = 2;
         c.description_col[0] = 1;
-        c.day_begin = 1;
-        c.day_end = 2;
-        c.month_begin = 4;
-        c.month_end = 5;
-        c.year_begin = 7;
-        c.year_end = 10;
+        dates_as_day_month_year(c);
         window->set_calibration(c);
         auto* preview = control<QTableWidget>(*window, "preview");
         QCOMPARE(preview->rowCount(), 2);
