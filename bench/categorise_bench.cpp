@@ -73,13 +73,21 @@ void mark_lines(const char* set) {
     if (std::getenv("LUMVEX_REPLAY_LINES")) std::fprintf(stderr, "# %s\n", set);
 }
 
-void print_replays() {
+// With LUMVEX_TUNING_ONLY set, only the tuning households are replayed, so that a threshold can be
+// tried on them without the held-out figures being seen.
+bool tuning_only() { return std::getenv("LUMVEX_TUNING_ONLY") != nullptr; }
+
+void print_tuning_replay() {
     mark_lines("tuning");
     tuning_replay = replay(generate_year());
     for (std::uint64_t seed = 1; seed <= 20; ++seed) tuning_replay += replay(generate_year(seed));
     std::printf("Replayed month by month, the tuning households (21 generated years):\n%s\n",
                 replay_table(tuning_replay).c_str());
     std::printf("Where the tuning households' lines went:\n%s\n", outcome_table(tuning_replay).c_str());
+}
+
+void print_replays() {
+    print_tuning_replay();
     mark_lines("held out");
     heldout_replay = replay(generate_heldout_household());
     std::printf("Replayed month by month, the held-out household (24 months, %d lines proposed for):\n%s\n",
@@ -203,6 +211,10 @@ bool check_targets(const collecting_reporter& results) {
 }  // namespace lumvex::bench
 
 int main(int argc, char** argv) {
+    if (lumvex::bench::tuning_only()) {
+        lumvex::bench::print_tuning_replay();
+        return 0;
+    }
     lumvex::bench::print_quality();
     lumvex::bench::print_replays();
     return lumvex::bench::run_and_check(argc, argv, lumvex::bench::check_targets);

@@ -23,7 +23,12 @@ struct merchant {
     double monthly_chance;  // that it appears in a month at all
     double typical_amount;
     std::vector<std::string> branches;
+    std::vector<std::string> spellings;  // other ways the bank writes the name
 };
+
+// Banks write some names several ways: "&" for "and", words run together, punctuation. A line
+// takes one of the other spellings now and then (another terminal, a card read online).
+constexpr double other_spelling_share = 0.3;
 
 const std::vector<std::string> suburbs = {"SANDTON", "ROSEBANK", "FOURWAYS", "RIVONIA",   "MENLYN",  "BRYANSTON",
                                           "MELROSE", "CRESTA",   "EASTGATE", "CENTURION", "MIDRAND", "PARKTOWN"};
@@ -94,6 +99,26 @@ std::vector<merchant> regular_merchants() {
     };
 }
 
+void add_spellings(std::vector<merchant>& merchants) {
+    const std::pair<const char*, std::vector<std::string>> spellings[] = {
+        {"MUGG AND BEAN", {"MUGG & BEAN", "MUGG N BEAN"}},
+        {"FOOD LOVERS MARKET", {"FOODLOVERS MARKET"}},
+        {"VIDA E CAFFE", {"VIDAECAFFE"}},
+        {"NETFLIX COM", {"NETFLIX.COM", "NETFLIXCOM"}},
+        {"PET SHOP NORTHCLIFF", {"PETSHOP NORTHCLIFF"}},
+        {"ST JOHNS COLLEGE", {"ST JOHN'S COLLEGE", "ST. JOHNS COLLEGE"}},
+        {"OLD MUTUAL", {"OLDMUTUAL"}},
+        {"COTTON ON", {"COTTON:ON", "COTTONON"}},
+        {"BUILDERS WAREHOUSE", {"BUILDERSWAREHOUSE"}},
+        {"EXCLUSIVE BOOKS", {"EXCLUSIVEBOOKS"}},
+        {"SPUR STEAK RANCHES", {"SPUR STEAKRANCHES"}},
+        {"LANDSCAPING BY PETER", {"LANDSCAPING-BY-PETER"}},
+    };
+    for (auto& m : merchants)
+        for (const auto& [name, other] : spellings)
+            if (m.name == name) m.spellings = other;
+}
+
 // Merchants that first appear in a later month: made of two words, in categories the household
 // already has.
 merchant new_merchant(random_source& random, int month, int n) {
@@ -128,19 +153,23 @@ std::string code(random_source& random) {
 }
 
 std::string describe(const merchant& m, const std::string& branch, int month, int day, random_source& random) {
+    const std::string name =
+        !m.spellings.empty() && random.chance(other_spelling_share)
+            ? m.spellings[static_cast<std::size_t>(random.below(static_cast<int>(m.spellings.size())))]
+            : m.name;
     const std::string date = std::to_string(day) + " " + months[month - 1];
     switch (m.how) {
     case form::card:
-        return "POS PURCHASE " + m.name + (branch.empty() ? "" : " " + branch) + " " + digits(random, 4) + "*" +
+        return "POS PURCHASE " + name + (branch.empty() ? "" : " " + branch) + " " + digits(random, 4) + "*" +
                digits(random, 4) + " " + date;
-    case form::debit_order: return "DEBIT ORDER " + m.name + " " + digits(random, 10);
-    case form::payment: return "IB PAYMENT TO " + m.name + " REF " + code(random);
+    case form::debit_order: return "DEBIT ORDER " + name + " " + digits(random, 10);
+    case form::payment: return "IB PAYMENT TO " + name + " REF " + code(random);
     case form::income:
         return (m.name == "INTEREST" ? "CREDIT INTEREST " + std::string(months[month - 1]) + " 2024"
-                                     : "CREDIT TRANSFER " + m.name + " " + months[month - 1] + " 2024");
+                                     : "CREDIT TRANSFER " + name + " " + months[month - 1] + " 2024");
     case form::withdrawal: return "ATM CASH WITHDRAWAL " + branch + " CARD " + digits(random, 4) + " " + date;
     }
-    return m.name;
+    return name;
 }
 
 std::string lowered_plain(std::string_view text) {
@@ -165,6 +194,7 @@ quality& quality::operator+=(const quality& o) {
 std::vector<std::vector<year_line>> generate_year(std::uint64_t seed) {
     random_source random(seed);
     std::vector<merchant> merchants = regular_merchants();
+    add_spellings(merchants);
     for (auto& m : merchants) {
         const int count = m.how == form::card || m.how == form::withdrawal ? 1 + random.below(3) : 0;
         for (int i = 0; i < count; ++i) m.branches.push_back(suburbs[static_cast<std::size_t>(random.below(12))]);

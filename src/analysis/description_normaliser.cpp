@@ -56,7 +56,22 @@ bool goes(std::string_view text, const word_at& w) {
     return !w.empty() && w.digits > 0 && is_changing(text.substr(w.begin, w.end - w.begin), w.digits);
 }
 
+// Words that join two names: "&" is no word and goes anyway.
+constexpr std::array<std::string_view, 4> joining_words = {"and", "n", "en", "und"};
+
+bool is_joining(std::string_view word) {
+    for (auto joining : joining_words)
+        if (word == joining) return true;
+    return false;
+}
+
 }  // namespace
+
+void merchant_form(std::span<const std::string_view> words, std::string& out) {
+    out.clear();
+    for (auto word : words)
+        if (!is_joining(word)) out += word;
+}
 
 // In out's own room, with no other memory (but for a text with capitals beyond ASCII): the words lowered into out one blank apart, then the
 // ones that stay moved to its front, each judged with the words beside it.

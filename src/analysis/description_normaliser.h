@@ -5,6 +5,7 @@
 // meets last month's "POS PURCHASE WOOLWORTHS 4587*9911 03 FEB".
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,12 @@ inline constexpr std::size_t max_learned_description_bytes = 200;
 // its branch or line of business and a place ("pick n pay liquor sandton"). Bounding them keeps
 // the entries per line constant instead of growing with the square of its words.
 inline constexpr std::size_t max_merchant_words = 4;
+
+// The form under which a run of merchant words is compared with another: the words run together,
+// without the words that join two names ("and", "n", "en", "und"). Banks write one name several
+// ways ("bread & butter" and "bread and butter", "lakeside" and "lake side", "o'brien" and
+// "obrien"); each way has the same form. Empty when the run holds only joining words.
+void merchant_form(std::span<const std::string_view> words, std::string& out);
 
 // A normalised description as learning keeps it: cut after its last whole word within
 // max_learned_description_bytes. The statement itself keeps its whole description.

@@ -490,7 +490,8 @@ void learned_index::build(const Lines& lines) {
 
     // The keys of each description: itself, and each run of leading merchant words that it does
     // not continue with a distinctive word of its own: "mr price home" lines are not "mr price"
-    // lines, "woolworths sandton" ones are "woolworths" ones.
+    // lines, "woolworths sandton" ones are "woolworths" ones. A run is keyed under its merchant
+    // form, so that the ways a bank writes one name meet.
     // A new key's bytes go into the index's own blocks, which never move.
     constexpr std::size_t block_bytes = 64 * 1024;
     char* text_at = nullptr;
@@ -516,7 +517,11 @@ void learned_index::build(const Lines& lines) {
         const words merchant = merchant_words(use.text);
         for (std::size_t k = 1; k <= merchant.size(); ++k) {
             if (k < merchant.size() && is_distinctive(merchant[k])) continue;
-            description_keys.push_back(key_of(run_of(merchant, k, scratch), merchant_key));
+            // A joining word adds nothing to the form: the run before it is the same key.
+            merchant_form(std::span(merchant.begin(), k), scratch);
+            if (scratch.empty()) continue;
+            const int key = key_of(scratch, merchant_key);
+            if (description_keys.back() != key) description_keys.push_back(key);
         }
         use.keys = description_keys.size() - use.first_key;
     }
@@ -892,12 +897,14 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view descrip
     const words words = merchant_words(normalised);
     const group* merchant = nullptr;
     thread_local std::string scratch;
+    thread_local std::string form;
     std::string merchant_text;
     for (std::size_t k = words.size();
          k > 0 && k * min_shared_words_denominator >= words.size() * min_shared_words_numerator; --k) {
-        const std::string_view prefix = run_of(words, k, scratch);
-        const group* found = find(prefix, merchant_key, income);
+        merchant_form(std::span(words.begin(), k), form);
+        const group* found = form.empty() ? nullptr : find(form, merchant_key, income);
         if (!found) continue;
+        const std::string_view prefix = run_of(words, k, scratch);
         // The earlier lines have the name; this one has a distinctive word they lack.
         const auto missing =
             std::find_if(words.begin() + k, words.end(), [&](std::string_view word) { return is_distinctive(word); });

@@ -113,6 +113,46 @@ TEST(normaliser_in_place, gives_what_the_plain_normaliser_gives_for_random_texts
     }
 }
 
+struct form_case {
+    std::string one, other;
+    bool same;
+    friend void PrintTo(const form_case& c, std::ostream* out) { *out << c.one << " / " << c.other; }
+};
+
+class merchant_forms : public ::testing::TestWithParam<form_case> {};
+
+std::string form_of(const std::string& normalised) {
+    const auto words = description_words(normalised);
+    std::string out = "left over";
+    merchant_form(words, out);
+    return out;
+}
+
+TEST_P(merchant_forms, meet_for_the_ways_one_name_is_written_only) {
+    const auto& c = GetParam();
+    EXPECT_EQ(form_of(normalise_description(c.one)) == form_of(normalise_description(c.other)), c.same)
+        << form_of(normalise_description(c.one)) << " / " << form_of(normalise_description(c.other));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    spellings, merchant_forms,
+    ::testing::Values(form_case{"pick n pay", "pick & pay", true}, form_case{"pick n pay", "pick and pay", true},
+                      form_case{"pick n pay", "pickpay", true}, form_case{"takealot com", "takealot.com", true},
+                      form_case{"takealot com", "takealotcom", true}, form_case{"st john's", "st johns", true},
+                      form_case{"dis-chem", "dischem", true}, form_case{"brood en botter", "brood & botter", true},
+                      form_case{"M\xC3\xBCller und S\xC3\xB6hne", "m\xC3\xBCller & s\xC3\xB6hne", true},
+                      // Another shop of the chain, or a word of its own, stays apart.
+                      form_case{"pick n pay", "pick n pay liquor", false},
+                      form_case{"mr price", "mr price home", false}, form_case{"pick n pay", "pay n pick", false},
+                      form_case{"and", "n", true}, form_case{"andrew n", "andrew", true},
+                      form_case{"andrew", "drew", false}));
+
+TEST(merchant_forms, of_joining_words_alone_is_empty_and_of_no_words_too) {
+    EXPECT_EQ(form_of("and n en und"), "");
+    EXPECT_EQ(form_of(""), "");
+    EXPECT_EQ(form_of("lake side"), "lakeside");
+}
+
 TEST(normaliser_words, splits_a_normalised_description_into_its_words) {
     const auto words = description_words("pos purchase woolworths");
     ASSERT_EQ(words.size(), 3u);

@@ -252,6 +252,14 @@ std::vector<learned_line> two_branches() {
             on(1, 6, -650, "pos engen rosebank", "Fuel")};
 }
 
+// A chain, its liquor store, and a shop whose name the bank writes with ".com".
+std::vector<learned_line> chain_written_one_way() {
+    return {on(1, 3, -300, "pick n pay", "Groceries"),      on(1, 9, -320, "pick n pay", "Groceries"),
+            on(1, 12, -280, "pick n pay", "Groceries"),     on(1, 14, -150, "pick n pay liquor", "Liquor"),
+            on(1, 20, -180, "pick n pay liquor", "Liquor"), on(1, 5, -560, "takealot com", "Household"),
+            on(1, 18, -610, "takealot com", "Household")};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     cases, proposals_from_history,
     ::testing::Values(
@@ -329,6 +337,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "Not proposed: earlier lines like 'pick n pay' have no 'liquor'"},
         proposal_case{"a_partial_match_on_a_new_place_stands", chain_and_liquor_store(), "PICK N PAY MELROSE", -310, 2,
                       1, "Groceries", true, "Groceries: 3 of 3 earlier lines like 'pick n pay'"},
+        proposal_case{"the_name_with_an_ampersand_is_the_same_merchant", chain_written_one_way(), "PICK & PAY", -290, 2,
+                      1, "Groceries", true, "Groceries: 3 of 3 earlier lines like 'pick pay'"},
+        proposal_case{"the_name_with_and_is_the_same_merchant", chain_written_one_way(), "PICK AND PAY SANDTON", -290,
+                      2, 1, "Groceries", true, "Groceries: 3 of 3 earlier lines like 'pick and pay'"},
+        proposal_case{"the_name_run_together_is_the_same_merchant", chain_written_one_way(), "TAKEALOTCOM", -590, 2, 1,
+                      "Household", true, "Household: 2 of 2 earlier lines like 'takealotcom'"},
+        proposal_case{"another_spelling_finds_the_chains_own_shop", chain_written_one_way(), "PICK & PAY LIQUOR", -160,
+                      2, 1, "Liquor", true, "Liquor: 2 of 2 earlier lines like 'pick pay liquor'"},
+        proposal_case{"another_spelling_without_the_distinctive_word_is_refused", chain_and_liquor_store(),
+                      "PICK & PAY LIQUOR", -200, 2, 1, "", false,
+                      "Not proposed: earlier lines like 'pick pay' have no 'liquor'"},
         proposal_case{"a_shorter_name_is_not_the_longer_one",
                       {on(1, 3, -300, "mr price home", "Household"), on(1, 9, -320, "mr price home", "Household"),
                        on(1, 12, -280, "mr price home", "Household")},
