@@ -125,6 +125,7 @@ const char* kind_name(evidence_kind kind) {
     case evidence_kind::once: return "once";
     case evidence_kind::recurring: return "recurring";
     case evidence_kind::refused: return "refused";
+    case evidence_kind::kind_word: return "kind word";
     }
     return "?";
 }

@@ -1295,6 +1295,10 @@
         <source>December</source>
         <translation>Desember</translation>
     </message>
+    <message>
+        <source>%1: %2 earlier lines of %3 other merchants with &apos;%4&apos;</source>
+        <translation>%1: %2 vroeëre lyne van %3 ander handelaars met &apos;%4&apos;</translation>
+    </message>
 </context>
 <context>
     <name>lumvex::ui::Tform_categorise_review</name>

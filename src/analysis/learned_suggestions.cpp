@@ -414,6 +414,7 @@ void learned_index::build(const Lines& lines) {
         std::string_view text;
         few<generic_word_categories> categories;
         std::size_t first_key = 0, keys = 0;  // in description_keys
+        int expense_lines = 0, income_lines = 0;
     };
     std::vector<description_use> descriptions;
     grouping_table description_ids;
@@ -427,7 +428,10 @@ void learned_index::build(const Lines& lines) {
         const std::string_view text = cut_for_learning(line.description);
         const auto [description, new_description] = description_ids.find_or_add(text);
         if (new_description) descriptions.push_back({text, {}, 0, 0});
-        descriptions[static_cast<std::size_t>(description)].categories.add(category);
+        description_use& use = descriptions[static_cast<std::size_t>(description)];
+        use.categories.add(category);
+        use.expense_lines += !line.amount || *line.amount <= 0;
+        use.income_lines += !line.amount || *line.amount > 0;
         line_category[i] = category;
         line_description[i] = description;
         latest = std::max(latest, line.date);
@@ -454,13 +458,15 @@ void learned_index::build(const Lines& lines) {
                 added |= generic_.emplace(first_words.text(id)).second;
         if (!added) break;
     }
-    // Common words: those after a merchant's name that several merchants and categories share.
+    // Common words: those after a merchant's name that several merchants and categories share;
+    // kind words: those that several merchants of one category share.
     struct word_use {
-        std::array<std::string_view, common_word_merchants> merchants{};
-        std::size_t merchant_count = 0;
+        int merchants = 0;
         few<common_word_categories> categories;
+        int expense_lines = 0, income_lines = 0;
     };
     grouping_table word_ids;
+    grouping_table word_merchants;  // each word's merchants: the run before it, and the word
     std::vector<word_use> uses;
     for (const auto& use : descriptions) {
         const words merchant = merchant_words(use.text);
@@ -474,18 +480,19 @@ void learned_index::build(const Lines& lines) {
             const std::string_view before(
                 merchant[0].data(),
                 static_cast<std::size_t>(merchant[i - 1].data() + merchant[i - 1].size() - merchant[0].data()));
-            if (w.merchant_count < w.merchants.size() &&
-                std::find(w.merchants.begin(), w.merchants.begin() + static_cast<std::ptrdiff_t>(w.merchant_count),
-                          before) == w.merchants.begin() + static_cast<std::ptrdiff_t>(w.merchant_count))
-                w.merchants[w.merchant_count++] = before;
+            w.merchants += word_merchants.find_or_add(before, id).second;
             for (std::size_t c = 0; c < use.categories.count; ++c) w.categories.add(use.categories.value[c]);
+            w.expense_lines += use.expense_lines;
+            w.income_lines += use.income_lines;
         }
     }
     for (int id = 0; id < word_ids.size(); ++id) {
         const word_use& w = uses[static_cast<std::size_t>(id)];
-        if (static_cast<int>(w.merchant_count) >= common_word_merchants &&
-            static_cast<int>(w.categories.count) >= common_word_categories)
-            common_.emplace(word_ids.text(id));
+        const bool several_categories = static_cast<int>(w.categories.count) >= common_word_categories;
+        if (w.merchants >= common_word_merchants && several_categories) common_.emplace(word_ids.text(id));
+        if (w.merchants >= kind_word_merchants && !several_categories)
+            kind_words_.emplace(word_ids.text(id),
+                                kind_word{w.categories.value[0], w.merchants, w.expense_lines, w.income_lines});
     }
 
     // The keys of each description: itself, and each run of leading merchant words that it does
@@ -651,6 +658,34 @@ learned_index::words learned_index::merchant_words(std::string_view normalised) 
         if (out.count < out.word.size()) out.word[out.count++] = word;
     });
     return out;
+}
+
+std::optional<learned_evidence> learned_index::kind_of(const words& words, bool income) const {
+    const kind_word* best = nullptr;
+    std::string_view best_word;
+    int best_lines = 0;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const auto found = kind_words_.find(words[i]);
+        if (found == kind_words_.end()) continue;
+        const kind_word& kind = found->second;
+        const int lines = income ? kind.income_lines : kind.expense_lines;
+        if (lines == 0) continue;
+        if (best && best->category != kind.category) return std::nullopt;
+        if (!best || lines > best_lines) {
+            best = &kind;
+            best_word = words[i];
+            best_lines = lines;
+        }
+    }
+    if (!best) return std::nullopt;
+    learned_evidence evidence;
+    evidence.kind = evidence_kind::kind_word;
+    evidence.category = categories_[static_cast<std::size_t>(best->category)];
+    evidence.agreeing = evidence.total = best_lines;
+    evidence.merchants = best->merchants;
+    evidence.like = std::string(best_word);
+    evidence.proposed = true;
+    return evidence;
 }
 
 namespace {
@@ -926,7 +961,8 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view descrip
     if (exact && (!merchant || merchant->total <= exact->total))
         return judge(*exact, std::string(normalised), amount, date);
     if (merchant) return judge(*merchant, std::move(merchant_text), amount, date);
-    return std::nullopt;
+    // A merchant never seen: what a word of its name tells.
+    return kind_of(words, income);
 }
 
 }  // namespace lumvex

@@ -109,6 +109,7 @@ enum class evidence_kind {
     once,       // exactly one earlier line like it
     recurring,  // about the same amount about a month after each earlier one
     refused,    // earlier lines share the name but not a distinctive word
+    kind_word,  // a new merchant: a word of its name that other merchants' lines of one category carry
 };
 
 // The evidence for one description.
@@ -124,6 +125,7 @@ struct learned_evidence {
     double since = 0;          // change, recurring: the first line's date; once: the line's date
     double recurring_amount = 0;
     std::string missing;  // refused: the word of this line the earlier ones lack
+    int merchants = 0;    // kind_word: the merchants whose lines carry the word
 };
 
 // Thresholds of a suggestion. Two earlier lines propose, three that all agree (or two that agree
@@ -148,6 +150,10 @@ inline constexpr int min_shared_words_denominator = 2;
 // is refused.
 inline constexpr int common_word_merchants = 2;
 inline constexpr int common_word_categories = 2;
+// A word after a merchant's name that the lines of this many merchants or more carry, all of one
+// category ("... motors", "... dentist"), tells what a merchant never seen before is: proposed,
+// never checked.
+inline constexpr int kind_word_merchants = 2;
 // Older choices weigh less: a choice counts half as much this many months later, so that a payee
 // whose purpose changed is followed within a few months, while a category chosen a year ago
 // still counts.
@@ -242,6 +248,9 @@ private:
     // The group of a key on the side of the amount; none when no line of that side has it.
     [[nodiscard]] const group* find(std::string_view key, key_kind kind, bool income) const;
     [[nodiscard]] bool is_distinctive(std::string_view word) const;
+    // The evidence of the kind words among a new merchant's words; none when there is none or
+    // they disagree.
+    [[nodiscard]] std::optional<learned_evidence> kind_of(const words& words, bool income) const;
     [[nodiscard]] learned_evidence judge(const group& found, std::string like, std::optional<double> amount,
                                          double date) const;
     // The lines' own say, without a recurrence: the amount, a change, the shares.
@@ -262,6 +271,14 @@ private:
     std::unordered_set<std::string, text_hash, std::equal_to<>> generic_;
     std::unordered_set<std::string, text_hash, std::equal_to<>> common_;
     std::unordered_set<std::string, text_hash, std::equal_to<>> known_;
+    // Words that tell what a merchant is (see kind_word_merchants): built from the distinct
+    // descriptions with the common words.
+    struct kind_word {
+        int category = 0;
+        int merchants = 0;
+        int expense_lines = 0, income_lines = 0;  // a line of unknown amount counts on both
+    };
+    text_map<kind_word> kind_words_;
 };
 
 // The index of a learning file, built again only when the file changed (its time and size), and

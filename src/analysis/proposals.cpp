@@ -54,6 +54,9 @@ std::string evidence_reason(const learned_evidence& evidence, std::string_view c
     case evidence_kind::refused:
         return output_text(QT_TRANSLATE_NOOP("Output", "Not proposed: earlier lines like '%1' have no '%2'"),
                            {like, evidence.missing});
+    case evidence_kind::kind_word:
+        return output_text(QT_TRANSLATE_NOOP("Output", "%1: %2 earlier lines of %3 other merchants with '%4'"),
+                           {evidence.category, total, std::to_string(evidence.merchants), like});
     case evidence_kind::counts: break;
     }
     if (evidence.proposed)

@@ -260,6 +260,18 @@ std::vector<learned_line> chain_written_one_way() {
             on(1, 18, -610, "takealot com", "Household")};
 }
 
+// Two garages and a dentist: what a merchant is, told by a word after its name.
+std::vector<learned_line> garages_and_a_dentist(std::string second_garage_category = "Car") {
+    return {on(1, 3, -900, "pos lakeside motors", "Car"),
+            on(1, 9, -450, "pos lakeside motors", "Car"),
+            on(1, 12, -1200, "pos hillcrest motors", std::move(second_garage_category)),
+            on(1, 14, -700, "pos harbour dentist", "Medical"),
+            on(1, 15, -640, "pos harbour dentist", "Medical"),
+            on(1, 16, -300, "pos spar", "Groceries"),
+            on(1, 17, -320, "pos engen", "Fuel"),
+            on(1, 18, -330, "pos clicks", "Health")};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     cases, proposals_from_history,
     ::testing::Values(
@@ -348,6 +360,17 @@ INSTANTIATE_TEST_SUITE_P(
         proposal_case{"another_spelling_without_the_distinctive_word_is_refused", chain_and_liquor_store(),
                       "PICK & PAY LIQUOR", -200, 2, 1, "", false,
                       "Not proposed: earlier lines like 'pick pay' have no 'liquor'"},
+        proposal_case{"a_new_merchant_is_told_by_a_word_two_merchants_share", garages_and_a_dentist(),
+                      "POS RIVERSIDE MOTORS 4411*2233 02 FEB", -800, 2, 2, "Car", false,
+                      "Car: 3 earlier lines of 2 other merchants with 'motors'"},
+        proposal_case{"a_word_of_one_merchant_tells_nothing", garages_and_a_dentist(), "POS RIVERSIDE DENTIST", -800, 2,
+                      2, "", false, "No earlier line like it"},
+        proposal_case{"a_word_of_merchants_of_two_categories_tells_nothing", garages_and_a_dentist("Insurance"),
+                      "POS RIVERSIDE MOTORS", -800, 2, 2, "", false, "No earlier line like it"},
+        proposal_case{"a_word_of_expenses_tells_nothing_of_income", garages_and_a_dentist(), "POS RIVERSIDE MOTORS",
+                      800, 2, 2, "", false, "No earlier line like it"},
+        proposal_case{"the_first_word_is_the_name_not_its_kind", garages_and_a_dentist(), "POS MOTORS OF RIVERSIDE",
+                      -800, 2, 2, "", false, "No earlier line like it"},
         proposal_case{"a_shorter_name_is_not_the_longer_one",
                       {on(1, 3, -300, "mr price home", "Household"), on(1, 9, -320, "mr price home", "Household"),
                        on(1, 12, -280, "mr price home", "Household")},

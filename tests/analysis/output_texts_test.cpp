@@ -82,6 +82,7 @@ learned_evidence evidence_of(evidence_kind kind, int agreeing, int total, bool p
     e.since = encode_date(2024, 3, 5);
     e.recurring_amount = 899;
     e.missing = "sandton";
+    e.merchants = 2;
     return e;
 }
 
@@ -127,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                       reason_case{"refused", evidence_of(evidence_kind::refused, 3, 3, false),
                                   "Not proposed: earlier lines like 'pos woolworths' have no 'sandton'",
                                   "[Output: Not proposed: earlier lines like 'pos woolworths' have no 'sandton']"},
+                      reason_case{"kind_word", evidence_of(evidence_kind::kind_word, 5, 5, true),
+                                  "Groceries: 5 earlier lines of 2 other merchants with 'pos woolworths'",
+                                  "[Output: Groceries: 5 earlier lines of 2 other merchants with 'pos woolworths']"},
                       reason_case{"too_little", evidence_of(evidence_kind::counts, 1, 1, false),
                                   "Too little to go on: 1 earlier line like 'pos woolworths'",
                                   "[Output: Too little to go on: 1 earlier line like 'pos woolworths']"},
