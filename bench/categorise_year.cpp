@@ -101,7 +101,7 @@ std::vector<merchant> regular_merchants() {
 
 void add_spellings(std::vector<merchant>& merchants) {
     const std::pair<const char*, std::vector<std::string>> spellings[] = {
-        {"MUGG AND BEAN", {"MUGG & BEAN", "MUGG N BEAN"}},
+        {"MUGG AND BEAN", {"MUGG & BEAN", "MUGG N BEAN", "MUGGNBEAN"}},
         {"FOOD LOVERS MARKET", {"FOODLOVERS MARKET"}},
         {"VIDA E CAFFE", {"VIDAECAFFE"}},
         {"NETFLIX COM", {"NETFLIX.COM", "NETFLIXCOM"}},

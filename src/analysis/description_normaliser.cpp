@@ -57,20 +57,22 @@ bool goes(std::string_view text, const word_at& w) {
 }
 
 // Words that join two names: "&" is no word and goes anyway.
-constexpr std::array<std::string_view, 4> joining_words = {"and", "n", "en", "und"};
-
-bool is_joining(std::string_view word) {
-    for (auto joining : joining_words)
-        if (word == joining) return true;
-    return false;
-}
+constexpr std::array<std::string_view, 4> joining = {"and", "n", "en", "und"};
 
 }  // namespace
 
 void merchant_form(std::span<const std::string_view> words, std::string& out) {
     out.clear();
     for (auto word : words)
-        if (!is_joining(word)) out += word;
+        if (!is_joining_word(word)) out += word;
+}
+
+std::span<const std::string_view> joining_words() { return joining; }
+
+bool is_joining_word(std::string_view word) {
+    for (auto j : joining)
+        if (word == j) return true;
+    return false;
 }
 
 // In out's own room, with no other memory (but for a text with capitals beyond ASCII): the words lowered into out one blank apart, then the

@@ -33,6 +33,27 @@ inline constexpr std::size_t max_merchant_words = 4;
 // ways ("bread & butter" and "bread and butter", "lakeside" and "lake side", "o'brien" and
 // "obrien"); each way has the same form. Empty when the run holds only joining words.
 void merchant_form(std::span<const std::string_view> words, std::string& out);
+// The words of a run that holds a joining word run together with it, as a bank that runs a name
+// together writes it: each joining word written each way ("breadnbutter", "breadandbutter" for
+// "bread n butter"). Nothing for a run without one, whose merchant form is its only form.
+template <typename Each>
+void each_joined_form(std::span<const std::string_view> words, std::string& out, Each&& each);
+
+// The words that join two names.
+[[nodiscard]] std::span<const std::string_view> joining_words();
+[[nodiscard]] bool is_joining_word(std::string_view word);
+
+template <typename Each>
+void each_joined_form(std::span<const std::string_view> words, std::string& out, Each&& each) {
+    bool joining = false;
+    for (auto word : words) joining |= is_joining_word(word);
+    if (!joining) return;
+    for (auto written : joining_words()) {
+        out.clear();
+        for (auto word : words) out += is_joining_word(word) ? written : word;
+        each(std::string_view(out));
+    }
+}
 
 // A normalised description as learning keeps it: cut after its last whole word within
 // max_learned_description_bytes. The statement itself keeps its whole description.

@@ -521,14 +521,21 @@ void learned_index::build(const Lines& lines) {
     for (auto& use : descriptions) {
         use.first_key = description_keys.size();
         description_keys.push_back(key_of(use.text, description_key));
+        // A joining word adds nothing to the form: the run before it may be the same key.
+        const auto add_key = [&](std::string_view form) {
+            if (form.empty()) return;
+            const int key = key_of(form, merchant_key);
+            const auto from = description_keys.begin() + static_cast<std::ptrdiff_t>(use.first_key);
+            if (std::find(from, description_keys.end(), key) == description_keys.end()) description_keys.push_back(key);
+        };
         const words merchant = merchant_words(use.text);
         for (std::size_t k = 1; k <= merchant.size(); ++k) {
             if (k < merchant.size() && is_distinctive(merchant[k])) continue;
-            // A joining word adds nothing to the form: the run before it is the same key.
-            merchant_form(std::span(merchant.begin(), k), scratch);
-            if (scratch.empty()) continue;
-            const int key = key_of(scratch, merchant_key);
-            if (description_keys.back() != key) description_keys.push_back(key);
+            const std::span run(merchant.begin(), k);
+            merchant_form(run, scratch);
+            add_key(scratch);
+            // Run together, a name keeps its joining word: those ways of writing it find these lines too.
+            each_joined_form(run, scratch, add_key);
         }
         use.keys = description_keys.size() - use.first_key;
     }
@@ -936,8 +943,13 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view descrip
     std::string merchant_text;
     for (std::size_t k = words.size();
          k > 0 && k * min_shared_words_denominator >= words.size() * min_shared_words_numerator; --k) {
-        merchant_form(std::span(words.begin(), k), form);
+        const std::span run(words.begin(), k);
+        merchant_form(run, form);
         const group* found = form.empty() ? nullptr : find(form, merchant_key, income);
+        if (!found)
+            each_joined_form(run, form, [&](std::string_view joined) {
+                if (!found) found = find(joined, merchant_key, income);
+            });
         if (!found) continue;
         const std::string_view prefix = run_of(words, k, scratch);
         // The earlier lines have the name; this one has a distinctive word they lack.

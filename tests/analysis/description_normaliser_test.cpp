@@ -153,6 +153,24 @@ TEST(merchant_forms, of_joining_words_alone_is_empty_and_of_no_words_too) {
     EXPECT_EQ(form_of("lake side"), "lakeside");
 }
 
+TEST(merchant_forms, run_together_keep_the_joining_word_written_each_way) {
+    const auto joined = [](std::string_view normalised) {
+        std::vector<std::string> out;
+        std::string scratch = "left over";
+        each_joined_form(description_words(normalised), scratch,
+                         [&](std::string_view form) { out.emplace_back(form); });
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(joined("bread n butter"),
+              (std::vector<std::string>{"breadandbutter", "breadenbutter", "breadnbutter", "breadundbutter"}));
+    EXPECT_EQ(joined("bread and butter rosebank"),
+              (std::vector<std::string>{"breadandbutterrosebank", "breadenbutterrosebank", "breadnbutterrosebank",
+                                        "breadundbutterrosebank"}));
+    EXPECT_TRUE(joined("lake side").empty());
+    EXPECT_TRUE(joined("").empty());
+}
+
 TEST(normaliser_words, splits_a_normalised_description_into_its_words) {
     const auto words = description_words("pos purchase woolworths");
     ASSERT_EQ(words.size(), 3u);
