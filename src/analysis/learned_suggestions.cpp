@@ -668,23 +668,30 @@ learned_index::words learned_index::merchant_words(std::string_view normalised) 
 }
 
 std::optional<learned_evidence> learned_index::kind_of(const words& words, bool income) const {
+    // The kind word of the most merchants decides, unless one of another category has as many.
     const kind_word* best = nullptr;
     std::string_view best_word;
     int best_lines = 0;
+    int other_merchants = 0;  // the most merchants of a kind word of another category
+    std::array<const kind_word*, max_merchant_words> kinds{};
+    std::size_t kind_count = 0;
     for (std::size_t i = 1; i < words.size(); ++i) {
         const auto found = kind_words_.find(words[i]);
         if (found == kind_words_.end()) continue;
         const kind_word& kind = found->second;
         const int lines = income ? kind.income_lines : kind.expense_lines;
         if (lines == 0) continue;
-        if (best && best->category != kind.category) return std::nullopt;
-        if (!best || lines > best_lines) {
+        kinds[kind_count++] = &kind;
+        if (!best || kind.merchants > best->merchants || (kind.merchants == best->merchants && lines > best_lines)) {
             best = &kind;
             best_word = words[i];
             best_lines = lines;
         }
     }
     if (!best) return std::nullopt;
+    for (std::size_t i = 0; i < kind_count; ++i)
+        if (kinds[i]->category != best->category) other_merchants = std::max(other_merchants, kinds[i]->merchants);
+    if (other_merchants >= best->merchants) return std::nullopt;
     learned_evidence evidence;
     evidence.kind = evidence_kind::kind_word;
     evidence.category = categories_[static_cast<std::size_t>(best->category)];

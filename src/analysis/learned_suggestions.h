@@ -248,8 +248,8 @@ private:
     // The group of a key on the side of the amount; none when no line of that side has it.
     [[nodiscard]] const group* find(std::string_view key, key_kind kind, bool income) const;
     [[nodiscard]] bool is_distinctive(std::string_view word) const;
-    // The evidence of the kind words among a new merchant's words; none when there is none or
-    // they disagree.
+    // The evidence of the kind words among a new merchant's words: that of the word of the most
+    // merchants; none when there is none, or one of another category has as many merchants.
     [[nodiscard]] std::optional<learned_evidence> kind_of(const words& words, bool income) const;
     [[nodiscard]] learned_evidence judge(const group& found, std::string like, std::optional<double> amount,
                                          double date) const;

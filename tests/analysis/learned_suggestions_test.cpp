@@ -261,15 +261,18 @@ std::vector<learned_line> chain_written_one_way() {
 }
 
 // Two garages and a dentist: what a merchant is, told by a word after its name.
-std::vector<learned_line> garages_and_a_dentist(std::string second_garage_category = "Car") {
-    return {on(1, 3, -900, "pos lakeside motors", "Car"),
-            on(1, 9, -450, "pos lakeside motors", "Car"),
-            on(1, 12, -1200, "pos hillcrest motors", std::move(second_garage_category)),
-            on(1, 14, -700, "pos harbour dentist", "Medical"),
-            on(1, 15, -640, "pos harbour dentist", "Medical"),
-            on(1, 16, -300, "pos spar", "Groceries"),
-            on(1, 17, -320, "pos engen", "Fuel"),
-            on(1, 18, -330, "pos clicks", "Health")};
+std::vector<learned_line> garages_and_a_dentist(std::string second_garage_category = "Car",
+                                                std::vector<learned_line> more = {}) {
+    std::vector<learned_line> lines = {on(1, 3, -900, "pos lakeside motors", "Car"),
+                                       on(1, 9, -450, "pos lakeside motors", "Car"),
+                                       on(1, 12, -1200, "pos hillcrest motors", std::move(second_garage_category)),
+                                       on(1, 14, -700, "pos harbour dentist", "Medical"),
+                                       on(1, 15, -640, "pos harbour dentist", "Medical"),
+                                       on(1, 16, -300, "pos spar", "Groceries"),
+                                       on(1, 17, -320, "pos engen", "Fuel"),
+                                       on(1, 18, -330, "pos clicks", "Health")};
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -374,6 +377,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "POS RIVERSIDE MOTORS", -800, 2, 2, "", false, "No earlier line like it"},
         proposal_case{"a_word_of_expenses_tells_nothing_of_income", garages_and_a_dentist(), "POS RIVERSIDE MOTORS",
                       800, 2, 2, "", false, "No earlier line like it"},
+        proposal_case{"two_kind_words_of_as_many_merchants_that_disagree_tell_nothing",
+                      garages_and_a_dentist("Car", {on(1, 19, -500, "pos bay dentist", "Medical")}),
+                      "POS RIVERSIDE MOTORS DENTIST", -800, 2, 2, "", false, "No earlier line like it"},
+        proposal_case{"the_kind_word_of_more_merchants_decides",
+                      garages_and_a_dentist("Car", {on(1, 19, -500, "pos bay dentist", "Medical"),
+                                                    on(1, 20, -950, "pos bay motors", "Car")}),
+                      "POS RIVERSIDE MOTORS DENTIST", -800, 2, 2, "Car", false,
+                      "Car: 4 earlier lines of 3 other merchants with 'motors'"},
         proposal_case{"the_first_word_is_the_name_not_its_kind", garages_and_a_dentist(), "POS MOTORS OF RIVERSIDE",
                       -800, 2, 2, "", false, "No earlier line like it"},
         proposal_case{"a_shorter_name_is_not_the_longer_one",
