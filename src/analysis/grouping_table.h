@@ -49,6 +49,30 @@ public:
         if (wanted > slots_.size()) rehash(wanted);
     }
     [[nodiscard]] std::string_view text(int group) const { return keys_[static_cast<std::size_t>(group)].text; }
+    [[nodiscard]] std::int64_t number(int group) const { return keys_[static_cast<std::size_t>(group)].number; }
+    // The slots as they stand, for keeping the table on disk; adopt takes them back with the keys
+    // in the order of their groups (their texts kept unchanged by the caller). False, and the
+    // table left empty, when they cannot be such a table: every lookup then still ends.
+    [[nodiscard]] const std::vector<int>& slot_table() const { return slots_; }
+    bool adopt(std::vector<std::pair<std::string_view, std::int64_t>> keys, std::vector<int> table) {
+        clear();
+        const std::size_t count = table.size();
+        // A power of two with an empty slot at least, each group in exactly one slot.
+        if (count == 0 ? !keys.empty() : (count & (count - 1)) != 0 || (keys.size() + 1) * 2 > count) return false;
+        std::vector<bool> placed(keys.size());
+        for (const int at : table) {
+            if (at < -1 || (at >= 0 && static_cast<std::size_t>(at) >= keys.size())) return false;
+            if (at >= 0) {
+                if (placed[static_cast<std::size_t>(at)]) return false;
+                placed[static_cast<std::size_t>(at)] = true;
+            }
+        }
+        if (std::find(placed.begin(), placed.end(), false) != placed.end()) return false;
+        keys_.reserve(keys.size());
+        for (const auto& [text, number] : keys) keys_.push_back({text, number});
+        slots_ = std::move(table);
+        return true;
+    }
     // Points a group at another copy of the same bytes (when its owner moves them).
     void rebind(int group, std::string_view same_text) { keys_[static_cast<std::size_t>(group)].text = same_text; }
     void clear() {

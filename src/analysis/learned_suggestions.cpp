@@ -282,12 +282,14 @@ namespace {
 constexpr read_bound learned_read_bound{learned_file_max_size, nullptr};
 }  // namespace
 
-learned_load_result load_learned(const std::string& path) {
-    learned_load_result result;
-    std::string content;
+namespace {
+
+// The bytes of the learning file at path into content; false, with result telling why, when
+// there are none to parse.
+bool read_learned_bytes(const std::string& path, std::string& content, learned_load_result& result) {
     try {
         switch (read_bounded(path, learned_read_bound, content)) {
-        case read_status::missing: return result;
+        case read_status::missing: return false;
         case read_status::whole: break;
         // Only the lines that were read whole count; what lies beyond the bound is no file the
         // program wrote.
@@ -297,13 +299,55 @@ learned_load_result load_learned(const std::string& path) {
         // Not to be replaced: what it holds cannot be known.
         result.writable = false;
         result.message = learned_file_unread_text(e.what());
-        return result;
+        return false;
     }
-    if (content.empty()) return result;
-    if (auto memory = learned_memory::parse(content)) {
+    return !content.empty();
+}
+
+}  // namespace
+
+learned_load_result read_learned(const std::string& path) {
+    learned_load_result result;
+    std::string content;
+    if (!read_learned_bytes(path, content, result)) return result;
+    if (auto memory = learned_memory::parse(content))
         result.memory = std::move(*memory);
-        return result;
+    else
+        result.damaged = true;
+    return result;
+}
+
+learned_index_result load_learned_index(const std::string& path, bool set_aside) {
+    learned_index_result out;
+    learned_load_result result;
+    std::string content;
+    if (!read_learned_bytes(path, content, result)) {
+        out.message = std::move(result.message);
+        return out;
     }
+    if (auto kept = read_kept_index(path, content)) {
+        out.index = std::move(*kept);
+        return out;
+    }
+    auto memory = learned_memory::parse(content);
+    if (!memory) {
+        if (!set_aside) {
+            out.damaged = true;
+            return out;
+        }
+        // Set aside as a load sets it aside, whatever the file is by now.
+        out.message = load_learned(path).message;
+        return out;
+    }
+    out.index = learned_index(*memory);
+    keep_index(path, content, out.index);
+    return out;
+}
+
+learned_load_result load_learned(const std::string& path) {
+    learned_load_result result = read_learned(path);
+    if (!result.damaged) return result;
+    result.damaged = false;
     // Not a learning file: keep it for the user, under a name that nothing else uses.
     std::error_code ec;
     std::string aside = path + ".damaged";
@@ -341,11 +385,14 @@ std::optional<std::string> learn_from_statement(const std::string& path, std::st
     learned_load_result loaded = load_learned(path);
     if (!loaded.writable) return loaded.message;
     loaded.memory.learn(source, lines);
+    const std::string text = loaded.memory.text();
     try {
-        save_learned(path, loaded.memory);
+        replace_file(path, text);
     } catch (const error&) {
         return loaded.message ? *loaded.message : learned_file_unwritten_text(path);
     }
+    // The index of what was written, kept beside it for the next report or review.
+    keep_index(path, text, learned_index(loaded.memory));
     return loaded.message;
 }
 
@@ -1005,9 +1052,9 @@ std::unique_ptr<learned_index_cache::built> learned_index_cache::build(const std
     auto out = std::make_unique<built>();
     out->path = path;
     const std::string before = stamp_of(path);
-    learned_load_result loaded = load_learned(path);
+    learned_index_result loaded = load_learned_index(path);
     out->message = std::move(loaded.message);
-    out->index = learned_index(loaded.memory);
+    out->index = std::move(loaded.index);
     // A file written again while it was read is read again at its next use.
     if (stamp_of(path) == before) out->stamp = before;
     return out;

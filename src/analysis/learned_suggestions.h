@@ -86,11 +86,16 @@ struct learned_load_result {
     std::optional<std::string> message;
     // False when the file exists but cannot be read: it must then not be replaced.
     bool writable = true;
+    // read_learned: the file is not a learning file and is left where it is.
+    bool damaged = false;
 };
 // A missing file gives an empty memory. One that cannot be read (a device, a pipe, a folder, a
 // read failing part-way) gives a message and is not writable. A file that is not a learning file is renamed beside
 // itself (name.damaged, or name.damaged-2 and so on) with a message, and the memory starts empty.
 [[nodiscard]] learned_load_result load_learned(const std::string& path);
+// The same without setting a file aside: one that is not a learning file gives an empty memory
+// with damaged set, for load_learned to deal with later.
+[[nodiscard]] learned_load_result read_learned(const std::string& path);
 // Writes the memory by safe replacement; fails with "Unable to write to %s".
 void save_learned(const std::string& path, const learned_memory& memory);
 // Whether a message of learn_from_statement says that nothing was learned (the file could not be
@@ -216,6 +221,14 @@ public:
     };
     [[nodiscard]] words merchant_words(std::string_view normalised) const;
 
+    // The index as the bytes of its kept file, made from the learning file of that size and hash,
+    // and back: nothing when the bytes are no index of such a file made by this program, or any
+    // table or place in them is out of bounds. Both are in learned_index_store.cpp, where every
+    // table of the index is written and read.
+    [[nodiscard]] std::string store(std::uint64_t learned_size, std::uint64_t learned_hash) const;
+    [[nodiscard]] static std::optional<learned_index> load(std::string_view bytes, std::uint64_t learned_size,
+                                                           std::uint64_t learned_hash);
+
 private:
     struct recent_line {
         double date;
@@ -280,6 +293,30 @@ private:
     };
     text_map<kind_word> kind_words_;
 };
+
+// A hash of a learning file's bytes, for telling whether a kept index is still of that file.
+[[nodiscard]] std::uint64_t learned_bytes_hash(std::string_view bytes);
+// The learned index kept beside the learning file at learned_path: learned_categories.index.
+[[nodiscard]] std::string learned_index_path(const std::string& learned_path);
+// The kept index of the learning file whose bytes are given; nothing when it is missing,
+// unreadable, damaged or of other bytes.
+[[nodiscard]] std::optional<learned_index> read_kept_index(const std::string& learned_path,
+                                                           std::string_view learned_bytes);
+// Keeps the index of those bytes beside the learning file; a failure leaves no file and is not
+// told (the index is built again when next needed).
+void keep_index(const std::string& learned_path, std::string_view learned_bytes, const learned_index& index);
+
+struct learned_index_result {
+    learned_index index;
+    // As load_learned's.
+    std::optional<std::string> message;
+    // With set_aside false: the file is not a learning file and is left where it is.
+    bool damaged = false;
+};
+// The index of the learning file at path: the one kept beside it when that is of the file's exact
+// bytes, else built from the file and kept for the next time. A file that is not a learning file
+// is set aside as load_learned does, or with set_aside false left where it is and told by damaged.
+[[nodiscard]] learned_index_result load_learned_index(const std::string& path, bool set_aside = true);
 
 // The index of a learning file, built again only when the file changed (its time and size), and
 // built off the caller's thread when asked for ahead of its use.

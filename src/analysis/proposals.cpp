@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <thread>
 
 #include "analysis/advisor.h"
@@ -87,29 +88,118 @@ bool propose_by_rule(const statement_line& line, const rule_set& rules, proposal
     return true;
 }
 
+// Which proposals a batch gives: one for every undefined line, or only those the review checks.
+enum class batch_kind { every, checked };
+
 void propose_learned(const statement_line& line, const learned_index& learned, std::string_view currency,
-                     proposal& result) {
+                     proposal& result, batch_kind kind = batch_kind::every) {
     // One buffer per thread for every line's normalised description, so that proposing takes no
     // memory per line for it.
     thread_local std::string normalised;
     learned_description(line.description(), normalised);
     auto evidence = learned.evidence(normalised, line.amount(), line.date());
     if (!evidence) {
-        result.reason = output_text(QT_TRANSLATE_NOOP("Output", "No earlier line like it"));
+        if (kind == batch_kind::every)
+            result.reason = output_text(QT_TRANSLATE_NOOP("Output", "No earlier line like it"));
         return;
     }
-    result.reason = evidence_reason(*evidence, currency);
     if (evidence->proposed) {
         result.kind = proposal_kind::learned;
         result.category = evidence->category;
         result.checked = evidence->strong;
     }
+    // A reason is a few texts put together: only made where it is shown.
+    if (kind == batch_kind::every || result.checked) result.reason = evidence_reason(*evidence, currency);
     result.evidence = std::move(*evidence);
 }
 
 // Lines per thread below which another thread costs more than it saves.
 constexpr std::size_t lines_per_thread = 4096;
 constexpr unsigned most_threads = 8;
+
+// Runs work(share, from, to) over [0, count) in that many contiguous shares, the first on this
+// thread; a failure on any is thrown here once all are done.
+template <typename Work>
+void share_out(std::size_t count, std::size_t threads, Work&& work) {
+    if (threads <= 1) {
+        work(std::size_t{0}, std::size_t{0}, count);
+        return;
+    }
+    std::vector<std::thread> helpers;
+    std::vector<std::exception_ptr> failures(threads);
+    const std::size_t share = (count + threads - 1) / threads;
+    const auto run = [&](std::size_t t) {
+        try {
+            work(t, std::min(count, t * share), std::min(count, (t + 1) * share));
+        } catch (...) {
+            failures[t] = std::current_exception();
+        }
+    };
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(run, t);
+    run(0);
+    for (auto& helper : helpers) helper.join();
+    for (const auto& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+}
+
+std::size_t threads_for(std::size_t lines) {
+    return std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), most_threads, lines / lines_per_thread + 1});
+}
+
+// The rules in the lines' order, then learning on a few threads: each line's learned proposal
+// depends on that line alone, so each thread fills its own entries with what one thread would.
+std::vector<proposal> propose_batch(std::span<const statement_line> lines, const rule_set& rules,
+                                    const learned_index& learned, std::string_view currency, batch_kind kind) {
+    std::vector<proposal> out;
+    std::vector<std::size_t> by_learning;  // every: the entries no rule takes; checked: their lines
+    const auto undefined = static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const statement_line& line) { return is_undefined(line); }));
+    if (kind == batch_kind::every) out.reserve(undefined);
+    by_learning.reserve(undefined);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!is_undefined(lines[i])) continue;
+        proposal p;
+        p.line = static_cast<int>(i);
+        const bool by_rule = propose_by_rule(lines[i], rules, p);
+        if (kind == batch_kind::every) {
+            out.push_back(std::move(p));
+            if (!by_rule) by_learning.push_back(out.size() - 1);
+        } else if (by_rule) {
+            out.push_back(std::move(p));
+        } else {
+            by_learning.push_back(i);
+        }
+    }
+    const std::size_t threads = threads_for(by_learning.size());
+    if (kind == batch_kind::every) {
+        share_out(by_learning.size(), threads, [&](std::size_t, std::size_t from, std::size_t to) {
+            for (std::size_t k = from; k < to; ++k) {
+                proposal& p = out[by_learning[k]];
+                propose_learned(lines[static_cast<std::size_t>(p.line)], learned, currency, p);
+            }
+        });
+        return out;
+    }
+    // Each thread keeps the few it checks; the shares follow one another in the lines' order.
+    std::vector<std::vector<proposal>> checked(std::max<std::size_t>(threads, 1));
+    share_out(by_learning.size(), threads, [&](std::size_t t, std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) {
+            proposal p;
+            p.line = static_cast<int>(by_learning[k]);
+            propose_learned(lines[by_learning[k]], learned, currency, p, batch_kind::checked);
+            if (p.checked) checked[t].push_back(std::move(p));
+        }
+    });
+    std::vector<proposal> learned_ones;
+    for (auto& share : checked) std::move(share.begin(), share.end(), std::back_inserter(learned_ones));
+    std::vector<proposal> merged;
+    merged.reserve(out.size() + learned_ones.size());
+    std::merge(std::make_move_iterator(out.begin()), std::make_move_iterator(out.end()),
+               std::make_move_iterator(learned_ones.begin()), std::make_move_iterator(learned_ones.end()),
+               std::back_inserter(merged), [](const proposal& a, const proposal& b) { return a.line < b.line; });
+    return merged;
+}
 
 }  // namespace
 
@@ -122,51 +212,12 @@ proposal propose_line(const statement_line& line, const rule_set& rules, const l
 
 std::vector<proposal> propose_undefined(std::span<const statement_line> lines, const rule_set& rules,
                                         const learned_index& learned, std::string_view currency) {
-    std::vector<proposal> out;
-    std::vector<std::size_t> by_learning;  // the entries no rule takes
-    const auto undefined = static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [](const statement_line& line) { return is_undefined(line); }));
-    out.reserve(undefined);
-    by_learning.reserve(undefined);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!is_undefined(lines[i])) continue;
-        out.emplace_back().line = static_cast<int>(i);
-        if (!propose_by_rule(lines[i], rules, out.back())) by_learning.push_back(out.size() - 1);
-    }
-    // Each line's learned proposal depends on that line alone: many lines are shared out over a
-    // few threads, each filling its own entries, with the same result as one thread.
-    const auto propose_range = [&](std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to; ++k) {
-            proposal& p = out[by_learning[k]];
-            propose_learned(lines[static_cast<std::size_t>(p.line)], learned, currency, p);
-        }
-    };
-    const std::size_t threads = std::min<std::size_t>(
-        {std::max(1u, std::thread::hardware_concurrency()), most_threads, by_learning.size() / lines_per_thread + 1});
-    if (threads <= 1) {
-        propose_range(0, by_learning.size());
-        return out;
-    }
-    std::vector<std::thread> helpers;
-    std::vector<std::exception_ptr> failures(threads);
-    const std::size_t share = (by_learning.size() + threads - 1) / threads;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back([&, t] {
-            try {
-                propose_range(std::min(by_learning.size(), t * share), std::min(by_learning.size(), (t + 1) * share));
-            } catch (...) {
-                failures[t] = std::current_exception();
-            }
-        });
-    try {
-        propose_range(0, std::min(by_learning.size(), share));
-    } catch (...) {
-        failures[0] = std::current_exception();
-    }
-    for (auto& helper : helpers) helper.join();
-    for (const auto& failure : failures)
-        if (failure) std::rethrow_exception(failure);
-    return out;
+    return propose_batch(lines, rules, learned, currency, batch_kind::every);
+}
+
+std::vector<proposal> propose_checked(std::span<const statement_line> lines, const rule_set& rules,
+                                      const learned_index& learned, std::string_view currency) {
+    return propose_batch(lines, rules, learned, currency, batch_kind::checked);
 }
 
 }  // namespace lumvex

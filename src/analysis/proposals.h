@@ -36,6 +36,10 @@ struct proposal {
 // One entry per undefined line, in the lines' order, with or without a proposal.
 [[nodiscard]] std::vector<proposal> propose_undefined(std::span<const statement_line> lines, const rule_set& rules,
                                                       const learned_index& learned, std::string_view currency = "R");
+// Only the entries of propose_undefined that the review starts with checked, the same in every
+// field; the others are not kept, and their reasons are not made.
+[[nodiscard]] std::vector<proposal> propose_checked(std::span<const statement_line> lines, const rule_set& rules,
+                                                    const learned_index& learned, std::string_view currency = "R");
 [[nodiscard]] bool is_undefined(const statement_line& line);
 
 // "Groceries: 4 of 4 earlier lines like 'woolworths'", "Liquor: 5 of 6 earlier lines like

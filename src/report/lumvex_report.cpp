@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -312,19 +313,26 @@ std::string executable_folder() {
 
 void print_error(std::string_view message);
 
+// The learned index of --categorise, read (or built) on a thread of its own while the statement
+// loads. A file that is not a learning file is only set aside once the statement has loaded, as
+// before.
+std::future<learned_index_result> start_learned_index() {
+    return std::async(std::launch::async,
+                      [path = learned_file_path(settings_path())] { return load_learned_index(path, false); });
+}
+
 // What the review would check by default, applied; each change and its reason on standard error,
 // as "2024/03/12 pos purchase woolworths 1234: Groceries (Rule 1: contains 'woolworths')".
-void categorise_undefined(statement_session& session) {
+void categorise_undefined(statement_session& session, std::future<learned_index_result> learning) {
     const program_settings& settings = session.settings();
     for (const std::string& problem : settings.rule_problems()) print_error(problem);
-    learned_load_result learned = load_learned(learned_file_path(settings_path()));
+    learned_index_result learned = learning.get();
+    if (learned.damaged) learned = load_learned_index(learned_file_path(settings_path()));
     if (learned.message) print_error(*learned.message);
     const rule_set set(settings.rules());
-    const learned_index index(learned.memory);
     const bank_statement& statement = *session.statement();
     statement_session::compound_edit all(session, texts::categorise_edit());
-    for (const proposal& p : propose_undefined(statement.lines(), set, index, settings.currency())) {
-        if (!p.checked) continue;
+    for (const proposal& p : propose_checked(statement.lines(), set, learned.index, settings.currency())) {
         session.set_category(p.line, p.category);
         const statement_line& line = statement.line_at(p.line);
         std::string change = format_short_date(line.date());
@@ -404,6 +412,8 @@ std::string report(const options& opts) {
     statement_session session(budget, projection, advice);
     // The settings are read once, for the load and for what is shown.
     session.settings().load();
+    std::future<learned_index_result> learning;
+    if (opts.categorise) learning = start_learned_index();
 
     // A profile is a custom statement's calibration; else the kind is told from the file.
     file_kind kind = opts.profile ? file_kind::custom : opts.kind.value_or(file_kind::automatic);
@@ -464,7 +474,7 @@ std::string report(const options& opts) {
     // Rows the load dated 31/12/9999 are named, as the window names them.
     if (!session.load_note().empty()) print_error(session.load_note());
 
-    if (opts.categorise) categorise_undefined(session);
+    if (opts.categorise) categorise_undefined(session, std::move(learning));
     for (const std::string& given : opts.exclusions) {
         // Filtered as category names are; a name that is no category would exclude nothing.
         const std::string name = filter_plain_text(given);

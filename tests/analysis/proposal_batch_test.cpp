@@ -1,0 +1,96 @@
+// Proposing for many lines at once: the batch gives each line what it gets alone, and the checked
+// batch (the report's) is exactly the checked part of the review's.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/categorise_rules.h"
+#include "analysis/description_normaliser.h"
+#include "analysis/learned_suggestions.h"
+#include "analysis/proposals.h"
+#include "statement/statement_line.h"
+#include "support/statement_support.h"
+
+namespace lumvex {
+namespace {
+
+struct batch_fixture {
+    std::uint64_t state = 3;
+    int below(int n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(n));
+    }
+    // Few merchants and places, so that many lines share a description, on both sides.
+    std::string description() {
+        static const char* const merchants[] = {"woolworths", "checkers hyper", "engen", "dis chem", "uber trip",
+                                                "mom",        "netflix"};
+        static const char* const places[] = {"sandton", "rosebank", "melrose", ""};
+        return std::string(below(2) ? "pos purchase " : "card ") + merchants[below(7)] + " " + places[below(4)] +
+               (below(3) ? "" : " " + std::to_string(below(100000)));
+    }
+    double amount() {
+        if (below(4) == 0) return -99;
+        return below(10) ? -(5.0 + below(3000)) : 400.0 + below(200);
+    }
+};
+
+void expect_same(const proposal& p, const proposal& alone) {
+    EXPECT_EQ(p.kind, alone.kind);
+    EXPECT_EQ(p.category, alone.category);
+    EXPECT_EQ(p.rule_number, alone.rule_number);
+    EXPECT_EQ(p.checked, alone.checked);
+    EXPECT_EQ(p.reason, alone.reason);
+    EXPECT_EQ(p.evidence.like, alone.evidence.like);
+    EXPECT_EQ(p.evidence.kind, alone.evidence.kind);
+    EXPECT_EQ(p.evidence.agreeing, alone.evidence.agreeing);
+    EXPECT_EQ(p.evidence.total, alone.evidence.total);
+    EXPECT_EQ(p.evidence.strong, alone.evidence.strong);
+}
+
+TEST(proposal_batch, the_checked_batch_is_the_checked_part_of_every_line_s) {
+    batch_fixture f;
+    static const char* const categories[] = {"Groceries", "Liquor", "Fuel", "Snacks", "Medical", "Family"};
+    std::vector<learned_line> memory;
+    for (int i = 0; i < 4000; ++i) {
+        learned_line line{45000.0 + f.below(300), categories[f.below(6)], normalise_description(f.description())};
+        if (f.below(10)) line.amount = f.amount();
+        memory.push_back(std::move(line));
+    }
+    // Steadier merchants too, so that many lines are checked.
+    for (int i = 0; i < 600; ++i) memory.push_back({45000.0 + i / 2, "Subscriptions", "spotify ab", -99.0});
+    const learned_index index(memory);
+    categorise_rule r;
+    r.pattern = "melrose";
+    r.category = "Fuel";
+    const std::vector<categorise_rule> rule_list = {r};
+    const rule_set rules(rule_list);
+    std::vector<statement_line> lines;
+    for (int i = 0; i < 20000; ++i) {
+        const bool steady = f.below(5) == 0;
+        lines.push_back(testing::make_line(2024, 1 + f.below(12), 1 + f.below(28), steady ? -99 : f.amount(),
+                                           steady ? "SPOTIFY AB" : f.description(),
+                                           f.below(10) ? "undefined" : "Groceries"));
+    }
+    const auto every = propose_undefined(lines, rules, index);
+    const auto checked = propose_checked(lines, rules, index);
+    std::size_t n = 0, by_rule = 0;
+    for (const proposal& p : every) {
+        if (!p.checked) continue;
+        ASSERT_LT(n, checked.size());
+        ASSERT_EQ(checked[n].line, p.line);
+        expect_same(checked[n++], p);
+        by_rule += p.kind == proposal_kind::rule;
+    }
+    EXPECT_EQ(n, checked.size());
+    // Both kinds are among them, so the merge of the two is what is compared.
+    EXPECT_GT(by_rule, 0u);
+    EXPECT_GT(n - by_rule, 100u);
+    for (const proposal& p : checked)
+        expect_same(p, propose_line(lines[static_cast<std::size_t>(p.line)], rules, index));
+}
+
+}  // namespace
+}  // namespace lumvex
