@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,47 +136,130 @@ void BM_categorised_save(benchmark::State& state) {
 }
 
 // The floor of a save: the bytes the save writes, put in place with plain system calls (a file
-// written at once, synced, closed, renamed over the target, the folder synced), measured in the
-// same run so that the save is judged against this disk as it is now.
+// written at once, synced, closed, renamed over the target, the folder synced).
+class plain_save {
+public:
+    explicit plain_save(const std::string& target)
+        : target_(target), temp_(target + ".floor"), folder_(std::filesystem::path(target).parent_path().string()) {
+        if (!read_whole_file(target, bytes_)) bytes_ = byte_buffer();
+    }
+    [[nodiscard]] bool ready() const { return !bytes_.empty(); }
+    [[nodiscard]] std::size_t size() const { return bytes_.size(); }
+
+    bool write() const {
+        const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool ok = fd >= 0;
+        for (std::size_t done = 0; ok && done < bytes_.size();) {
+            const ssize_t n = ::write(fd, bytes_.data() + done, bytes_.size() - done);
+            ok = n > 0;
+            done += ok ? static_cast<std::size_t>(n) : 0;
+        }
+        ok = ok && ::fsync(fd) == 0;
+        ok = fd >= 0 && ::close(fd) == 0 && ok;
+        ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
+        const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return ok;
+    }
+
+private:
+    std::string target_;
+    std::string temp_;
+    std::string folder_;
+    byte_buffer bytes_;
+};
+
+// The categorised statement of those files, saved once, with its plain save beside it.
+struct saved_statement {
+    std::unique_ptr<bank_statement> statement;
+    std::optional<plain_save> plain;
+};
+
+saved_statement saved_once(const statement_files& files) {
+    saved_statement saved{categorised_statement(files), std::nullopt};
+    saved.statement->load_categorised();
+    saved.statement->set_file_name(files.save_target);
+    saved.statement->save_categorised();
+    saved.plain.emplace(saved.statement->categorised_path());
+    return saved;
+}
+
+// Measured in a run of its own, so that the save is judged against this disk as it is now.
 void BM_categorised_save_floor(benchmark::State& state) {
     const statement_files& files = files_for(static_cast<int>(state.range(0)));
-    auto statement = categorised_statement(files);
-    statement->load_categorised();
-    statement->set_file_name(files.save_target);
-    statement->save_categorised();
-    byte_buffer bytes;
-    if (!read_whole_file(statement->categorised_path(), bytes)) {
+    const saved_statement saved = saved_once(files);
+    if (!saved.plain->ready()) {
         state.SkipWithError("cannot read the saved file");
         return;
     }
-    const std::string target = statement->categorised_path();
-    const std::string temp = target + ".floor";
-    const std::string folder = std::filesystem::path(target).parent_path().string();
     for (auto _ : state) {
         bool ok = true;
-        time_iteration(state, [&] {
-            const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            ok = fd >= 0;
-            for (std::size_t done = 0; ok && done < bytes.size();) {
-                const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-                ok = n > 0;
-                done += ok ? static_cast<std::size_t>(n) : 0;
-            }
-            ok = ok && ::fsync(fd) == 0;
-            ok = fd >= 0 && ::close(fd) == 0 && ok;
-            ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-            const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (dir >= 0) {
-                ::fsync(dir);
-                ::close(dir);
-            }
-        });
+        time_iteration(state, [&] { ok = saved.plain->write(); });
         if (!ok) {
             state.SkipWithError("the plain write failed");
             break;
         }
     }
-    set_throughput(state, bytes.size(), files.lines);
+    set_throughput(state, saved.plain->size(), files.lines);
+}
+
+double median_of(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2 != 0) return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) / 2;
+}
+
+// The save and its floor in pairs, taking turns at going first, so that both meet the disk and
+// the machine in the same state: the figure is the save's time, the counters the medians of both
+// and of each pair's ratio, the one the target judges. A slow spell of the disk or the machine
+// then weighs on both sides of a pair instead of on one benchmark's run.
+void BM_categorised_save_paired(benchmark::State& state) {
+    const statement_files& files = files_for(static_cast<int>(state.range(0)));
+    const saved_statement saved = saved_once(files);
+    if (!saved.plain->ready()) {
+        state.SkipWithError("cannot read the saved file");
+        return;
+    }
+    std::vector<double> saves;
+    std::vector<double> floors;
+    std::vector<double> ratios;
+    const auto seconds = [](auto&& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        bool ok = true;
+        double save = 0;
+        double floor = 0;
+        const auto timed_floor = [&] { floor = seconds([&] { ok = saved.plain->write(); }); };
+        const auto timed_save = [&] { save = seconds([&] { saved.statement->save_categorised(); }); };
+        if (saves.size() % 2 == 0) {
+            timed_floor();
+            timed_save();
+        } else {
+            timed_save();
+            timed_floor();
+        }
+        if (!ok) {
+            state.SkipWithError("the plain write failed");
+            break;
+        }
+        state.SetIterationTime(save);
+        saves.push_back(save);
+        floors.push_back(floor);
+        ratios.push_back(floor > 0 ? save / floor : 0);
+        release_freed_memory();
+    }
+    state.counters["save_ms"] = median_of(saves) * 1e3;
+    state.counters["floor_ms"] = median_of(floors) * 1e3;
+    state.counters["save_per_floor"] = median_of(ratios);
+    set_throughput(state, saved.plain->size(), files.lines);
 }
 
 // Budget chart, projection and advice of a categorised statement, 30 categories, two of them
@@ -489,6 +574,7 @@ BENCHMARK(BM_custom_profile_read_convert)->Apply(sizes_of);
 BENCHMARK(BM_categorised_load)->Apply(sizes_of);
 BENCHMARK(BM_categorised_save)->Apply(sizes_of);
 BENCHMARK(BM_categorised_save_floor)->Apply(sizes_of);
+BENCHMARK(BM_categorised_save_paired)->Apply(sizes_of);
 BENCHMARK(BM_refresh)->Apply(sizes_of);
 BENCHMARK(BM_search_index_rebuild)->Apply(search_sizes_of);
 BENCHMARK(BM_search_index_scan)->Apply(search_sizes_of);
@@ -501,6 +587,12 @@ BENCHMARK(BM_loaded_memory)->Arg(1'000'000)->Iterations(1)->Repetitions(1)->Unit
 std::optional<double> ratio(std::optional<double> a, std::optional<double> b) {
     if (!a || !b || *b <= 0) return std::nullopt;
     return *a / *b;
+}
+
+std::optional<double> counter_of(const collecting_reporter& results, const std::string& name, const char* key) {
+    const auto measured = results.find(name);
+    if (!measured || !measured->counters.contains(key)) return std::nullopt;
+    return measured->counters.at(key);
 }
 
 bool check_targets(const collecting_reporter& results) {
@@ -523,10 +615,8 @@ bool check_targets(const collecting_reporter& results) {
         table.at_least(floor, ratio(rate(csv), rate(newline)), 0.1, "x");
         const auto load = seconds_of(results, "BM_categorised_load" + arg);
         table.at_least("categorised load speed-up over CSV, " + lines, ratio(csv, load), 5, "x");
-        table.at_most("categorised save / the same bytes written, synced and renamed, " + lines,
-                      ratio(seconds_of(results, "BM_categorised_save" + arg),
-                            seconds_of(results, "BM_categorised_save_floor" + arg)),
-                      1.5, "x");
+        table.at_most("categorised save / the same bytes written, synced and renamed, in pairs, " + lines,
+                      counter_of(results, "BM_categorised_save_paired" + arg, "save_per_floor"), 1.5, "x");
     }
     table.at_most("custom read with a profile / today's custom read, 1000000 lines",
                   ratio(seconds_of(results, "BM_custom_profile_read_convert/1000000"),

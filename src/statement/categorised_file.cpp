@@ -1,11 +1,18 @@
 #include "statement/categorised_file.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/dates.h"
 #include "platform/errors.h"
@@ -119,18 +126,22 @@ char* store_text(char* at, std::string_view text) {
     return at + text.size();
 }
 
-// The categorised file's bytes for lines, handed to emit(std::string_view) a block at a time.
-// A record that fits the rest of the block is written straight into it; a larger one goes in
-// pieces.
-template <class Emit>
-void encode_blocks(std::span<const statement_line> lines, Emit&& emit) {
-    constexpr std::size_t block_size = std::size_t{1} << 18;
-    const std::unique_ptr<char[]> block(new char[block_size]);
-    char* const begin = block.get();
-    char* const end = begin + block_size;
-    char* w = begin;
+// The file goes to the disk in writes of at most this many bytes.
+constexpr std::size_t block_size = std::size_t{1} << 18;
+
+// The records of lines, formed in blocks of room bytes: the first block starts at begin, with
+// the bytes up to w already in it. pass(std::string_view) hands on a full block and gives the
+// next one to fill. Returns the last block, not handed on. A record that fits the rest of the
+// block is written straight into it; a larger one goes in pieces.
+template <class Pass>
+std::string_view encode_records(std::span<const statement_line> lines, char* begin, char* w, std::size_t room,
+                                Pass&& pass) {
+    char* end = begin + room;
     const auto flush = [&] {
-        if (w > begin) emit(std::string_view(begin, static_cast<std::size_t>(w - begin)));
+        if (w > begin) {
+            begin = pass(std::string_view(begin, static_cast<std::size_t>(w - begin)));
+            end = begin + room;
+        }
         w = begin;
     };
     const auto put = [&](std::string_view bytes) {
@@ -149,7 +160,6 @@ void encode_blocks(std::span<const statement_line> lines, Emit&& emit) {
         put(text);
     };
 
-    w = store_le(w, static_cast<std::uint32_t>(static_cast<std::int32_t>(lines.size())));
     // Consecutive lines mostly share their day.
     double last_day = 0;
     civil_date date = decode_date(last_day);
@@ -186,7 +196,169 @@ void encode_blocks(std::span<const statement_line> lines, Emit&& emit) {
         store_le(amount, std::bit_cast<std::uint64_t>(line.amount()));
         put(std::string_view(amount, sizeof amount));
     }
-    flush();
+    return std::string_view(begin, static_cast<std::size_t>(w - begin));
+}
+
+char* store_count(char* at, std::span<const statement_line> lines) {
+    return store_le(at, static_cast<std::uint32_t>(static_cast<std::int32_t>(lines.size())));
+}
+
+// The whole file, block after block through one buffer, each block handed to emit(std::string_view).
+template <class Emit>
+void encode_in_turn(std::span<const statement_line> lines, Emit&& emit) {
+    const std::unique_ptr<char[]> block(new char[block_size]);
+    char* const begin = block.get();
+    const std::string_view last =
+        encode_records(lines, begin, store_count(begin, lines), block_size, [&](std::string_view full) {
+            emit(full);
+            return begin;
+        });
+    if (!last.empty()) emit(last);
+}
+
+// A large file is formed in chunks of lines on a few threads while the caller writes the chunks
+// before, in their order: the forming and the writing overlap, in a few chunks of memory.
+class chunk_relay {
+public:
+    static constexpr std::size_t lines_per_chunk = 16384;
+    static constexpr std::size_t formers = 2;
+
+    explicit chunk_relay(std::span<const statement_line> lines)
+        : lines_(lines), chunks_((lines.size() + lines_per_chunk - 1) / lines_per_chunk) {}
+
+    // What each forming thread runs: the next chunk not taken, once its slot is free, until none
+    // is left or the writing side has given up.
+    void form() {
+        try {
+            for (;;) {
+                std::size_t chunk = 0;
+                {
+                    std::unique_lock lock(mutex_);
+                    chunk = taken_++;
+                    if (chunk >= chunks_) return;
+                    freed_.wait(lock, [&] { return chunk < written_ + depth || stopped_; });
+                    if (stopped_) return;
+                }
+                slot& into = slots_[chunk % depth];
+                encode_chunk(chunk, into);
+                const std::lock_guard lock(mutex_);
+                into.full = true;
+                formed_.notify_one();
+            }
+        } catch (...) {
+            const std::lock_guard lock(mutex_);
+            if (!failure_) failure_ = std::current_exception();
+            formed_.notify_one();
+        }
+    }
+
+    // The writing side: each chunk in its order, to emit(std::string_view) in blocks of at most
+    // block_size; a failure of the forming side is raised here.
+    template <class Emit>
+    void write(Emit&& emit) {
+        for (std::size_t chunk = 0; chunk < chunks_; ++chunk) {
+            slot& from = slots_[chunk % depth];
+            {
+                std::unique_lock lock(mutex_);
+                formed_.wait(lock, [&] { return from.full || failure_; });
+                if (!from.full) std::rethrow_exception(failure_);
+            }
+            for (std::string_view bytes(from.bytes.get(), from.used); !bytes.empty();) {
+                const std::size_t n = std::min(bytes.size(), block_size);
+                emit(bytes.substr(0, n));
+                bytes.remove_prefix(n);
+            }
+            const std::lock_guard lock(mutex_);
+            from.full = false;
+            written_ = chunk + 1;
+            freed_.notify_all();
+        }
+    }
+
+    // The writing side gives up: each forming thread stops before its next chunk.
+    void stop() {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+        freed_.notify_all();
+    }
+
+private:
+    // A chunk goes into the slot of its number once the chunk before it there is written.
+    static constexpr std::size_t depth = formers + 2;
+    struct slot {
+        std::unique_ptr<char[]> bytes;
+        std::size_t room = 0;
+        std::size_t used = 0;
+        bool full = false;
+    };
+
+    // The chunk's records (after the count for the first) in one piece, grown when they need more.
+    void encode_chunk(std::size_t chunk, slot& into) const {
+        const std::size_t from = chunk * lines_per_chunk;
+        const auto lines = lines_.subspan(from, std::min(lines_per_chunk, lines_.size() - from));
+        // Room for most chunks at once, and always a block beyond what is used.
+        if (into.room < 2 * block_size) {
+            into.room = lines.size() * 96 + 2 * block_size;
+            into.bytes.reset(new char[into.room]);
+        }
+        into.used = 0;
+        char* const begin = into.bytes.get();
+        char* const w = chunk == 0 ? store_count(begin, lines_) : begin;
+        const std::string_view last = encode_records(lines, begin, w, block_size, [&](std::string_view full) {
+            into.used += full.size();
+            if (into.room - into.used < block_size) {
+                std::unique_ptr<char[]> grown(new char[2 * into.room]);
+                std::memcpy(grown.get(), into.bytes.get(), into.used);
+                into.bytes = std::move(grown);
+                into.room *= 2;
+            }
+            return into.bytes.get() + into.used;
+        });
+        into.used += last.size();
+    }
+
+    std::span<const statement_line> lines_;
+    std::size_t chunks_;
+    std::array<slot, depth> slots_;
+    std::mutex mutex_;
+    std::condition_variable formed_;
+    std::condition_variable freed_;
+    std::size_t taken_ = 0;    // chunks given to a forming thread
+    std::size_t written_ = 0;  // chunks written, in order
+    bool stopped_ = false;
+    std::exception_ptr failure_;
+};
+
+// Below this many lines (a few blocks) the threads would cost more than they save.
+constexpr std::size_t formed_beside_from = 2 * chunk_relay::lines_per_chunk;
+
+template <class Emit>
+void encode_beside(std::span<const statement_line> lines, Emit&& emit) {
+    chunk_relay relay(lines);
+    std::vector<std::thread> formers;
+    formers.reserve(chunk_relay::formers);
+    // A failed write leaves through here: the forming threads stop before the failure goes on.
+    struct joined {
+        chunk_relay& relay;
+        std::vector<std::thread>& formers;
+        ~joined() {
+            relay.stop();
+            for (std::thread& former : formers) former.join();
+        }
+    } join_on_leaving{relay, formers};
+    for (std::size_t i = 0; i < chunk_relay::formers; ++i) {
+        try {
+            formers.emplace_back([&relay] { relay.form(); });
+        } catch (const std::system_error&) {
+            // Fewer threads to be had: those running form every chunk.
+            break;
+        }
+    }
+    if (formers.empty()) {
+        encode_in_turn(lines, emit);
+        return;
+    }
+    relay.write(emit);
 }
 
 }  // namespace
@@ -198,13 +370,18 @@ std::string encode_categorised(std::span<const statement_line> lines) {
                 line.comment_view().size() + line.line_category().name().size();
     std::string out;
     out.reserve(size);
-    encode_blocks(lines, [&](std::string_view block) { out.append(block); });
+    encode_in_turn(lines, [&](std::string_view block) { out.append(block); });
     return out;
 }
 
 void save_categorised_file(const std::string& path, std::span<const statement_line> lines) {
     // Written a block at a time: a statement of a million lines is never held twice.
-    replace_file(path, [lines](const block_sink& write) { encode_blocks(lines, write); });
+    replace_file(path, [lines](const block_sink& write) {
+        if (lines.size() < formed_beside_from)
+            encode_in_turn(lines, write);
+        else
+            encode_beside(lines, write);
+    });
 }
 
 namespace {

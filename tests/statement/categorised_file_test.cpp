@@ -423,6 +423,86 @@ TEST(categorised_file, a_large_save_fails_at_any_block_or_writes_every_byte) {
     EXPECT_TRUE(testing::read_file(s.categorised_path()) == encode_categorised(s.lines()));
 }
 
+// A large statement is formed in chunks of lines on other threads while the chunks before are
+// written; whatever its size, its chunks' seams and records longer than a chunk's room, the file
+// holds the bytes of the whole statement formed in one pass, and loads back line for line.
+struct large_save {
+    const char* name;
+    int lines;
+    int long_at;  // the line with a long description, or -1
+    std::size_t long_size;
+};
+
+void PrintTo(const large_save& c, std::ostream* out) { *out << c.name; }
+
+test_statement& fill_lines(test_statement& s, const large_save& c) {
+    for (int i = 0; i < c.lines; ++i) {
+        const std::string description =
+            i == c.long_at ? std::string(c.long_size, 'l') : "purchase number " + std::to_string(i);
+        s.add_line(make_line(encode_date(2007, 1, 1) + i / 7, description, -i * 0.25,
+                             i % 3 ? "food" : "home maintenance", i % 11 ? "" : "a comment"));
+    }
+    return s;
+}
+
+class large_save_sizes : public ::testing::TestWithParam<large_save> {};
+
+TEST_P(large_save_sizes, writes_the_bytes_of_one_pass_and_loads_back) {
+    const large_save& c = GetParam();
+    testing::temp_dir dir;
+    test_statement s(dir.file("year.csv"));
+    fill_lines(s, c).save_categorised();
+    const std::string saved = testing::read_file(s.categorised_path());
+    EXPECT_TRUE(saved == encode_categorised(s.lines())) << saved.size() << " bytes";
+
+    test_statement back(dir.file("year.csv"));
+    back.load_categorised();
+    ASSERT_EQ(back.line_count(), c.lines);
+    for (const int i : {0, c.lines / 2, c.lines - 1, c.long_at})
+        if (i >= 0) expect_same_line(back.line_at(i), s.line_at(i));
+}
+
+INSTANTIATE_TEST_SUITE_P(categorised_file, large_save_sizes,
+                         ::testing::Values(large_save{"one_line_short_of_the_threads", 32'767, -1, 0},
+                                           large_save{"at_the_threads", 32'768, -1, 0},
+                                           large_save{"one_line_in_the_last_chunk", 3 * 16'384 + 1, -1, 0},
+                                           large_save{"a_long_record_after_the_count", 40'000, 0, 700'000},
+                                           large_save{"a_record_longer_than_its_chunk", 3 * 16'384, 16'384 + 5,
+                                                      5'000'000},
+                                           large_save{"a_long_last_record", 2 * 16'384 + 3, 2 * 16'384 + 2, 300'000}),
+                         [](const ::testing::TestParamInfo<large_save>& info) { return std::string(info.param.name); });
+
+// The writing fails at its first, second, middle or last block while other threads still form
+// the chunks after it: the old file stays, nothing else is left, and the next save goes through.
+TEST(categorised_file, a_large_save_fails_at_any_block_while_chunks_are_formed) {
+    testing::temp_dir dir;
+    test_statement s(dir.file("year.csv"));
+    fill_lines(s, {"", 5 * 16'384 + 17, 16'384 * 2, 1'000'000}).save_categorised();
+    const std::string before = testing::read_file(s.categorised_path());
+    s.line_at(1).set_description("changed");
+    int blocks = 0;
+    set_write_fault_hook([&](write_step at) { return at == write_step::write && ++blocks < 0; });
+    s.save_categorised();
+    set_write_fault_hook({});
+    ASSERT_GT(blocks, 8);
+    const std::string after = testing::read_file(s.categorised_path());
+    ASSERT_TRUE(after == encode_categorised(s.lines()));
+    testing::write_file(s.categorised_path(), before);
+
+    for (const int failing : {1, 2, blocks / 2, blocks}) {
+        SCOPED_TRACE(failing);
+        int writes = 0;
+        set_write_fault_hook([&](write_step at) { return at == write_step::write && ++writes == failing; });
+        const std::string message = error_of([&] { s.save_categorised(); });
+        set_write_fault_hook({});
+        EXPECT_EQ(message, "Unable to write to " + s.categorised_path());
+        EXPECT_TRUE(testing::read_file(s.categorised_path()) == before);
+        EXPECT_EQ(testing::folder_names(dir.path()), std::vector<std::string>{"year.csv.tvln"});
+    }
+    s.save_categorised();
+    EXPECT_TRUE(testing::read_file(s.categorised_path()) == after);
+}
+
 TEST(categorised_file, saving_into_a_missing_folder_raises) {
     testing::temp_dir dir;
     test_statement s(dir.file("no/such/folder/march.csv"));
