@@ -55,7 +55,6 @@ void statement_sums::clear() {
 
 void statement_sums::rebuild(const bank_statement& statement) {
     clear();
-    tracking_ = true;
     const auto& lines = statement.lines();
     amounts_.reserve(room_for_lines(lines.size()));
     amounts_.resize(lines.size());
@@ -86,6 +85,8 @@ void statement_sums::rebuild(const bank_statement& statement) {
         dates_[i] = line.date();
         category_of_line_[i] = last;
     }
+    // Only whole sums track: a build that ran out of memory leaves none.
+    tracking_ = true;
 }
 
 int statement_sums::entry_of(std::string_view name) {

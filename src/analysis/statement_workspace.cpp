@@ -22,8 +22,15 @@ void statement_workspace::replace_statement(std::unique_ptr<bank_statement> stat
     projector_ = std::make_unique<projector>(projector_chart, *statement_);
     advisor_ = std::make_unique<advisor>(advice_box, *statement_, *projector_, settings_);
     advisor_->set_history(history_);
-    for (statement_utility* utility : utilities()) utility->set_sums(&sums_);
+    // The sums are built by the first refresh or render, which follows a load at once: until
+    // then edits need not follow in them, and each utility sums the lines itself.
+}
+
+void statement_workspace::build_sums() {
+    // A build that fails leaves each utility summing the lines itself.
+    for (statement_utility* utility : utilities()) utility->set_sums(nullptr);
     sums_.rebuild(*statement_);
+    for (statement_utility* utility : utilities()) utility->set_sums(&sums_);
 }
 
 std::array<statement_utility*, 3> statement_workspace::utilities() const {
@@ -52,12 +59,13 @@ advisor& statement_workspace::the_advisor() const {
 
 void statement_workspace::refresh() {
     if (!advisor_) return;
-    sums_.rebuild(*statement_);
+    build_sums();
     render();
 }
 
 void statement_workspace::render() {
     if (!advisor_) return;
+    if (!sums_.tracking()) build_sums();
     for (statement_utility* utility : utilities()) {
         utility->prepare_output();
         utility->render();
@@ -78,19 +86,19 @@ void statement_workspace::rebuild_tree() {
 
 void statement_workspace::line_changed(int index) {
     if (!statement_) return;
-    sums_.line_changed(*statement_, index);
+    if (sums_.tracking()) sums_.line_changed(*statement_, index);
     tree_.line_changed(*statement_, index);
 }
 
 void statement_workspace::line_inserted(int index) {
     if (!statement_) return;
-    sums_.line_inserted(*statement_, index);
+    if (sums_.tracking()) sums_.line_inserted(*statement_, index);
     tree_.line_inserted(*statement_, index);
 }
 
 void statement_workspace::line_removed(int index) {
     if (!statement_) return;
-    sums_.line_removed(index);
+    if (sums_.tracking()) sums_.line_removed(index);
     tree_.line_removed(index);
 }
 

@@ -65,6 +65,8 @@ public:
     void clear();
 
     // The sums and the tree of the loaded statement, which the workspace keeps for its edits.
+    // The sums are built by the first refresh or render after a statement replaced the last one
+    // (not tracking before).
     [[nodiscard]] const statement_sums& sums() const { return sums_; }
     [[nodiscard]] const statement_tree& tree() const { return tree_; }
     void set_tree_listener(tree_listener* listener) { tree_.set_listener(listener); }
@@ -89,6 +91,8 @@ private:
     // Every utility, in the order they are prepared and rendered. A new view is a member below,
     // made in replace_statement and named here.
     [[nodiscard]] std::array<statement_utility*, 3> utilities() const;
+    // Sums the lines afresh and gives the sums to every utility.
+    void build_sums();
 
     const program_settings& settings_;
     std::unique_ptr<bank_statement> statement_;

@@ -2,7 +2,9 @@
 // Statements built line by line, the three outputs recorded, and settings written into the test's
 // own temporary folder.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -79,6 +81,22 @@ inline std::string vehicles_ini(const std::vector<vehicle_entry>& vehicles) {
                 "\ninterest=0\n";
     }
     return text;
+}
+
+inline std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+// The same points, bit for bit, with the same labels and colours.
+inline void expect_same_points(const recording_chart& live, const recording_chart& fresh, const std::string& what) {
+    ASSERT_TRUE(live.first() && fresh.first()) << what;
+    const auto& a = live.first()->points;
+    const auto& b = fresh.first()->points;
+    ASSERT_EQ(a.size(), b.size()) << what;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(bits(a[i].value), bits(b[i].value))
+            << what << " point " << i << ": " << a[i].value << " " << b[i].value;
+        EXPECT_EQ(a[i].label, b[i].label) << what << " point " << i;
+        EXPECT_EQ(a[i].point_colour, b[i].point_colour) << what << " point " << i;
+    }
 }
 
 class analysis_test : public ::testing::Test {

@@ -173,21 +173,6 @@ private:
     int depth_ = 0;
 };
 
-std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
-
-void expect_same_points(const recording_chart& live, const recording_chart& fresh, const std::string& what) {
-    ASSERT_TRUE(live.first() && fresh.first()) << what;
-    const auto& a = live.first()->points;
-    const auto& b = fresh.first()->points;
-    ASSERT_EQ(a.size(), b.size()) << what;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(bits(a[i].value), bits(b[i].value))
-            << what << " point " << i << ": " << a[i].value << " " << b[i].value;
-        EXPECT_EQ(a[i].label, b[i].label) << what << " point " << i;
-        EXPECT_EQ(a[i].point_colour, b[i].point_colour) << what << " point " << i;
-    }
-}
-
 std::vector<std::string> outline(const std::vector<tree_root>& roots) {
     std::vector<std::string> out;
     for (const auto& root : roots) {

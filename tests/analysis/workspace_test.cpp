@@ -151,6 +151,42 @@ TEST_F(workspace_test, second_load_discards_the_exclusions) {
               "By not excluding any types of expenses you will have a monthly profit of ZAR  40.00.");
 }
 
+// The sums are built once after a load, by the first refresh or render: edits told before it
+// are not followed in sums not built yet, and what is shown is what a fresh workspace shows.
+TEST_F(workspace_test, the_sums_are_built_by_the_first_refresh_or_render_after_a_load) {
+    for (const bool by_render : {false, true}) {
+        SCOPED_TRACE(by_render ? "render" : "refresh");
+        load(worked_example());
+        workspace.rebuild_tree();
+        EXPECT_FALSE(workspace.sums().tracking());
+        statement().line_at(0).line_category().set_name("Fuel");
+        workspace.line_changed(0);
+        statement().add_line(make_line(encode_date(2007, 1, 20), "late", -12.5, "Fuel"));
+        workspace.line_inserted(statement().line_count() - 1);
+        statement().remove_line(statement().line_at(1));
+        workspace.line_removed(1);
+        EXPECT_FALSE(workspace.sums().tracking());
+        if (by_render)
+            workspace.render();
+        else
+            workspace.refresh();
+        ASSERT_TRUE(workspace.sums().tracking());
+
+        statement_workspace fresh{settings};
+        recording_chart fresh_budget;
+        recording_chart fresh_projection;
+        recording_text fresh_advice;
+        auto copy = std::make_unique<test_statement>();
+        for (const statement_line& line : statement().lines()) copy->add_line(line);
+        fresh.replace_statement(std::move(copy), fresh_budget, fresh_projection, fresh_advice);
+        fresh.refresh();
+        EXPECT_EQ(advice.recorded(), fresh_advice.recorded());
+        expect_same_points(budget, fresh_budget, "budget");
+        expect_same_points(projection, fresh_projection, "projection");
+        EXPECT_EQ(workspace.sums().net(), statement().category_total(""));
+    }
+}
+
 TEST_F(workspace_test, clear_destroys_utilities_and_statement) {
     load(worked_example());
     workspace.refresh();
