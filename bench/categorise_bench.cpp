@@ -80,9 +80,15 @@ bool tuning_only() { return std::getenv("LUMVEX_TUNING_ONLY") != nullptr; }
 void print_tuning_replay() {
     mark_lines("tuning");
     tuning_replay = replay(generate_year());
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) tuning_replay += replay(generate_year(seed));
+    std::vector<method_figures> each = {tuning_replay.ours};
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const replay_figures one = replay(generate_year(seed));
+        each.push_back(one.ours);
+        tuning_replay += one;
+    }
     std::printf("Replayed month by month, the tuning households (21 generated years):\n%s\n",
                 replay_table(tuning_replay).c_str());
+    std::printf("Ours, from one tuning household to the next:\n%s\n", spread_table(each).c_str());
     std::printf("Where the tuning households' lines went:\n%s\n", outcome_table(tuning_replay).c_str());
 }
 
@@ -95,9 +101,15 @@ void print_replays() {
     std::printf("Where the held-out household's lines went:\n%s\n", outcome_table(heldout_replay).c_str());
     mark_lines("10 more held out");
     replay_figures more;
-    for (std::uint64_t seed = 1; seed <= 10; ++seed) more += replay(generate_heldout_household(seed));
+    std::vector<method_figures> each;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        const replay_figures one = replay(generate_heldout_household(seed));
+        each.push_back(one.ours);
+        more += one;
+    }
     std::printf("The same for 10 more held-out households (%d lines):\n%s\n", more.ours.lines,
                 replay_table(more).c_str());
+    std::printf("Ours, from one of the 10 households to the next:\n%s\n", spread_table(each).c_str());
 }
 
 // Lines of as many generated years as it takes, each year with its own seed and dates.

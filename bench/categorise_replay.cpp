@@ -219,6 +219,28 @@ std::string replay_table(const replay_figures& f) {
 
 namespace lumvex::bench {
 
+std::string spread_table(const std::vector<method_figures>& households) {
+    struct figure {
+        const char* name;
+        double (method_figures::*of)() const;
+    };
+    const figure figures[] = {{"checked by default: precision", &method_figures::checked_precision},
+                              {"checked by default: coverage", &method_figures::checked_coverage},
+                              {"every proposal: precision", &method_figures::precision},
+                              {"every proposal: coverage", &method_figures::coverage},
+                              {"lines left by hand", &method_figures::by_hand}};
+    std::string out = "| figure | lowest | highest |\n|---|---|---|\n";
+    for (const auto& f : figures) {
+        double low = 1, high = 0;
+        for (const auto& h : households) {
+            low = std::min(low, (h.*f.of)());
+            high = std::max(high, (h.*f.of)());
+        }
+        out += "| " + std::string(f.name) + " | " + percent(low) + " | " + percent(high) + " |\n";
+    }
+    return out;
+}
+
 std::string outcome_table(const replay_figures& f) {
     std::vector<std::pair<std::string, outcome_count>> rows(f.outcomes.begin(), f.outcomes.end());
     std::stable_sort(rows.begin(), rows.end(),

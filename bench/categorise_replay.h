@@ -54,6 +54,8 @@ struct replay_figures {
 
 // The table of the README: one row per method.
 [[nodiscard]] std::string replay_table(const replay_figures& figures);
+// The lowest and highest of our figures over several households, one row per figure.
+[[nodiscard]] std::string spread_table(const std::vector<method_figures>& households);
 // Our lines by outcome, most lines first.
 [[nodiscard]] std::string outcome_table(const replay_figures& figures);
 
