@@ -1,11 +1,12 @@
 #pragma once
 // Groups numbered 0, 1, 2... in the order their keys are first seen: a key is a text and a whole
 // number (0 where only the text counts). One flat table with open addressing and linear probing,
-// no allocation per group, and a hash that reads the text once. The table refers to the texts it
+// no allocation per group, and a hash that reads the text once, eight bytes at a time. The table refers to the texts it
 // is given; whoever adds a key keeps its bytes unchanged while the table lives.
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -87,8 +88,26 @@ private:
     };
 
     static std::size_t hash(std::string_view text, std::int64_t number) {
-        std::uint64_t h = 0xcbf29ce484222325ULL ^ (static_cast<std::uint64_t>(number) * 0x9E3779B97F4A7C15ULL);
-        for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+        // Eight bytes at a time: a description or a name costs a few multiplications, not one
+        // per byte.
+        constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ULL, k2 = 0xC2B2AE3D27D4EB4FULL;
+        std::uint64_t h = (static_cast<std::uint64_t>(number) * k1) ^ (text.size() * k2);
+        const char* at = text.data();
+        std::size_t left = text.size();
+        const auto mix = [&](std::uint64_t word) {
+            h ^= word * k2;
+            h = (h << 31 | h >> 33) * k1;
+        };
+        for (; left >= 8; at += 8, left -= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, 8);
+            mix(word);
+        }
+        if (left > 0) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, left);
+            mix(word);
+        }
         // Every bit of the key reaches the low bits that pick the slot: a day number's bits end
         // in dozens of zeros, which the multiplication keeps.
         h ^= h >> 33;

@@ -1,6 +1,7 @@
 #include "analysis/proposals.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -113,28 +114,34 @@ void propose_learned(const statement_line& line, const learned_index& learned, s
     result.evidence = std::move(*evidence);
 }
 
-// Lines per thread below which another thread costs more than it saves.
+// Lines per thread below which another thread costs more than it saves. Every core takes part up
+// to a bound: the chunks are taken in turn, so a core busy with other work costs little.
 constexpr std::size_t lines_per_thread = 4096;
-constexpr unsigned most_threads = 8;
+constexpr unsigned most_threads = 16;
 
-// Runs work(share, from, to) over [0, count) in that many contiguous shares, the first on this
-// thread; a failure on any is thrown here once all are done.
+// Runs work(chunk, from, to) over [0, count) in chunks of lines_per_chunk, taken in turn by that
+// many threads (this one among them), so that a thread the machine slows down holds up no share
+// of its own; a failure on any is thrown here once all are done.
+constexpr std::size_t lines_per_chunk = 1024;
+
+std::size_t chunks_of(std::size_t count) { return (count + lines_per_chunk - 1) / lines_per_chunk; }
+
 template <typename Work>
 void share_out(std::size_t count, std::size_t threads, Work&& work) {
-    if (threads <= 1) {
-        work(std::size_t{0}, std::size_t{0}, count);
-        return;
-    }
-    std::vector<std::thread> helpers;
+    const std::size_t chunks = chunks_of(count);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
     std::vector<std::exception_ptr> failures(threads);
-    const std::size_t share = (count + threads - 1) / threads;
     const auto run = [&](std::size_t t) {
         try {
-            work(t, std::min(count, t * share), std::min(count, (t + 1) * share));
+            for (std::size_t c = next++; c < chunks && !failed; c = next++)
+                work(c, c * lines_per_chunk, std::min(count, (c + 1) * lines_per_chunk));
         } catch (...) {
             failures[t] = std::current_exception();
+            failed = true;
         }
     };
+    std::vector<std::thread> helpers;
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(run, t);
     run(0);
     for (auto& helper : helpers) helper.join();
@@ -181,14 +188,14 @@ std::vector<proposal> propose_batch(std::span<const statement_line> lines, const
         });
         return out;
     }
-    // Each thread keeps the few it checks; the shares follow one another in the lines' order.
-    std::vector<std::vector<proposal>> checked(std::max<std::size_t>(threads, 1));
-    share_out(by_learning.size(), threads, [&](std::size_t t, std::size_t from, std::size_t to) {
+    // Each chunk keeps the few it checks; the chunks follow one another in the lines' order.
+    std::vector<std::vector<proposal>> checked(chunks_of(by_learning.size()));
+    share_out(by_learning.size(), threads, [&](std::size_t c, std::size_t from, std::size_t to) {
         for (std::size_t k = from; k < to; ++k) {
             proposal p;
             p.line = static_cast<int>(by_learning[k]);
             propose_learned(lines[by_learning[k]], learned, currency, p, batch_kind::checked);
-            if (p.checked) checked[t].push_back(std::move(p));
+            if (p.checked) checked[c].push_back(std::move(p));
         }
     });
     std::vector<proposal> learned_ones;
