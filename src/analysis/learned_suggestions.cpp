@@ -373,7 +373,7 @@ bool learning_failed(std::string_view message) {
 }
 
 std::optional<std::string> learn_from_statement(const std::string& path, std::string_view source,
-                                                std::span<const statement_line> lines) {
+                                                std::span<const statement_line> lines, learned_index_keeping index) {
     // Read, learn and write back under the lock beside the file, so that two programs saving at
     // the same time both keep what they learned.
     try {
@@ -392,7 +392,7 @@ std::optional<std::string> learn_from_statement(const std::string& path, std::st
         return loaded.message ? *loaded.message : learned_file_unwritten_text(path);
     }
     // The index of what was written, kept beside it for the next report or review.
-    keep_index(path, text, learned_index(loaded.memory));
+    if (index == learned_index_keeping::now) keep_index(path, text, learned_index(loaded.memory));
     return loaded.message;
 }
 

@@ -103,8 +103,13 @@ void save_learned(const std::string& path, const learned_memory& memory);
 [[nodiscard]] bool learning_failed(std::string_view message);
 // Loads the file, learns the statement's lines from source and writes the file back. Returns a
 // message for the user when the file was set aside or could not be written; never fails.
+// index: whether the index of what was written is kept beside it at once, under the same lock
+// (a script's next report reads it), or left to whoever builds it next (the window builds it off
+// its thread after the save, instead of making the save wait for it).
+enum class learned_index_keeping { now, later };
 [[nodiscard]] std::optional<std::string> learn_from_statement(const std::string& path, std::string_view source,
-                                                              std::span<const statement_line> lines);
+                                                              std::span<const statement_line> lines,
+                                                              learned_index_keeping index = learned_index_keeping::now);
 
 // How a proposal was reached, which its reason names.
 enum class evidence_kind {

@@ -144,8 +144,9 @@ std::vector<std::string> statement_session::learn() const {
     std::error_code ec;
     std::filesystem::path source = std::filesystem::absolute(statement->categorised_path(), ec);
     if (ec) source = statement->categorised_path();
-    if (auto message = learn_from_statement(learned_file_path(settings_path()), source.lexically_normal().string(),
-                                            statement->lines()))
+    if (auto message = learn_from_statement(
+            learned_file_path(settings_path()), source.lexically_normal().string(), statement->lines(),
+            learned_index_later_ ? learned_index_keeping::later : learned_index_keeping::now))
         return {std::move(*message)};
     return {};
 }

@@ -80,6 +80,9 @@ public:
     // writing the categorised file (lumvex-report --learn); what went wrong in learning, if
     // anything. Without a statement it learns nothing.
     [[nodiscard]] std::vector<std::string> learn() const;
+    // Learning keeps the learned index at once, unless told to leave it to the next build of it
+    // (the window, which builds it off its thread).
+    void keep_learned_index_later() { learned_index_later_ = true; }
     // Lets go of the statement and its utilities, and forgets every edit.
     void close();
 
@@ -220,6 +223,7 @@ private:
     std::function<void()> on_replacing_;
     std::vector<std::string> exclusions_;
     std::string load_note_;
+    bool learned_index_later_ = false;
 };
 
 }  // namespace lumvex

@@ -37,6 +37,8 @@ Tform_main::Tform_main(user_dialogs& dialogs, QWidget* parent) : QMainWindow(par
     projector_port_ = std::make_unique<qt_chart_port>(projector_chart_);
     advice_port_ = std::make_unique<qt_text_port>(memo_);
     session_ = std::make_unique<statement_session>(*budget_port_, *projector_port_, *advice_port_);
+    // A save does not wait for the learned index: it is built off the window's thread after it.
+    session_->keep_learned_index_later();
     // The view must not ask the models about a statement that is about to go.
     session_->set_on_replacing([this] {
         kept_model_->detach();

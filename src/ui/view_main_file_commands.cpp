@@ -174,6 +174,8 @@ void Tform_main::Saveasbinary1Click() {
     run_command(dialogs_, this, [&] {
         const statement_session::save_result saved = session_->save_categorised();
         update_status();
+        // What was learned gets its index off this thread, ready for the next review.
+        prepare_learned();
         if (session_->loaded())
             remember_statement(session_->statement()->categorised_path(), statement_kind::categorised);
         dialogs_.information(this, to_qt(saved.message));

@@ -213,6 +213,21 @@ TEST(kept_index_file, learning_keeps_the_index_of_what_it_wrote) {
     EXPECT_EQ(answers_of(result.index), answers_of(*kept));
 }
 
+// The window leaves the index to its next build, off its thread: the save does not wait for it.
+TEST(kept_index_file, learning_may_leave_the_index_to_its_next_build) {
+    testing::temp_dir dir;
+    const std::string path = learned_file_path(dir.file("config.ini"));
+    const std::vector<statement_line> lines = {
+        testing::make_line(2025, 3, 1, -100, "POS PURCHASE SPAR ROSEBANK", "Groceries"),
+        testing::make_line(2025, 3, 9, -100, "POS PURCHASE SPAR ROSEBANK", "Groceries")};
+    ASSERT_EQ(learn_from_statement(path, "march.tvln", lines, learned_index_keeping::later), std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(learned_index_path(path)));
+    const learned_index_result result = load_learned_index(path);
+    ASSERT_TRUE(result.index.evidence("pos purchase spar rosebank", -100, 45800));
+    EXPECT_TRUE(read_kept_index(path, read_file(path)));
+}
+
 // A learning file changed behind the program's back, even to the same size, is not the one the
 // index was kept for: its own index is built, and kept in place of the old one.
 TEST(kept_index_file, a_learning_file_changed_in_place_gets_its_own_index) {
