@@ -222,7 +222,6 @@ struct rule_set::matchers {
     std::unique_ptr<re2::RE2::Set> regexes;
     std::vector<int> regex_rules;  // the rule of each expression of the set, in order
     bool expressions = false;
-    mutable std::vector<int> hits;
 };
 
 rule_set::rule_set() = default;
@@ -282,7 +281,8 @@ int rule_set::first_match(std::string_view description, double amount) const {
     bool by_rule = false;
     if (matchers_->regexes) {
         re2::RE2::Set::ErrorInfo info{};
-        auto& hits = matchers_->hits;
+        // The set's matches, in room of the calling thread's own that later lines reuse.
+        thread_local std::vector<int> hits;
         hits.clear();
         if (matchers_->regexes->Match(re2::StringPiece(description.data(), description.size()), &hits, &info)) {
             for (const int hit : hits) {

@@ -82,7 +82,7 @@ private:
 
 // The ordered rules, ready for matching. A line is matched against all of them in one pass: one
 // search for the plain kinds and one RE2 set for the expressions, so a line costs its length and
-// the rules it matches, not the number of rules. Matching is for one thread at a time.
+// the rules it matches, not the number of rules. Several threads may match with one set at once.
 class rule_set {
 public:
     rule_set();

@@ -73,9 +73,21 @@ void pattern_search::build() {
     }
     draft_.clear();
     draft_.shrink_to_fit();
-    seen_.assign(nodes_.size(), 0);
-    seen_word_.assign(nodes_.size(), 0);
-    pass_ = 0;
+}
+
+pattern_search::marks& pattern_search::begin_find() const {
+    // Marks of one thread serve every search it runs: each find has a number of its own.
+    thread_local marks m;
+    if (m.seen.size() < nodes_.size()) {
+        m.seen.resize(nodes_.size(), 0);
+        m.seen_word.resize(nodes_.size(), 0);
+    }
+    if (++m.pass == 0) {
+        std::fill(m.seen.begin(), m.seen.end(), 0);
+        std::fill(m.seen_word.begin(), m.seen_word.end(), 0);
+        m.pass = 1;
+    }
+    return m;
 }
 
 }  // namespace lumvex

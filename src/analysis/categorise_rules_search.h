@@ -22,6 +22,7 @@ public:
 
     // Calls found(id) for the ids of the patterns that match text, each pattern once; found
     // returns false to skip the pattern's later ids (as for rules already beaten by an earlier one).
+    // Several threads may search at once; found itself starts no other search.
     template <class Found>
     void find(std::string_view text, Found&& found) const;
 
@@ -57,10 +58,14 @@ private:
     std::vector<int> ids_;
     int patterns_ = 0;
     // Per find: the nodes whose patterns were already reported, marked with the find's number.
-    // A search is used by one thread at a time: a thread that matches builds its own rule_set.
-    mutable std::vector<std::uint32_t> seen_;
-    mutable std::vector<std::uint32_t> seen_word_;
-    mutable std::uint32_t pass_ = 0;
+    // Each thread has marks of its own, so that one search serves several threads at once.
+    struct marks {
+        std::vector<std::uint32_t> seen;
+        std::vector<std::uint32_t> seen_word;
+        std::uint32_t pass = 0;
+    };
+    // The calling thread's marks, room for this search's nodes, and the number of a new find.
+    [[nodiscard]] marks& begin_find() const;
 };
 
 namespace pattern_detail {
@@ -90,11 +95,8 @@ template <class Found>
 void pattern_search::find(std::string_view text, Found&& found) const {
     using namespace pattern_detail;
     if (patterns_ == 0) return;
-    if (++pass_ == 0) {
-        std::fill(seen_.begin(), seen_.end(), 0);
-        std::fill(seen_word_.begin(), seen_word_.end(), 0);
-        pass_ = 1;
-    }
+    marks& m = begin_find();
+    const std::uint32_t pass = m.pass;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     // Starts with: the trie walked along the text from its first byte.
     for (std::uint32_t at = 0, i = 0; i < text.size(); ++i) {
@@ -113,9 +115,9 @@ void pattern_search::find(std::string_view text, Found&& found) const {
         state = next;
         if (state == 0) continue;
         // Contains: each node's patterns once per text; a node seen means its whole chain was.
-        for (std::uint32_t at = nodes_[state].anywhere_link; at != 0 && seen_[at] != pass_;
+        for (std::uint32_t at = nodes_[state].anywhere_link; at != 0 && m.seen[at] != pass;
              at = nodes_[nodes_[at].fail].anywhere_link) {
-            seen_[at] = pass_;
+            m.seen[at] = pass;
             report(at, pattern_anchor::anywhere, found);
         }
         // Whole words: every pattern ending here ends in this byte, so where a word goes on past
@@ -125,8 +127,8 @@ void pattern_search::find(std::string_view text, Found&& found) const {
             const std::size_t start = i + 1 - nodes_[at].depth;
             // The pattern's first byte is the text's at start.
             if (start > 0 && word_byte(bytes[start]) && word_byte(bytes[start - 1])) continue;
-            if (seen_word_[at] == pass_) continue;
-            seen_word_[at] = pass_;
+            if (m.seen_word[at] == pass) continue;
+            m.seen_word[at] = pass;
             report(at, pattern_anchor::whole_word, found);
         }
     }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/categorise_rules.h"
@@ -339,6 +341,64 @@ TEST(rule_set_one_pass, gives_the_first_rule_that_matches_as_trying_each_in_turn
             ASSERT_EQ(set.first_match(text, amount), expected) << "'" << text << "' " << amount << " round " << round;
         }
     }
+}
+
+// One set serves several threads at once, and one thread several sets in turn: each thread gets
+// for every line what one thread alone gets, with plain rules of every kind (whose marks of the
+// patterns found are the thread's own), expressions (whose matches are too) and capitals beyond
+// ASCII, lowered first.
+TEST(rule_set_threads, several_threads_and_sets_at_once_give_what_one_thread_gives) {
+    std::vector<categorise_rule> many = {rule(match_kind::contains, "spar"),
+                                         rule(match_kind::contains, "worth"),
+                                         rule(match_kind::whole_word, "atm"),
+                                         rule(match_kind::whole_word, "pick n pay"),
+                                         rule(match_kind::starts_with, "debit order"),
+                                         rule(match_kind::regular_expression, "^ib payment to (mom|j smith)"),
+                                         rule(match_kind::regular_expression, "(cafe|bistro)\\b"),
+                                         rule(match_kind::contains, "m\xC3\xBCnchen"),
+                                         rule(match_kind::regular_expression, "salary|interest"),
+                                         rule(match_kind::contains, "pos")};
+    many[0].sign = amount_sign::expense;
+    many[8].sign = amount_sign::income;
+    many[1].max_amount = 50;
+    const std::vector<categorise_rule> few = {rule(match_kind::whole_word, "spar"),
+                                              rule(match_kind::regular_expression, "atm|cafe")};
+    const rule_set first(many);
+    const rule_set second(few);
+
+    std::mt19937 random(20261221);
+    const std::vector<std::string> words = {"pos",        "spar",           "kwikspar", "woolworths",        "atm",
+                                            "pick n pay", "debit",          "order",    "ib payment to mom", "cafe",
+                                            "bistros",    "M\xC3\x9CNCHEN", "salary",   "interest",          "-",
+                                            "12"};
+    struct probe {
+        std::string text;
+        double amount;
+        int first;
+        int second;
+    };
+    std::vector<probe> probes;
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        for (std::size_t w = 1 + random() % 4; w > 0; --w) text += words[random() % words.size()] + " ";
+        const double amount = static_cast<double>(static_cast<int>(random() % 201) - 100);
+        probes.push_back({text, amount, first.first_match(text, amount), second.first_match(text, amount)});
+    }
+
+    constexpr int threads = 8;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> running;
+    for (int t = 0; t < threads; ++t)
+        running.emplace_back([&, t] {
+            for (int round = 0; round < 4; ++round)
+                for (std::size_t i = 0; i < probes.size(); ++i) {
+                    const probe& p = probes[(i * (t + 1) + static_cast<std::size_t>(round)) % probes.size()];
+                    if (first.first_match(p.text, p.amount) != p.first) ++wrong;
+                    if (second.first_match(p.text, p.amount) != p.second) ++wrong;
+                }
+        });
+    for (std::thread& r : running) r.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 struct first_match_case {
