@@ -41,6 +41,8 @@ void pattern_search::build() {
             n.ids[kind][1] = static_cast<std::uint32_t>(ids_.size());
         }
     }
+    root_.fill(0);
+    for (const edge& e : std::span(edges_).subspan(nodes_[0].first_edge, nodes_[0].edges)) root_[e.byte] = e.to;
     const auto has = [&](std::uint32_t at, pattern_anchor anchor) {
         const auto& range = nodes_[at].ids[static_cast<int>(anchor)];
         return range[0] != range[1];

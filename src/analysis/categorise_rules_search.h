@@ -4,6 +4,7 @@
 // then costs its length and the patterns it matches, not the number of patterns.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,7 @@ private:
     std::vector<draft> draft_{1};
     std::vector<node> nodes_;
     std::vector<edge> edges_;
+    std::array<std::uint32_t, 256> root_{};  // the root's edges by byte
     std::vector<int> ids_;
     int patterns_ = 0;
     // Per find: the nodes whose patterns were already reported, marked with the find's number.
@@ -77,6 +79,8 @@ inline bool word_byte(unsigned char c) {
 }  // namespace pattern_detail
 
 inline std::uint32_t pattern_search::child(std::uint32_t at, unsigned char byte) const {
+    // The root has an edge for each pattern's first byte, and a text's bytes mostly start there.
+    if (at == 0) return root_[byte];
     const node& n = nodes_[at];
     // Few edges: a scan beats a search.
     for (std::uint32_t e = n.first_edge; e < n.first_edge + n.edges; ++e)
