@@ -33,7 +33,7 @@ namespace {
 
 constexpr char index_magic[8] = {'L', 'u', 'm', 'v', 'e', 'x', 'I', 'x'};
 // Raised whenever the layout of the tables changes in a way the sources' digest might not tell.
-constexpr std::uint32_t index_layout = 1;
+constexpr std::uint32_t index_layout = 2;
 // The most of an index file that is read: far beyond the index of max_lines learned lines.
 constexpr std::uint64_t index_file_max_size = std::uint64_t{512} << 20;
 
@@ -76,6 +76,58 @@ struct stored_recent {
     std::int64_t category;
 };
 
+// Four lanes of multiply and rotate over 8-byte words: a few gigabytes a second, and any change
+// of a byte, its place or the length changes the result. Bytes may come in pieces of any size.
+class bytes_hash {
+public:
+    void add(std::string_view bytes) {
+        length_ += bytes.size();
+        if (held_ > 0) {
+            const std::size_t taken = std::min(bytes.size(), sizeof block_ - held_);
+            std::memcpy(block_ + held_, bytes.data(), taken);
+            held_ += taken;
+            bytes.remove_prefix(taken);
+            if (held_ < sizeof block_) return;
+            mix_block(block_);
+            held_ = 0;
+        }
+        for (; bytes.size() >= sizeof block_; bytes.remove_prefix(sizeof block_)) mix_block(bytes.data());
+        std::memcpy(block_, bytes.data(), bytes.size());
+        held_ = bytes.size();
+    }
+    [[nodiscard]] std::uint64_t value() const {
+        std::uint64_t lane[4];
+        std::memcpy(lane, lane_, sizeof lane);
+        std::uint64_t tail[4] = {};
+        std::memcpy(tail, block_, held_);
+        for (int l = 0; l < 4; ++l) mix(lane[l], tail[l]);
+        std::uint64_t h = length_ * k1;
+        for (const std::uint64_t l : lane) {
+            h ^= l;
+            h = (h ^ (h >> 29)) * k2;
+        }
+        return h ^ (h >> 32);
+    }
+
+private:
+    static constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ULL, k2 = 0xC2B2AE3D27D4EB4FULL;
+    static void mix(std::uint64_t& h, std::uint64_t word) {
+        h ^= word * k2;
+        h = (h << 31 | h >> 33) * k1;
+    }
+    void mix_block(const char* block) {
+        for (int l = 0; l < 4; ++l) {
+            std::uint64_t word;
+            std::memcpy(&word, block + 8 * l, 8);
+            mix(lane_[l], word);
+        }
+    }
+    std::uint64_t lane_[4] = {k1, k2, k1 ^ k2, ~k1};
+    char block_[32] = {};
+    std::size_t held_ = 0;
+    std::uint64_t length_ = 0;
+};
+
 // Tables go one after another, each behind its length in bytes and padded to 8 bytes.
 class writer {
 public:
@@ -107,58 +159,116 @@ private:
     std::string out_;
 };
 
-class reader {
+// Where a kept index is read from: its bytes in memory, or its file a piece at a time straight
+// into the tables, so that reading it back takes no memory beyond the index itself.
+class source {
 public:
-    explicit reader(std::string_view body) : body_(body) {}
-    // False when the table is not whole or its length is no whole number of records.
-    template <typename T>
-    bool table(std::vector<T>& items) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        std::string_view data;
-        if (!bytes(data) || data.size() % sizeof(T) != 0) return false;
-        items.resize(data.size() / sizeof(T));
-        if (!data.empty()) std::memcpy(items.data(), data.data(), data.size());
+    virtual ~source() = default;
+    // Exactly size bytes into out; false when there are fewer.
+    virtual bool read(void* out, std::size_t size) = 0;
+};
+
+class memory_source : public source {
+public:
+    explicit memory_source(std::string_view bytes) : bytes_(bytes) {}
+    bool read(void* out, std::size_t size) override {
+        if (size > bytes_.size() - at_) return false;
+        if (size > 0) std::memcpy(out, bytes_.data() + at_, size);
+        at_ += size;
         return true;
     }
-    // A table read a record at a time from the body, without a copy of its own.
-    template <typename T>
-    bool records(std::string_view& data, std::size_t& count) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        if (!bytes(data) || data.size() % sizeof(T) != 0) return false;
-        count = data.size() / sizeof(T);
-        return true;
-    }
-    bool bytes(std::string_view& data) {
-        std::uint64_t length = 0;
-        if (body_.size() - at_ < sizeof length) return false;
-        std::memcpy(&length, body_.data() + at_, sizeof length);
-        at_ += sizeof length;
-        const std::uint64_t padded = length + (8 - length % 8) % 8;
-        if (length > body_.size() - at_ || padded > body_.size() - at_) return false;
-        data = body_.substr(at_, static_cast<std::size_t>(length));
-        at_ += static_cast<std::size_t>(padded);
-        return true;
-    }
-    // The texts that texts() wrote, as views into the body.
-    bool texts(std::vector<std::string_view>& items) {
-        std::string_view joined;
-        std::vector<std::uint32_t> sizes;
-        if (!bytes(joined) || !table(sizes)) return false;
-        std::size_t from = 0;
-        items.clear();
-        items.reserve(sizes.size());
-        for (const std::uint32_t size : sizes) {
-            if (size > joined.size() - from) return false;
-            items.push_back(joined.substr(from, size));
-            from += size;
-        }
-        return from == joined.size();
-    }
-    [[nodiscard]] bool done() const { return at_ == body_.size(); }
 
 private:
-    std::string_view body_;
+    std::string_view bytes_;
     std::size_t at_ = 0;
+};
+
+class file_source : public source {
+public:
+    explicit file_source(piecewise_file& file) : file_(file) {}
+    bool read(void* out, std::size_t size) override { return file_.read(static_cast<char*>(out), size) == size; }
+
+private:
+    piecewise_file& file_;
+};
+
+// Texts read back: their bytes in one block, and views into it.
+struct text_table {
+    std::unique_ptr<char[]> bytes;
+    std::vector<std::string_view> items;
+};
+
+// The body's tables in order, never beyond the length the heading gives, each byte hashed as it
+// is read.
+class reader {
+public:
+    reader(source& from, std::uint64_t length) : from_(from), left_(length) {}
+    bool raw(void* out, std::size_t size) {
+        if (size > left_ || !from_.read(out, size)) return false;
+        hash_.add(std::string_view(static_cast<const char*>(out), size));
+        left_ -= size;
+        return true;
+    }
+    // False when the table is not whole or its length is no whole number of records.
+    template <typename T, typename Allocator>
+    bool table(std::vector<T, Allocator>& items) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        std::uint64_t length = 0;
+        if (!begin(length, sizeof(T))) return false;
+        items.resize(static_cast<std::size_t>(length / sizeof(T)));
+        return raw(items.data(), static_cast<std::size_t>(length)) && end(length);
+    }
+    // A table of records handed to each one at a time, through a few of them at once.
+    template <typename T, typename Each>
+    bool records(std::size_t& count, Each&& each) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        std::uint64_t length = 0;
+        if (!begin(length, sizeof(T))) return false;
+        count = static_cast<std::size_t>(length / sizeof(T));
+        std::vector<T> some(std::min<std::size_t>(count, 4096));
+        for (std::size_t done = 0; done < count;) {
+            const std::size_t n = std::min(some.size(), count - done);
+            if (!raw(some.data(), n * sizeof(T))) return false;
+            for (std::size_t k = 0; k < n; ++k)
+                if (!each(some[k])) return false;
+            done += n;
+        }
+        return end(length);
+    }
+    // The texts that writer::texts wrote.
+    bool texts(text_table& out) {
+        std::uint64_t length = 0;
+        if (!begin(length, 1)) return false;
+        out.bytes = std::make_unique<char[]>(std::max<std::size_t>(static_cast<std::size_t>(length), 1));
+        std::vector<std::uint32_t> sizes;
+        if (!raw(out.bytes.get(), static_cast<std::size_t>(length)) || !end(length) || !table(sizes)) return false;
+        out.items.clear();
+        out.items.reserve(sizes.size());
+        std::uint64_t from = 0;
+        for (const std::uint32_t size : sizes) {
+            if (size > length - from) return false;
+            out.items.emplace_back(out.bytes.get() + from, size);
+            from += size;
+        }
+        return from == length;
+    }
+    [[nodiscard]] bool done() const { return left_ == 0; }
+    [[nodiscard]] std::uint64_t hash() const { return hash_.value(); }
+
+private:
+    bool begin(std::uint64_t& length, std::size_t record) {
+        // The whole table, with its padding, must lie within what is left.
+        return raw(&length, sizeof length) && length <= left_ && (8 - length % 8) % 8 <= left_ - length &&
+               length % record == 0;
+    }
+    bool end(std::uint64_t length) {
+        char padding[8];
+        return raw(padding, static_cast<std::size_t>((8 - length % 8) % 8));
+    }
+
+    source& from_;
+    std::uint64_t left_;
+    bytes_hash hash_;
 };
 
 template <typename Set>
@@ -174,30 +284,9 @@ bool within(std::uint64_t from, std::uint64_t count, std::size_t size) { return 
 }  // namespace
 
 std::uint64_t learned_bytes_hash(std::string_view bytes) {
-    // Four lanes of multiply and rotate over 8-byte words: a few gigabytes a second, and any
-    // change of a byte, its place or the length changes the result.
-    constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ULL, k2 = 0xC2B2AE3D27D4EB4FULL;
-    std::uint64_t lane[4] = {k1, k2, k1 ^ k2, ~k1};
-    const auto mix = [&](std::uint64_t& h, std::uint64_t word) {
-        h ^= word * k2;
-        h = (h << 31 | h >> 33) * k1;
-    };
-    std::size_t at = 0;
-    for (; at + 32 <= bytes.size(); at += 32)
-        for (int l = 0; l < 4; ++l) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + at + 8 * l, 8);
-            mix(lane[l], word);
-        }
-    std::uint64_t tail[4] = {};
-    std::memcpy(tail, bytes.data() + at, bytes.size() - at);
-    for (int l = 0; l < 4; ++l) mix(lane[l], tail[l]);
-    std::uint64_t h = bytes.size() * k1;
-    for (const std::uint64_t l : lane) {
-        h ^= l;
-        h = (h ^ (h >> 29)) * k2;
-    }
-    return h ^ (h >> 32);
+    bytes_hash hash;
+    hash.add(bytes);
+    return hash.value();
 }
 
 std::string learned_index::store(std::uint64_t learned_size, std::uint64_t learned_hash) const {
@@ -217,6 +306,17 @@ std::string learned_index::store(std::uint64_t learned_size, std::uint64_t learn
     w.table(key_numbers);
     w.table(keys_.slot_table());
     w.table(slots_);
+    std::vector<stored_category_lines> lines;
+    lines.reserve(category_lines_.size());
+    for (const category_lines& c : category_lines_)
+        lines.push_back({c.category, c.lines, static_cast<std::uint32_t>(c.amounts.data() - amounts_.data()),
+                         static_cast<std::uint32_t>(c.amounts.size()), c.weight, c.first_date});
+    w.table(amounts_);
+    w.table(lines);
+    std::vector<stored_recent> recent;
+    recent.reserve(recent_.size());
+    for (const recent_line& r : recent_) recent.push_back({r.date, r.amount, r.category});
+    w.table(recent);
     std::vector<stored_group> groups;
     groups.reserve(groups_.size());
     for (const group& g : groups_)
@@ -226,17 +326,6 @@ std::string learned_index::store(std::uint64_t learned_size, std::uint64_t learn
                           static_cast<std::uint32_t>(g.recent.size()), g.total, g.run_category, g.run_lines,
                           g.before_run, g.run_new ? 1u : 0u, 0, g.weight, g.run_start, g.last_date});
     w.table(groups);
-    std::vector<stored_category_lines> lines;
-    lines.reserve(category_lines_.size());
-    for (const category_lines& c : category_lines_)
-        lines.push_back({c.category, c.lines, static_cast<std::uint32_t>(c.amounts.data() - amounts_.data()),
-                         static_cast<std::uint32_t>(c.amounts.size()), c.weight, c.first_date});
-    w.table(lines);
-    w.table(amounts_);
-    std::vector<stored_recent> recent;
-    recent.reserve(recent_.size());
-    for (const recent_line& r : recent_) recent.push_back({r.date, r.amount, r.category});
-    w.table(recent);
     w.texts(sorted_views(generic_));
     w.texts(sorted_views(common_));
     w.texts(sorted_views(known_));
@@ -262,90 +351,71 @@ std::string learned_index::store(std::uint64_t learned_size, std::uint64_t learn
     return std::move(out);
 }
 
-std::optional<learned_index> learned_index::load(std::string_view bytes, std::uint64_t learned_size,
-                                                 std::uint64_t learned_hash) {
+// Reads a kept index from its source in one pass, each table straight into its place, checking
+// every place in it against the tables read before it.
+class learned_index_store {
+public:
+    static std::optional<learned_index> read(source& from, std::uint64_t available, std::uint64_t learned_size,
+                                             std::uint64_t learned_hash);
+};
+
+std::optional<learned_index> learned_index_store::read(source& from, std::uint64_t available,
+                                                       std::uint64_t learned_size, std::uint64_t learned_hash) {
     heading h{};
-    if (bytes.size() < sizeof h) return std::nullopt;
-    std::memcpy(&h, bytes.data(), sizeof h);
-    const std::string_view body = bytes.substr(sizeof h);
+    if (available < sizeof h || !from.read(&h, sizeof h)) return std::nullopt;
     if (std::memcmp(h.magic, index_magic, sizeof h.magic) != 0 || h.layout != index_layout ||
         h.byte_order != 0x01020304 || h.sources != fingerprint() || h.learned_size != learned_size ||
-        h.learned_hash != learned_hash || h.body_size != body.size() || h.body_hash != learned_bytes_hash(body))
+        h.learned_hash != learned_hash || h.body_size != available - sizeof h)
         return std::nullopt;
 
     learned_index index;
-    reader r(body);
-    std::vector<std::string_view> names, key_texts, generic, common, known, kind_texts;
-    std::vector<kind_word> kinds;
+    reader r(from, h.body_size);
+    text_table names, key_texts;
     std::vector<std::int64_t> key_numbers;
     std::vector<int> key_slots;
-    std::string_view groups, lines, recent;
-    std::size_t group_count = 0, line_count = 0, recent_count = 0;
     if (!r.texts(names) || !r.texts(key_texts) || !r.table(key_numbers) || !r.table(key_slots) ||
-        !r.table(index.slots_) || !r.records<stored_group>(groups, group_count) ||
-        !r.records<stored_category_lines>(lines, line_count) || !r.table(index.amounts_) ||
-        !r.records<stored_recent>(recent, recent_count) || !r.texts(generic) || !r.texts(common) || !r.texts(known) ||
-        !r.texts(kind_texts) || !r.table(kinds) || !r.done())
+        !r.table(index.slots_) || !r.table(index.amounts_))
         return std::nullopt;
-    const auto record = [](std::string_view table, std::size_t n, auto& into) {
-        std::memcpy(&into, table.data() + n * sizeof into, sizeof into);
-    };
-
-    const auto category_count = names.size();
+    const auto category_count = names.items.size();
     const auto known_category = [&](std::int64_t c) {
         return c >= 0 && static_cast<std::uint64_t>(c) < category_count;
     };
-    index.categories_.assign(names.begin(), names.end());
-    // The keys' texts in one block of the index's own, their table as it was kept.
-    if (key_texts.size() != key_numbers.size()) return std::nullopt;
-    std::size_t text_bytes = 0;
-    for (const std::string_view text : key_texts) text_bytes += text.size();
-    auto block = std::make_unique<char[]>(std::max<std::size_t>(text_bytes, 1));
+    index.categories_.assign(names.items.begin(), names.items.end());
+    // The keys' texts stay in the block they were read into; their table as it was kept.
+    if (key_texts.items.size() != key_numbers.size()) return std::nullopt;
     std::vector<std::pair<std::string_view, std::int64_t>> keys;
-    keys.reserve(key_texts.size());
-    char* at = block.get();
-    for (std::size_t k = 0; k < key_texts.size(); ++k) {
-        std::copy(key_texts[k].begin(), key_texts[k].end(), at);
-        keys.emplace_back(std::string_view(at, key_texts[k].size()), key_numbers[k]);
-        at += key_texts[k].size();
-    }
-    index.text_blocks_.push_back(std::move(block));
+    keys.reserve(key_numbers.size());
+    for (std::size_t k = 0; k < key_numbers.size(); ++k) keys.emplace_back(key_texts.items[k], key_numbers[k]);
+    index.text_blocks_.push_back(std::move(key_texts.bytes));
     if (!index.keys_.adopt(std::move(keys), std::move(key_slots))) return std::nullopt;
-    if (index.slots_.size() != static_cast<std::size_t>(index.keys_.size()) * 2) return std::nullopt;
-    for (const int slot : index.slots_)
-        if (slot < -1 || (slot >= 0 && static_cast<std::size_t>(slot) >= group_count)) return std::nullopt;
 
     // Each category's amounts sorted and finite, as the searches within them expect.
     for (const double amount : index.amounts_)
         if (!std::isfinite(amount)) return std::nullopt;
-    index.category_lines_.reserve(line_count);
-    for (std::size_t n = 0; n < line_count; ++n) {
-        stored_category_lines c;
-        record(lines, n, c);
-        if (!known_category(c.category) || !within(c.amounts_from, c.amounts, index.amounts_.size()))
-            return std::nullopt;
+    std::size_t count = 0;
+    const bool lines_read = r.records<stored_category_lines>(count, [&](const stored_category_lines& c) {
+        if (index.category_lines_.empty()) index.category_lines_.reserve(count);
+        if (!known_category(c.category) || !within(c.amounts_from, c.amounts, index.amounts_.size())) return false;
         const auto amounts = std::span<const double>(index.amounts_).subspan(c.amounts_from, c.amounts);
-        if (!std::is_sorted(amounts.begin(), amounts.end())) return std::nullopt;
+        if (!std::is_sorted(amounts.begin(), amounts.end())) return false;
         index.category_lines_.push_back({c.category, c.lines, c.weight, amounts, c.first_date});
-    }
-    index.recent_.reserve(recent_count);
-    for (std::size_t n = 0; n < recent_count; ++n) {
-        stored_recent line;
-        record(recent, n, line);
-        if (!known_category(line.category)) return std::nullopt;
+        return true;
+    });
+    const bool recent_read = lines_read && r.records<stored_recent>(count, [&](const stored_recent& line) {
+        if (index.recent_.empty()) index.recent_.reserve(count);
+        if (!known_category(line.category)) return false;
         index.recent_.push_back({line.date, line.amount, static_cast<int>(line.category)});
-    }
+        return true;
+    });
     // Every group has a category's lines and its latest category.
-    index.groups_.reserve(group_count);
-    for (std::size_t n = 0; n < group_count; ++n) {
-        stored_group g;
-        record(groups, n, g);
+    const bool groups_read = recent_read && r.records<stored_group>(count, [&](const stored_group& g) {
+        if (index.groups_.empty()) index.groups_.reserve(count);
         if (g.categories == 0 || !within(g.categories_from, g.categories, index.category_lines_.size()) ||
             !within(g.recent_from, g.recent, index.recent_.size()) || !known_category(g.run_category))
-            return std::nullopt;
-        group made;
-        made.by_category =
-            std::span<const category_lines>(index.category_lines_).subspan(g.categories_from, g.categories);
+            return false;
+        learned_index::group made;
+        made.by_category = std::span<const learned_index::category_lines>(index.category_lines_)
+                               .subspan(g.categories_from, g.categories);
         made.total = g.total;
         made.weight = g.weight;
         made.run_category = g.run_category;
@@ -354,33 +424,67 @@ std::optional<learned_index> learned_index::load(std::string_view bytes, std::ui
         made.run_new = g.run_new != 0;
         made.before_run = g.before_run;
         made.last_date = g.last_date;
-        made.recent = std::span<const recent_line>(index.recent_).subspan(g.recent_from, g.recent);
+        made.recent = std::span<const learned_index::recent_line>(index.recent_).subspan(g.recent_from, g.recent);
         index.groups_.push_back(made);
-    }
-    for (const std::string_view word : generic) index.generic_.emplace(word);
-    for (const std::string_view word : common) index.common_.emplace(word);
-    for (const std::string_view word : known) index.known_.emplace(word);
-    if (kinds.size() != kind_texts.size()) return std::nullopt;
+        return true;
+    });
+    if (!groups_read) return std::nullopt;
+    if (index.slots_.size() != static_cast<std::size_t>(index.keys_.size()) * 2) return std::nullopt;
+    for (const int slot : index.slots_)
+        if (slot < -1 || (slot >= 0 && static_cast<std::size_t>(slot) >= index.groups_.size())) return std::nullopt;
+
+    text_table generic, common, known, kind_texts;
+    std::vector<learned_index::kind_word> kinds;
+    if (!r.texts(generic) || !r.texts(common) || !r.texts(known) || !r.texts(kind_texts) || !r.table(kinds) ||
+        !r.done() || r.hash() != h.body_hash)
+        return std::nullopt;
+    for (const std::string_view word : generic.items) index.generic_.emplace(word);
+    for (const std::string_view word : common.items) index.common_.emplace(word);
+    for (const std::string_view word : known.items) index.known_.emplace(word);
+    if (kinds.size() != kind_texts.items.size()) return std::nullopt;
     for (std::size_t k = 0; k < kinds.size(); ++k) {
         if (!known_category(kinds[k].category)) return std::nullopt;
-        index.kind_words_.emplace(kind_texts[k], kinds[k]);
+        index.kind_words_.emplace(kind_texts.items[k], kinds[k]);
     }
     return index;
+}
+
+std::optional<learned_index> learned_index::load(std::string_view bytes, std::uint64_t learned_size,
+                                                 std::uint64_t learned_hash) {
+    memory_source from(bytes);
+    return learned_index_store::read(from, bytes.size(), learned_size, learned_hash);
 }
 
 std::string learned_index_path(const std::string& learned_path) {
     return std::filesystem::path(learned_path).replace_extension(".index").string();
 }
 
-std::optional<learned_index> read_kept_index(const std::string& learned_path, std::string_view learned_bytes) {
-    std::string bytes;
+std::optional<learned_index> read_kept_index(const std::string& learned_path, std::uint64_t learned_size,
+                                             std::uint64_t learned_hash) {
     try {
-        if (read_bounded(learned_index_path(learned_path), {index_file_max_size, nullptr}, bytes) != read_status::whole)
-            return std::nullopt;
+        piecewise_file file(learned_index_path(learned_path), index_file_max_size);
+        if (!file.open()) return std::nullopt;
+        file_source from(file);
+        return learned_index_store::read(from, file.size(), learned_size, learned_hash);
     } catch (const error&) {
         return std::nullopt;  // unreadable: built instead
     }
-    return learned_index::load(bytes, learned_bytes.size(), learned_bytes_hash(learned_bytes));
+}
+
+std::optional<learned_index> read_kept_index(const std::string& learned_path, std::string_view learned_bytes) {
+    return read_kept_index(learned_path, learned_bytes.size(), learned_bytes_hash(learned_bytes));
+}
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> learned_file_hash(const std::string& path,
+                                                                         std::uint64_t max_size) {
+    piecewise_file file(path, max_size);
+    if (!file.open() || file.size() == 0) return std::nullopt;
+    bytes_hash hash;
+    std::vector<char> piece(std::size_t{1} << 18);
+    std::uint64_t size = 0;
+    for (std::size_t got; (got = file.read(piece.data(), piece.size())) > 0; size += got)
+        hash.add(std::string_view(piece.data(), got));
+    return std::pair{size, hash.value()};
 }
 
 void keep_index(const std::string& learned_path, std::string_view learned_bytes, const learned_index& index) {

@@ -319,14 +319,21 @@ learned_load_result read_learned(const std::string& path) {
 
 learned_index_result load_learned_index(const std::string& path, bool set_aside) {
     learned_index_result out;
+    // The file's bytes are only hashed on the way to the index kept of them: read whole only when
+    // that one is not of them, or the file is not there to be hashed.
+    try {
+        if (const auto hashed = learned_file_hash(path, learned_file_max_size))
+            if (auto kept = read_kept_index(path, hashed->first, hashed->second)) {
+                out.index = std::move(*kept);
+                return out;
+            }
+    } catch (const error&) {
+        // Read whole below, which says what is wrong with it.
+    }
     learned_load_result result;
     std::string content;
     if (!read_learned_bytes(path, content, result)) {
         out.message = std::move(result.message);
-        return out;
-    }
-    if (auto kept = read_kept_index(path, content)) {
-        out.index = std::move(*kept);
         return out;
     }
     auto memory = learned_memory::parse(content);

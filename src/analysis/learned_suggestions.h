@@ -197,6 +197,7 @@ public:
     explicit learned_index(const learned_memory& memory);
     explicit learned_index(std::span<const learned_line> lines);
     // Its groups refer into its own tables: it moves, it is never copied.
+    friend class learned_index_store;
     learned_index(learned_index&&) = default;
     learned_index& operator=(learned_index&&) = default;
     learned_index(const learned_index&) = delete;
@@ -307,6 +308,13 @@ private:
 // unreadable, damaged or of other bytes.
 [[nodiscard]] std::optional<learned_index> read_kept_index(const std::string& learned_path,
                                                            std::string_view learned_bytes);
+// The same for the learning file of that size and hash, read a piece at a time into its tables.
+[[nodiscard]] std::optional<learned_index> read_kept_index(const std::string& learned_path, std::uint64_t learned_size,
+                                                           std::uint64_t learned_hash);
+// The size and hash of the file at path, read a piece at a time; nothing when it is missing,
+// empty or beyond max_size. Fails as reading it fails.
+[[nodiscard]] std::optional<std::pair<std::uint64_t, std::uint64_t>> learned_file_hash(const std::string& path,
+                                                                                       std::uint64_t max_size);
 // Keeps the index of those bytes beside the learning file; a failure leaves no file and is not
 // told (the index is built again when next needed).
 void keep_index(const std::string& learned_path, std::string_view learned_bytes, const learned_index& index);

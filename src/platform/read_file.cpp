@@ -135,6 +135,39 @@ bool read_whole_file(const std::string& path, std::string& out) { return read_st
 
 bool read_whole_file(const std::string& path, byte_buffer& out) { return read_statement(path, out); }
 
+piecewise_file::piecewise_file(const std::string& path, std::uint64_t max_size) : path_(path) {
+    struct stat st {};
+    file_descriptor fd;
+    switch (open_regular(path, fd.get(), st)) {
+    case opened::missing: return;
+    case opened::unopenable: throw open_error(path);
+    case opened::ready: break;
+    }
+    const auto size = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
+    if (size > max_size) return;
+    size_ = size;
+    fd_ = std::exchange(fd.get(), -1);
+}
+
+piecewise_file::~piecewise_file() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t piecewise_file::read(char* out, std::size_t size) {
+    std::size_t used = 0;
+    while (fd_ >= 0 && used < size) {
+        const ssize_t got = read_some(fd_, out + used, size - used, at_, path_);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw read_error(path_);
+        }
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
+        at_ += static_cast<std::uint64_t>(got);
+    }
+    return used;
+}
+
 void check_readable(const std::string& path) {
     file_descriptor fd;
     struct stat st {};

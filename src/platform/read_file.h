@@ -41,6 +41,29 @@ enum class read_status { missing, whole, cut };
 [[nodiscard]] bool read_whole_file(const std::string& path, std::string& out);
 [[nodiscard]] bool read_whole_file(const std::string& path, byte_buffer& out);
 
+// A regular file read from its start a piece at a time into the caller's room, for bytes that are
+// taken in as they come rather than kept whole: a large file then costs no memory of its size.
+// Opening and reading fail as read_bounded does; a file larger than the bound reads as missing.
+class piecewise_file {
+public:
+    piecewise_file(const std::string& path, std::uint64_t max_size);
+    ~piecewise_file();
+    piecewise_file(const piecewise_file&) = delete;
+    piecewise_file& operator=(const piecewise_file&) = delete;
+    // False when the file is missing or larger than the bound.
+    [[nodiscard]] bool open() const { return fd_ >= 0; }
+    // Its size when it was opened.
+    [[nodiscard]] std::uint64_t size() const { return size_; }
+    // The next bytes into out, as many as there are up to size; fewer only at the end.
+    std::size_t read(char* out, std::size_t size);
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    std::uint64_t at_ = 0;
+};
+
 // ::read at the given offset of the file at path; fails (errno EIO) past the seam's limit.
 ssize_t read_some(int fd, void* buffer, std::size_t size, std::uint64_t offset, const std::string& path);
 // Tests: every read of the file at path (of every file when path is empty) fails after this many

@@ -178,7 +178,7 @@ struct damage_case {
     friend void PrintTo(const damage_case& c, std::ostream* out) { *out << c.name; }
 };
 
-class kept_index : public ::testing::TestWithParam<damage_case> {
+class kept_index_base : public ::testing::Test {
 protected:
     testing::temp_dir dir;
     std::string path = learned_file_path(dir.file("config.ini"));
@@ -192,6 +192,10 @@ protected:
     }
     [[nodiscard]] std::string built_answers() const { return answers_of(learned_index(load_learned(path).memory)); }
 };
+
+class kept_index : public kept_index_base, public ::testing::WithParamInterface<damage_case> {};
+
+class kept_index_fails : public kept_index_base {};
 
 // Learning writes the index of what it wrote; it is read back instead of built.
 TEST(kept_index_file, learning_keeps_the_index_of_what_it_wrote) {
@@ -261,6 +265,31 @@ TEST_P(kept_index, a_damaged_index_is_built_again_and_kept_anew) {
     EXPECT_EQ(answers_of(result.index), built_answers());
     // A file in its place that is not one stays as it was; anything else is replaced.
     if (std::filesystem::is_regular_file(index_path)) EXPECT_TRUE(read_kept_index(path, read_file(path)));
+}
+
+// A disk that fails part-way: the kept index is taken for missing and the index built; the
+// learning file itself says it could not be read, as a load says it.
+TEST_F(kept_index_fails, a_kept_index_that_fails_to_read_is_built_instead) {
+    generator g;
+    learn_lines(g, 300);
+    set_read_fault_after(4096, learned_index_path(path));
+    const learned_index_result result = load_learned_index(path);
+    set_read_fault_after(std::nullopt);
+    EXPECT_EQ(result.message, std::nullopt);
+    EXPECT_EQ(answers_of(result.index), built_answers());
+}
+
+TEST_F(kept_index_fails, a_learning_file_that_fails_to_read_says_so) {
+    generator g;
+    learn_lines(g, 300);
+    set_read_fault_after(1000, path);
+    const learned_index_result result = load_learned_index(path);
+    const learned_load_result loaded = load_learned(path);
+    set_read_fault_after(std::nullopt);
+    ASSERT_TRUE(result.message);
+    EXPECT_EQ(result.message, loaded.message);
+    EXPECT_TRUE(result.index.empty());
+    EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 void cut_to(const std::string& path, std::size_t size) {
