@@ -1,6 +1,7 @@
 #include "categorise_year.h"
 
 #include <set>
+#include <tuple>
 
 #include "analysis/learned_suggestions.h"
 #include "analysis/proposals.h"
@@ -24,6 +25,7 @@ struct merchant {
     double typical_amount;
     std::vector<std::string> branches;
     std::vector<std::string> spellings;  // other ways the bank writes the name
+    double second_amount = 0;            // the other category's typical amount; 0: the same
 };
 
 // Banks write some names several ways: "&" for "and", words run together, punctuation. A line
@@ -119,6 +121,24 @@ void add_spellings(std::vector<merchant>& merchants) {
             if (m.name == name) m.spellings = other;
 }
 
+// Some shops sell their second category at other amounts: a pharmacy's toiletries cost less
+// than its medicine, a fuel station's shop less than its fuel, a wholesaler's groceries less than
+// its appliances. Others (a store of food and clothes) do not.
+void add_second_amounts(std::vector<merchant>& merchants) {
+    const std::tuple<const char*, const char*, double, double> seconds[] = {
+        {"CLICKS", "Personal care", 0.35, 85},
+        {"MAKRO", "Groceries", 0.5, 520},
+        {"SHELL", "Groceries", 0.2, 55},
+    };
+    for (auto& m : merchants)
+        for (const auto& [name, category, share, amount] : seconds)
+            if (m.name == name) {
+                m.second_category = category;
+                m.second_share = share;
+                m.second_amount = amount;
+            }
+}
+
 // Merchants that first appear in a later month: made of two words, in categories the household
 // already has.
 merchant new_merchant(random_source& random, int month, int n) {
@@ -195,6 +215,7 @@ std::vector<std::vector<year_line>> generate_year(std::uint64_t seed) {
     random_source random(seed);
     std::vector<merchant> merchants = regular_merchants();
     add_spellings(merchants);
+    add_second_amounts(merchants);
     for (auto& m : merchants) {
         const int count = m.how == form::card || m.how == form::withdrawal ? 1 + random.below(3) : 0;
         for (int i = 0; i < count; ++i) m.branches.push_back(suburbs[static_cast<std::size_t>(random.below(12))]);
@@ -222,9 +243,10 @@ std::vector<std::vector<year_line>> generate_year(std::uint64_t seed) {
                 statement_line line;
                 line.set_description(lowered_plain(describe(m, branch, month, day, random)));
                 line.set_date(encode_date(2024, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)));
-                const double amount = m.typical_amount * (0.6 + 0.8 * static_cast<double>(random.below(1000)) / 1000.0);
-                line.set_amount(m.how == form::income ? amount : -amount);
+                const double spread = 0.6 + 0.8 * static_cast<double>(random.below(1000)) / 1000.0;
                 const bool second = !m.second_category.empty() && random.chance(m.second_share);
+                const double amount = (second && m.second_amount > 0 ? m.second_amount : m.typical_amount) * spread;
+                line.set_amount(m.how == form::income ? amount : -amount);
                 line.line_category().set_name(second ? m.second_category : m.category);
                 lines.push_back({std::move(line), m.name});
             }
