@@ -81,6 +81,7 @@ struct stored_recent {
 class bytes_hash {
 public:
     void add(std::string_view bytes) {
+        if (bytes.empty()) return;
         length_ += bytes.size();
         if (held_ > 0) {
             const std::size_t taken = std::min(bytes.size(), sizeof block_ - held_);
@@ -92,7 +93,7 @@ public:
             held_ = 0;
         }
         for (; bytes.size() >= sizeof block_; bytes.remove_prefix(sizeof block_)) mix_block(bytes.data());
-        std::memcpy(block_, bytes.data(), bytes.size());
+        if (!bytes.empty()) std::memcpy(block_, bytes.data(), bytes.size());
         held_ = bytes.size();
     }
     [[nodiscard]] std::uint64_t value() const {
@@ -139,7 +140,7 @@ public:
     void bytes(const void* data, std::size_t size) {
         const std::uint64_t length = size;
         out_.append(reinterpret_cast<const char*>(&length), sizeof length);
-        out_.append(static_cast<const char*>(data), size);
+        if (size > 0) out_.append(static_cast<const char*>(data), size);
         out_.append((8 - size % 8) % 8, '\0');
     }
     // Texts as one table of their bytes and one of their sizes.
@@ -376,6 +377,12 @@ std::optional<learned_index> learned_index_store::read(source& from, std::uint64
     if (!r.texts(names) || !r.texts(key_texts) || !r.table(key_numbers) || !r.table(key_slots) ||
         !r.table(index.slots_) || !r.table(index.amounts_))
         return std::nullopt;
+    // Counts of lines no greater than the lines a learning file keeps, numbers that are numbers:
+    // what the evidence adds up and compares stays within its arithmetic.
+    const auto count_ok = [](std::int64_t n) {
+        return n >= 0 && n <= static_cast<std::int64_t>(learned_memory::max_lines);
+    };
+    const auto finite = [](auto... values) { return (std::isfinite(values) && ...); };
     const auto category_count = names.items.size();
     const auto known_category = [&](std::int64_t c) {
         return c >= 0 && static_cast<std::uint64_t>(c) < category_count;
@@ -395,7 +402,9 @@ std::optional<learned_index> learned_index_store::read(source& from, std::uint64
     std::size_t count = 0;
     const bool lines_read = r.records<stored_category_lines>(count, [&](const stored_category_lines& c) {
         if (index.category_lines_.empty()) index.category_lines_.reserve(count);
-        if (!known_category(c.category) || !within(c.amounts_from, c.amounts, index.amounts_.size())) return false;
+        if (!known_category(c.category) || !within(c.amounts_from, c.amounts, index.amounts_.size()) ||
+            !count_ok(c.lines) || !finite(c.weight, c.first_date))
+            return false;
         const auto amounts = std::span<const double>(index.amounts_).subspan(c.amounts_from, c.amounts);
         if (!std::is_sorted(amounts.begin(), amounts.end())) return false;
         index.category_lines_.push_back({c.category, c.lines, c.weight, amounts, c.first_date});
@@ -403,7 +412,7 @@ std::optional<learned_index> learned_index_store::read(source& from, std::uint64
     });
     const bool recent_read = lines_read && r.records<stored_recent>(count, [&](const stored_recent& line) {
         if (index.recent_.empty()) index.recent_.reserve(count);
-        if (!known_category(line.category)) return false;
+        if (!known_category(line.category) || !finite(line.date, line.amount)) return false;
         index.recent_.push_back({line.date, line.amount, static_cast<int>(line.category)});
         return true;
     });
@@ -411,7 +420,9 @@ std::optional<learned_index> learned_index_store::read(source& from, std::uint64
     const bool groups_read = recent_read && r.records<stored_group>(count, [&](const stored_group& g) {
         if (index.groups_.empty()) index.groups_.reserve(count);
         if (g.categories == 0 || !within(g.categories_from, g.categories, index.category_lines_.size()) ||
-            !within(g.recent_from, g.recent, index.recent_.size()) || !known_category(g.run_category))
+            !within(g.recent_from, g.recent, index.recent_.size()) || !known_category(g.run_category) ||
+            !count_ok(g.total) || !count_ok(g.run_lines) || !count_ok(g.before_run) ||
+            !finite(g.weight, g.run_start, g.last_date))
             return false;
         learned_index::group made;
         made.by_category = std::span<const learned_index::category_lines>(index.category_lines_)
@@ -443,7 +454,10 @@ std::optional<learned_index> learned_index_store::read(source& from, std::uint64
     for (const std::string_view word : known.items) index.known_.emplace(word);
     if (kinds.size() != kind_texts.items.size()) return std::nullopt;
     for (std::size_t k = 0; k < kinds.size(); ++k) {
-        if (!known_category(kinds[k].category)) return std::nullopt;
+        const auto& kind = kinds[k];
+        if (!known_category(kind.category) || !count_ok(kind.merchants) || !count_ok(kind.expense_lines) ||
+            !count_ok(kind.income_lines))
+            return std::nullopt;
         index.kind_words_.emplace(kind_texts.items[k], kinds[k]);
     }
     return index;
