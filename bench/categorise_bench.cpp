@@ -210,8 +210,9 @@ bool check_targets(const collecting_reporter& results) {
     const double better_baseline = std::min(h.exact_recent.by_hand(), h.naive_bayes.by_hand());
     table.at_most("held out: lines left by hand, over the better matcher's", h.ours.by_hand() / better_baseline * 100,
                   70, "%");
-    table.at_most("held out: confident mistakes, over those before amounts and recency",
-                  h.ours.confident_mistakes() * 100.0 / confident_mistakes_before, 50, "%");
+    // Fewer than half, not half: the most that meets it is just under half of those before.
+    table.at_most("held out: confident mistakes (fewer than half of those before amounts and recency)",
+                  h.ours.confident_mistakes(), (confident_mistakes_before - 1) / 2, "");
     table.at_most("proposals for 10,000 lines from 100,000 learned", seconds_of(results, "BM_propose_10k_from_100k"),
                   0.05, "s");
     table.at_most("rules window's live match over 100,000 lines", seconds_of(results, "BM_rules_live_match_100k"), 0.1,

@@ -771,17 +771,6 @@ band_count in_band(std::span<const double> amounts, double size) {
     return {static_cast<int>(to - from), *from, *(to - 1)};
 }
 
-// Whether no line of a category other than category lies within amount_apart_factor of size.
-template <typename Group>
-bool others_far_from(const Group& found, int category, double size) {
-    for (const auto& c : found.by_category) {
-        if (c.category == category) continue;
-        const auto near = std::upper_bound(c.amounts.begin(), c.amounts.end(), size / amount_apart_factor);
-        if (near != c.amounts.end() && *near < size * amount_apart_factor) return false;
-    }
-    return true;
-}
-
 // The nearest_amount_lines earlier lines nearest to size (by ratio), and the category most of
 // them have; none when fewer than nearest_amount_agreeing agree.
 struct nearest_count {
@@ -936,10 +925,10 @@ learned_evidence learned_index::judge_lines(const group& found, std::string like
             evidence.low = low;
             evidence.high = high;
             evidence.proposed = true;
-            // Checked when the band holds only this category and the others are known to lie
-            // apart: enough of them were seen elsewhere, or the few seen lie far from this amount.
-            const bool apart = others >= min_lines_for_strong || others_far_from(found, best, size);
-            evidence.strong = best_lines == band_total && band_total >= min_lines_for_strong && apart;
+            // Checked when the band holds only this category and enough of the others were seen
+            // elsewhere to know they lie apart.
+            evidence.strong =
+                best_lines == band_total && band_total >= min_lines_for_strong && others >= min_lines_for_strong;
             return evidence;
         }
         // Where the band holds too few lines: the lines nearest in amount, when most of them agree

@@ -171,9 +171,6 @@ inline constexpr double recency_half_life_months = 4;
 // Amounts of one category are "about the same" within this factor of each other: groceries of
 // 650 and liquor of 250 at one supermarket are told apart; 650 and 900 are not.
 inline constexpr double amount_band_factor = 1.6;
-// Another category's few lines lie apart from an amount when none is within the band around its
-// band: the amount then vouches for a check though little of the other category was seen.
-inline constexpr double amount_apart_factor = amount_band_factor * amount_band_factor;
 // Where too few lines lie within that factor, the five lines nearest in amount decide when four of
 // them agree: proposed, never checked.
 inline constexpr int nearest_amount_lines = 5;

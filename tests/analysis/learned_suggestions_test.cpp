@@ -241,16 +241,6 @@ std::vector<learned_line> fuel_station() {
     return lines;
 }
 
-// A pharmacy's medicine, and two toiletries of smaller amounts: too few to say where that
-// category's amounts lie, except far from them.
-std::vector<learned_line> pharmacy() {
-    std::vector<learned_line> lines;
-    int day = 1;
-    for (double amount : {280.0, 300.0, 320.0, 350.0}) lines.push_back(on(1, day++, -amount, "pos medi", "Medical"));
-    for (double amount : {90.0, 110.0}) lines.push_back(on(1, day++, -amount, "pos medi", "Toiletries"));
-    return lines;
-}
-
 // One merchant at two branches, and another merchant at the same two, so that the places are
 // common words.
 std::vector<learned_line> two_branches() {
@@ -307,10 +297,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "Salary",
                       false,
                       "Salary: 1 of 1 earlier line (February)"},
-        proposal_case{"the_few_lines_of_another_category_far_apart_let_the_amount_check", pharmacy(), "POS MEDI", -330,
-                      2, 1, "Medical", true, "Medical: 4 of 4 earlier lines like 'pos medi' of 280–350"},
-        proposal_case{"the_few_lines_of_another_category_near_leave_the_amount_unchecked", pharmacy(), "POS MEDI", -250,
-                      2, 1, "Medical", false, "Medical: 4 of 4 earlier lines like 'pos medi' of 280–350"},
         proposal_case{"the_nearest_amounts_decide_where_the_band_is_empty", fuel_station(), "POS ENGEN", -50, 2, 1,
                       "Snacks", false, "Snacks: 5 of 5 earlier lines like 'pos engen' of 20–95"},
         proposal_case{"the_nearest_amounts_divided_decide_nothing", fuel_station(), "POS ENGEN", -250, 2, 1, "", false,
