@@ -33,7 +33,7 @@ public:
         ::close(ready[1]);
     }
     ~stopped_holder() {
-        if (pid_ <= 0) return;
+        if (pid_ <= 0 || ended_) return;
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
@@ -42,10 +42,19 @@ public:
     [[nodiscard]] bool stopped() const { return stopped_; }
     [[nodiscard]] pid_t pid() const { return pid_; }
     void go_on() const { ::kill(pid_, SIGCONT); }
+    // Lets it go on and waits until it has ended, its lock given up: a program that tries the
+    // lock again right after finds it free however slowly a loaded machine resumes the holder.
+    void go_on_and_end() const {
+        if (pid_ <= 0 || ended_) return;
+        ::kill(pid_, SIGCONT);
+        ::waitpid(pid_, nullptr, 0);
+        ended_ = true;
+    }
 
 private:
     pid_t pid_ = -1;
     bool stopped_ = false;
+    mutable bool ended_ = false;
 };
 
 }  // namespace lumvex::testing

@@ -286,7 +286,7 @@ private slots:
         QVERIFY(holder.stopped());
         f.dialogs.confirms.push_back(wait);
         f.dialogs.on_show = [&](const shown_box& box) {
-            if (box.kind == "confirm") holder.go_on();
+            if (box.kind == "confirm") holder.go_on_and_end();
         };
         f.category_editor->setResult(QDialog::Rejected);
         f.category_editor->show();
