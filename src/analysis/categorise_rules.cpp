@@ -279,12 +279,15 @@ int rule_set::first_match(std::string_view description, double amount) const {
         return false;
     });
     bool by_rule = false;
-    if (matchers_->regexes) {
+    if (matchers_->regexes && matchers_->regex_rules.front() < best) {
+        // Only an expression before the best plain rule can be first; and most lines match none,
+        // which the set tells without the room for its matches that it takes on every call.
+        const re2::StringPiece text(description.data(), description.size());
         re2::RE2::Set::ErrorInfo info{};
         // The set's matches, in room of the calling thread's own that later lines reuse.
         thread_local std::vector<int> hits;
         hits.clear();
-        if (matchers_->regexes->Match(re2::StringPiece(description.data(), description.size()), &hits, &info)) {
+        if (matchers_->regexes->Match(text, nullptr, &info) && matchers_->regexes->Match(text, &hits, &info)) {
             for (const int hit : hits) {
                 const int id = matchers_->regex_rules[static_cast<std::size_t>(hit)];
                 if (id < best && rules_[static_cast<std::size_t>(id)].takes_amount(amount)) best = id;
@@ -294,7 +297,7 @@ int rule_set::first_match(std::string_view description, double amount) const {
             // alone, in its own bounded memory.
             by_rule = info.kind != re2::RE2::Set::kNoError;
         }
-    } else {
+    } else if (!matchers_->regexes) {
         by_rule = matchers_->expressions;
     }
     if (by_rule)
