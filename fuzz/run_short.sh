@@ -8,7 +8,7 @@ build=$(cd "${1:?usage: run_short.sh BUILD_DIR [SECONDS] [PARALLEL]}" && pwd)
 seconds=${2:-30}
 parallel=${3:-$(nproc)}
 here=$(cd "$(dirname "$0")" && pwd)
-targets=(split_fields standard_statement custom_statement categorised ini_file calibration_samples learned_file rules
+targets=(split_fields standard_statement custom_statement categorised ini_file calibration_samples learned_file learned_index rules
          ofx_statement qif_statement camt_statement)
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumvex-fuzz-short-XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -403,7 +403,8 @@ std::optional<learned_index> learned_index_store::read(source& from, std::uint64
     const bool lines_read = r.records<stored_category_lines>(count, [&](const stored_category_lines& c) {
         if (index.category_lines_.empty()) index.category_lines_.reserve(count);
         if (!known_category(c.category) || !within(c.amounts_from, c.amounts, index.amounts_.size()) ||
-            !count_ok(c.lines) || !finite(c.weight, c.first_date))
+            !count_ok(c.lines) || c.lines == 0 || c.amounts > static_cast<std::uint64_t>(c.lines) ||
+            !finite(c.weight, c.first_date))
             return false;
         const auto amounts = std::span<const double>(index.amounts_).subspan(c.amounts_from, c.amounts);
         if (!std::is_sorted(amounts.begin(), amounts.end())) return false;
@@ -427,6 +428,11 @@ std::optional<learned_index> learned_index_store::read(source& from, std::uint64
         learned_index::group made;
         made.by_category = std::span<const learned_index::category_lines>(index.category_lines_)
                                .subspan(g.categories_from, g.categories);
+        // Its counts agree as a build makes them: the categories' lines add up to its lines, of
+        // which the latest run, those before it and the latest kept are parts.
+        std::int64_t lines = 0;
+        for (const auto& c : made.by_category) lines += c.lines;
+        if (lines != g.total || g.run_lines > g.total || g.before_run > g.total || g.recent > g.total) return false;
         made.total = g.total;
         made.weight = g.weight;
         made.run_category = g.run_category;

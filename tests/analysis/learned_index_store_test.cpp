@@ -172,6 +172,32 @@ TEST(learned_index_store, a_hostile_file_never_reaches_outside_its_tables) {
     EXPECT_GT(read, 0);
 }
 
+// Counts that no build makes (a category's lines beyond its key's, none at all) are refused
+// even behind a matching hash: evidence drawn from them could count more agreeing lines than
+// lines. The ninth table holds each category's lines, their count 4 bytes into each record.
+TEST(learned_index_store, counts_that_disagree_are_refused) {
+    generator g;
+    const std::string stored = learned_index(g.memory(40)).store(5, 6);
+    constexpr std::size_t heading = 56, body_hash_at = 48;
+    std::size_t at = heading;
+    for (int table = 0; table < 8; ++table) {
+        std::uint64_t length = 0;
+        std::memcpy(&length, stored.data() + at, sizeof length);
+        at += sizeof length + length + (8 - length % 8) % 8;
+    }
+    const std::size_t first_count = at + sizeof(std::uint64_t) + 4;
+    for (const std::int32_t change : {1, -1000}) {
+        std::string hostile = stored;
+        std::int32_t lines = 0;
+        std::memcpy(&lines, hostile.data() + first_count, sizeof lines);
+        lines = change > 0 ? lines + change : 0;
+        std::memcpy(hostile.data() + first_count, &lines, sizeof lines);
+        const std::uint64_t hash = learned_bytes_hash(std::string_view(hostile).substr(heading));
+        std::memcpy(hostile.data() + body_hash_at, &hash, sizeof hash);
+        EXPECT_FALSE(learned_index::load(hostile, 5, 6)) << change;
+    }
+}
+
 struct damage_case {
     const char* name;
     void (*damage)(const std::string& path);
