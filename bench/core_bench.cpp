@@ -623,6 +623,9 @@ bool check_targets(const collecting_reporter& results) {
                         seconds_of(results, "BM_custom_read_convert/1000000")),
                   1.5, "x");
     table.at_most("refresh, 1000000 lines", seconds_of(results, "BM_refresh/1000000"), 0.3, "s");
+    // A settings file of many vehicles: a look-up that turns into a search shows here first.
+    table.at_most("loading 100000 vehicles", seconds_of(results, "BM_vehicles_load/100000"), 1.5, "s");
+    table.at_most("saving 100000 vehicles", seconds_of(results, "BM_vehicles_save/100000"), 1.5, "s");
     const auto memory = results.find("BM_loaded_memory/1000000");
     const auto counter = [&](const char* key) -> std::optional<double> {
         if (!memory || !memory->counters.contains(key)) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "vehicles/Investment_manager.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/convert.h"
 #include "platform/dates.h"
@@ -32,13 +33,20 @@ constexpr std::string_view field_key(std::size_t f) { return keys::vehicle_field
 const std::string unknown_name(keys::vehicle_name.first);
 
 // Keys match without regard to ASCII letter case, as the settings file's own lookups do.
+char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool same_key(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower_ascii(a[i]) != lower_ascii(b[i])) return false;
     return true;
+}
+
+// A key as same_key compares it, for looking it up among many.
+std::string key_form(std::string_view key) {
+    std::string out(key);
+    for (char& c : out) c = lower_ascii(c);
+    return out;
 }
 
 // A section name as the index gives it, without the blanks around it ("Name_1 = Investment_1").
@@ -180,12 +188,12 @@ void investment_manager::save(bool make_file) const {
         for (std::size_t i = 0; i < targets.size(); ++i)
             if (read_[i] && !own_section(i)) moved[i] = ini.section_entries(read_[i]->section);
         // The old index finds the old sections, so fewer vehicles leave no stale section behind.
-        for (const std::string& section : old_index) {
-            bool kept = false;
-            for (std::size_t i = 0; i < targets.size() && !kept; ++i)
-                kept = own_section(i) && same_key(section, targets[i]);
-            if (!kept) ini.erase_section(section);
-        }
+        // The sections that stay are looked up, not searched: a settings file may hold many.
+        std::unordered_set<std::string> kept;
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            if (own_section(i)) kept.insert(key_form(targets[i]));
+        for (const std::string& section : old_index)
+            if (!kept.contains(key_form(section))) ini.erase_section(section);
         bool same_index = old_index.size() == targets.size();
         for (std::size_t i = 0; i < targets.size() && same_index; ++i) same_index = same_key(old_index[i], targets[i]);
         if (!same_index) {
