@@ -20,9 +20,11 @@ constexpr std::array<std::string_view, 24> month_names = {
     "sep",  "oct",  "nov",    "dec",  "january",   "february", "march",    "april",
     "june", "july", "august", "sept", "september", "october",  "november", "december"};
 
+// Most words are no month: their length or first letter tells before any name is compared.
 bool is_month(std::string_view word) {
+    if (word.size() < 3 || word.size() > 9) return false;
     for (auto name : month_names)
-        if (word == name) return true;
+        if (name.size() == word.size() && name[0] == word[0] && word == name) return true;
     return false;
 }
 
@@ -78,18 +80,22 @@ bool is_joining_word(std::string_view word) {
 // In out's own room, with no other memory (but for a text with capitals beyond ASCII): the words lowered into out one blank apart, then the
 // ones that stay moved to its front, each judged with the words beside it.
 void normalise_description(std::string_view description, std::string& out) {
-    out.clear();
-    // Words are runs of letters and digits; everything else separates them.
+    // Words are runs of letters and digits; everything else separates them. Each byte gives at
+    // most itself and a blank before it, so out is sized once and written through a pointer.
+    out.resize(description.size() * 2);
+    char* const front = out.data();
+    char* end = front;
     bool in_word = false;
     for (const char c : description) {
         if (is_letter(c) || is_digit(c)) {
-            if (!in_word && !out.empty()) out += ' ';
-            out += lower(c);
+            if (!in_word && end != front) *end++ = ' ';
+            *end++ = lower(c);
             in_word = true;
         } else {
             in_word = false;
         }
     }
+    out.resize(static_cast<std::size_t>(end - front));
     // A description typed by hand may hold capitals beyond ASCII (a bank's come lowered).
     if (may_hold_capitals_beyond_ascii(out))
         if (std::string lowered = lower_case(out); lowered != out) out = std::move(lowered);

@@ -825,10 +825,8 @@ nearest_count nearest_in(const Group& found, double size) {
 
 }  // namespace
 
-learned_evidence learned_index::judge(const group& found, std::string like, std::optional<double> amount,
-                                      double date) const {
+learned_evidence learned_index::judge(const group& found, std::optional<double> amount, double date) const {
     learned_evidence evidence;
-    evidence.like = std::move(like);
     const auto name = [&](int category) { return categories_[static_cast<std::size_t>(category)]; };
     const double size = amount ? std::fabs(*amount) : 0;
 
@@ -877,18 +875,17 @@ learned_evidence learned_index::judge(const group& found, std::string like, std:
             evidence.strong = same >= 2;
             // Recurring once more adds to what the lines say, never takes from it.
             if (!evidence.strong) {
-                const learned_evidence lines = judge_lines(found, evidence.like, amount);
+                const learned_evidence lines = judge_lines(found, amount);
                 evidence.strong = lines.strong && lines.category == evidence.category;
             }
             return evidence;
         }
     }
-    return judge_lines(found, std::move(evidence.like), amount);
+    return judge_lines(found, amount);
 }
 
-learned_evidence learned_index::judge_lines(const group& found, std::string like, std::optional<double> amount) const {
+learned_evidence learned_index::judge_lines(const group& found, std::optional<double> amount) const {
     learned_evidence evidence;
-    evidence.like = std::move(like);
     const auto name = [&](int category) { return categories_[static_cast<std::size_t>(category)]; };
     const double size = amount ? std::fabs(*amount) : 0;
     const bool several = found.by_category.size() > 1;
@@ -1001,7 +998,7 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view descrip
     const group* merchant = nullptr;
     thread_local std::string scratch;
     thread_local std::string form;
-    std::string merchant_text;
+    std::size_t merchant_run = 0;
     for (std::size_t k = words.size();
          k > 0 && k * min_shared_words_denominator >= words.size() * min_shared_words_numerator; --k) {
         const std::span run(words.begin(), k);
@@ -1012,7 +1009,6 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view descrip
                 if (!found) found = find(joined, merchant_key, income);
             });
         if (!found) continue;
-        const std::string_view prefix = run_of(words, k, scratch);
         // The earlier lines have the name; this one has a distinctive word they lack.
         const auto missing =
             std::find_if(words.begin() + k, words.end(), [&](std::string_view word) { return is_distinctive(word); });
@@ -1020,20 +1016,28 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view descrip
             if (exact || merchant) break;
             learned_evidence refused;
             refused.kind = evidence_kind::refused;
-            refused.like = std::string(prefix);
+            refused.like = std::string(run_of(words, k, scratch));
             refused.missing = std::string(*missing);
             refused.total = found->total;
             return refused;
         }
         if (!merchant || found->total > merchant->total) {
             merchant = found;
-            merchant_text.assign(prefix);
+            merchant_run = k;
         }
     }
-    // The same description where the merchant's lines hold no more.
-    if (exact && (!merchant || merchant->total <= exact->total))
-        return judge(*exact, std::string(normalised), amount, date);
-    if (merchant) return judge(*merchant, std::move(merchant_text), amount, date);
+    // The same description where the merchant's lines hold no more. The shared words are
+    // written once, for the group that judges.
+    if (exact && (!merchant || merchant->total <= exact->total)) {
+        learned_evidence judged = judge(*exact, amount, date);
+        judged.like.assign(normalised);
+        return std::move(judged);
+    }
+    if (merchant) {
+        learned_evidence judged = judge(*merchant, amount, date);
+        judged.like.assign(run_of(words, merchant_run, scratch));
+        return std::move(judged);
+    }
     // A merchant never seen: what a word of its name tells.
     return kind_of(words, income);
 }
