@@ -32,23 +32,6 @@ static_assert(keys::vehicle_fields.size() == investment_manager::number_fields);
 constexpr std::string_view field_key(std::size_t f) { return keys::vehicle_fields[f].key; }
 const std::string unknown_name(keys::vehicle_name.first);
 
-// Keys match without regard to ASCII letter case, as the settings file's own lookups do.
-char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_key(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower_ascii(a[i]) != lower_ascii(b[i])) return false;
-    return true;
-}
-
-// A key as same_key compares it, for looking it up among many.
-std::string key_form(std::string_view key) {
-    std::string out(key);
-    for (char& c : out) c = lower_ascii(c);
-    return out;
-}
-
 // A section name as the index gives it, without the blanks around it ("Name_1 = Investment_1").
 std::string section_named(std::string_view value) {
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
@@ -65,7 +48,7 @@ std::unique_ptr<investment> read_vehicle(const ini_file& ini, const std::string&
     std::vector<ini_file::entry> entries = ini.section_entries(section);
     const auto first = [&](std::string_view key) -> std::optional<std::string> {
         for (auto& [k, v] : entries)
-            if (same_key(k, key)) return std::move(v);
+            if (equal_ignoring_case(k, key)) return std::move(v);
         return std::nullopt;
     };
     for (std::size_t f = 0; f < investment_manager::number_fields; ++f) read.texts[f] = first(field_key(f));
@@ -182,20 +165,22 @@ void investment_manager::save(bool make_file) const {
         // among them, into its new one.
         const auto own_section = [&](std::size_t i) {
             const read_texts* read = read_[i].get();
-            return read && same_key(read->section, targets[i]);
+            return read && equal_ignoring_case(read->section, targets[i]);
         };
         std::vector<std::vector<ini_file::entry>> moved(targets.size());
         for (std::size_t i = 0; i < targets.size(); ++i)
             if (read_[i] && !own_section(i)) moved[i] = ini.section_entries(read_[i]->section);
         // The old index finds the old sections, so fewer vehicles leave no stale section behind.
         // The sections that stay are looked up, not searched: a settings file may hold many.
+        // Keys match without regard to ASCII letter case, as the settings file's own lookups do.
         std::unordered_set<std::string> kept;
         for (std::size_t i = 0; i < targets.size(); ++i)
-            if (own_section(i)) kept.insert(key_form(targets[i]));
+            if (own_section(i)) kept.insert(ansi_lower(targets[i]));
         for (const std::string& section : old_index)
-            if (!kept.contains(key_form(section))) ini.erase_section(section);
+            if (!kept.contains(ansi_lower(section))) ini.erase_section(section);
         bool same_index = old_index.size() == targets.size();
-        for (std::size_t i = 0; i < targets.size() && same_index; ++i) same_index = same_key(old_index[i], targets[i]);
+        for (std::size_t i = 0; i < targets.size() && same_index; ++i)
+            same_index = equal_ignoring_case(old_index[i], targets[i]);
         if (!same_index) {
             ini.erase_section(investments_section);
             for (std::size_t i = 0; i < targets.size(); ++i)
