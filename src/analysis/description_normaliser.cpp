@@ -15,17 +15,21 @@ bool is_letter(char c) {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-constexpr std::array<std::string_view, 24> month_names = {
-    "jan",  "feb",  "mar",    "apr",  "may",       "jun",      "jul",      "aug",
-    "sep",  "oct",  "nov",    "dec",  "january",   "february", "march",    "april",
-    "june", "july", "august", "sept", "september", "october",  "november", "december"};
-
-// Most words are no month: their length or first letter tells before any name is compared.
-bool is_month(std::string_view word) {
-    if (word.size() < 3 || word.size() > 9) return false;
-    for (auto name : month_names)
-        if (name.size() == word.size() && name[0] == word[0] && word == name) return true;
-    return false;
+// The months' names and the short forms a bank writes: "jan" to "dec", "sept", and every whole
+// name. Most words are no month: their length or first letter tells before any name is compared.
+bool is_month(std::string_view w) {
+    if (w.size() < 3 || w.size() > 9) return false;
+    switch (w[0]) {
+    case 'j': return w == "jan" || w == "jun" || w == "jul" || w == "january" || w == "june" || w == "july";
+    case 'f': return w == "feb" || w == "february";
+    case 'm': return w == "mar" || w == "may" || w == "march";
+    case 'a': return w == "apr" || w == "aug" || w == "april" || w == "august";
+    case 's': return w == "sep" || w == "sept" || w == "september";
+    case 'o': return w == "oct" || w == "october";
+    case 'n': return w == "nov" || w == "november";
+    case 'd': return w == "dec" || w == "december";
+    default: return false;
+    }
 }
 
 // A word that changes from one statement to the next: any run of digits of its own (amounts,

@@ -442,6 +442,10 @@ std::optional<learned_index> learned_index_store::read(source& from, std::uint64
         made.before_run = g.before_run;
         made.last_date = g.last_date;
         made.recent = std::span<const learned_index::recent_line>(index.recent_).subspan(g.recent_from, g.recent);
+        // The latest lines in date order, as the search for a recurrence expects.
+        if (!std::is_sorted(made.recent.begin(), made.recent.end(),
+                            [](const auto& a, const auto& b) { return a.date < b.date; }))
+            return false;
         index.groups_.push_back(made);
         return true;
     });
@@ -466,6 +470,7 @@ std::optional<learned_index> learned_index_store::read(source& from, std::uint64
             return std::nullopt;
         index.kind_words_.emplace(kind_texts.items[k], kinds[k]);
     }
+    index.mark_strong_groups();
     return index;
 }
 

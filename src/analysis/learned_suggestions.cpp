@@ -696,6 +696,12 @@ void learned_index::build(const Lines& lines) {
             std::span<const category_lines>(category_lines_).subspan(places[g].categories_from, places[g].categories);
         groups_[g].recent = std::span<const recent_line>(recent_).subspan(places[g].recent_from, places[g].recent);
     }
+    mark_strong_groups();
+}
+
+void learned_index::mark_strong_groups() {
+    may_be_strong_.resize(groups_.size());
+    for (std::size_t g = 0; g < groups_.size(); ++g) may_be_strong_[g] = may_be_strong(groups_[g]) ? 1 : 0;
 }
 
 const learned_index::group* learned_index::find(std::string_view key, key_kind kind, bool income) const {
@@ -985,18 +991,13 @@ learned_evidence learned_index::judge_lines(const group& found, std::optional<do
     return evidence;
 }
 
-std::optional<learned_evidence> learned_index::evidence(std::string_view description, std::optional<double> amount,
-                                                        double date) const {
-    const std::string_view normalised = cut_for_learning(description);
-    if (normalised.empty()) return std::nullopt;
-    const bool income = amount && *amount > 0;
+learned_index::match learned_index::match_of(std::string_view normalised, const words& words, bool income) const {
+    match out;
     const group* exact = find(normalised, description_key, income);
     // The merchant's lines: those of the fewest leading merchant words shared, so that its
     // branches and the ways of writing them count together; the shorter runs hold the longer
     // ones' lines, and a distinctive word of this line that they lack ends the search.
-    const words words = merchant_words(normalised);
     const group* merchant = nullptr;
-    thread_local std::string scratch;
     thread_local std::string form;
     std::size_t merchant_run = 0;
     for (std::size_t k = words.size();
@@ -1014,32 +1015,94 @@ std::optional<learned_evidence> learned_index::evidence(std::string_view descrip
             std::find_if(words.begin() + k, words.end(), [&](std::string_view word) { return is_distinctive(word); });
         if (missing != words.end()) {
             if (exact || merchant) break;
-            learned_evidence refused;
-            refused.kind = evidence_kind::refused;
-            refused.like = std::string(run_of(words, k, scratch));
-            refused.missing = std::string(*missing);
-            refused.total = found->total;
-            return refused;
+            out.refused = found;
+            out.run = k;
+            out.missing = *missing;
+            return out;
         }
         if (!merchant || found->total > merchant->total) {
             merchant = found;
             merchant_run = k;
         }
     }
-    // The same description where the merchant's lines hold no more. The shared words are
-    // written once, for the group that judges.
+    // The same description where the merchant's lines hold no more.
     if (exact && (!merchant || merchant->total <= exact->total)) {
-        learned_evidence judged = judge(*exact, amount, date);
-        judged.like.assign(normalised);
-        return std::move(judged);
+        out.found = exact;
+        out.exact = true;
+    } else if (merchant) {
+        out.found = merchant;
+        out.run = merchant_run;
     }
-    if (merchant) {
-        learned_evidence judged = judge(*merchant, amount, date);
-        judged.like.assign(run_of(words, merchant_run, scratch));
+    return out;
+}
+
+bool learned_index::may_be_strong(const group& found) {
+    // One line is proposed, never checked.
+    if (found.total <= 1) return false;
+    // The shares: strong only where every line agrees.
+    if (found.by_category.size() == 1) return true;
+    // The amount: a band of min_lines_for_strong lines of one category, with as many others apart.
+    for (const auto& c : found.by_category)
+        if (c.amounts.size() >= static_cast<std::size_t>(min_lines_for_strong) &&
+            found.total - c.lines >= min_lines_for_strong)
+            return true;
+    // A change that has lasted two months.
+    if (found.run_new && found.run_lines >= min_lines_for_strong && found.before_run >= min_lines_for_strong &&
+        found.last_date - found.run_start >= 2 * recurring_min_days)
+        return true;
+    // A recurrence of two links of one category: two such lines a month apart whose amounts lie
+    // within the tolerance of one size (2 % each way; 5 % of the larger is looser than that).
+    for (std::size_t i = 1; i < found.recent.size(); ++i)
+        for (std::size_t j = i; j-- > 0;) {
+            const recent_line& later = found.recent[i];
+            const recent_line& earlier = found.recent[j];
+            const double gap = later.date - earlier.date;
+            if (gap > recurring_max_days) break;
+            if (gap < recurring_min_days || later.category != earlier.category) continue;
+            if (std::fabs(later.amount - earlier.amount) <= 0.05 * std::max(later.amount, earlier.amount)) return true;
+        }
+    return false;
+}
+
+std::optional<learned_evidence> learned_index::evidence(std::string_view description, std::optional<double> amount,
+                                                        double date) const {
+    const std::string_view normalised = cut_for_learning(description);
+    if (normalised.empty()) return std::nullopt;
+    const bool income = amount && *amount > 0;
+    const words words = merchant_words(normalised);
+    const match m = match_of(normalised, words, income);
+    thread_local std::string scratch;
+    if (m.refused) {
+        learned_evidence refused;
+        refused.kind = evidence_kind::refused;
+        refused.like = std::string(run_of(words, m.run, scratch));
+        refused.missing = std::string(m.missing);
+        refused.total = m.refused->total;
+        return refused;
+    }
+    if (m.found) {
+        // The shared words are written once, for the group that judges.
+        learned_evidence judged = judge(*m.found, amount, date);
+        judged.like.assign(m.exact ? normalised : run_of(words, m.run, scratch));
         return std::move(judged);
     }
     // A merchant never seen: what a word of its name tells.
     return kind_of(words, income);
+}
+
+std::optional<learned_evidence> learned_index::strong_evidence(std::string_view description,
+                                                               std::optional<double> amount, double date) const {
+    const std::string_view normalised = cut_for_learning(description);
+    if (normalised.empty()) return std::nullopt;
+    const words words = merchant_words(normalised);
+    // A refusal and a kind word are never strong.
+    const match m = match_of(normalised, words, amount && *amount > 0);
+    if (!m.found || !may_be_strong_[static_cast<std::size_t>(m.found - groups_.data())]) return std::nullopt;
+    learned_evidence judged = judge(*m.found, amount, date);
+    if (!judged.strong) return std::nullopt;
+    thread_local std::string scratch;
+    judged.like.assign(m.exact ? normalised : run_of(words, m.run, scratch));
+    return std::move(judged);
 }
 
 }  // namespace lumvex

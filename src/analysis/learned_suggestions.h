@@ -214,6 +214,13 @@ public:
     [[nodiscard]] std::optional<learned_evidence> evidence(std::string_view normalised,
                                                            std::optional<double> amount = std::nullopt,
                                                            double date = 0) const;
+    // The same evidence where it is strong (what the review checks by default), else nothing. A
+    // merchant whose earlier lines can give no strong verdict at any amount or date is not judged,
+    // and no text is made but for the lines returned: the report's categorising asks this of every
+    // line.
+    [[nodiscard]] std::optional<learned_evidence> strong_evidence(std::string_view normalised,
+                                                                  std::optional<double> amount = std::nullopt,
+                                                                  double date = 0) const;
 
     // The merchant words of a normalised description: its first max_merchant_words words after
     // the bank's lead-in, as views into it.
@@ -262,6 +269,21 @@ private:
         std::span<const recent_line> recent;  // the latest, in date order
     };
     enum key_kind : std::int64_t { description_key = 0, merchant_key = 1 };
+    // The earlier lines a description is judged by: the same description's (exact), or those of
+    // its first `run` merchant words; or a refusal, where those lack a distinctive word of it.
+    struct match {
+        const group* found = nullptr;
+        bool exact = false;
+        std::size_t run = 0;
+        const group* refused = nullptr;
+        std::string_view missing;
+    };
+    [[nodiscard]] match match_of(std::string_view normalised, const words& words, bool income) const;
+    // Whether judge() may find the group strong for some amount and date: false only where no
+    // way of judging it can (one line; several categories with no band, change or recurrence that
+    // could hold one alone). Worked out for every group once its tables are made or read.
+    [[nodiscard]] static bool may_be_strong(const group& found);
+    void mark_strong_groups();
     template <typename Lines>
     void build(const Lines& lines);
     // The group of a key on the side of the amount; none when no line of that side has it.
@@ -283,6 +305,7 @@ private:
     grouping_table keys_;
     std::vector<int> slots_;
     std::vector<group> groups_;
+    std::vector<std::uint8_t> may_be_strong_;  // for each group: so that most lines never touch it
     std::vector<category_lines> category_lines_;
     std::vector<double> amounts_;
     std::vector<recent_line> recent_;

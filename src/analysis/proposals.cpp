@@ -98,7 +98,8 @@ void propose_learned(const statement_line& line, const learned_index& learned, s
     // memory per line for it.
     thread_local std::string normalised;
     learned_description(line.description(), normalised);
-    auto evidence = learned.evidence(normalised, line.amount(), line.date());
+    auto evidence = kind == batch_kind::every ? learned.evidence(normalised, line.amount(), line.date())
+                                              : learned.strong_evidence(normalised, line.amount(), line.date());
     if (!evidence) {
         if (kind == batch_kind::every)
             result.reason = output_text(QT_TRANSLATE_NOOP("Output", "No earlier line like it"));

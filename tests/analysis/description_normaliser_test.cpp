@@ -113,6 +113,19 @@ TEST(normaliser_in_place, gives_what_the_plain_normaliser_gives_for_random_texts
     }
 }
 
+TEST(normaliser_in_place, tells_every_month_beside_a_number_from_words_like_one) {
+    // Every name and short form, and words that begin or end as one does.
+    static const char* const words[] = {
+        "jan",     "feb",      "mar",    "apr",    "may",      "jun",      "jul",     "aug",       "sep",
+        "oct",     "nov",      "dec",    "january", "february", "march",   "april",   "june",      "july",
+        "august",  "sept",     "september", "october", "november", "december", "ja",  "marc",      "mays",
+        "juni",    "julys",    "augus",  "septe",  "octobers", "novem",    "decembe", "fe",        "aprils",
+        "dece",    "jann",     "ma",     "oc",     "no",       "de",       "mart",    "septembers", "spar"};
+    for (const char* word : words)
+        for (const std::string& text : {"12 " + std::string(word), std::string(word) + " 2024", "pos " + std::string(word)})
+            EXPECT_EQ(normalise_description(text), plain_normalise(text)) << "'" << text << "'";
+}
+
 struct form_case {
     std::string one, other;
     bool same;

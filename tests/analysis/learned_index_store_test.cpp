@@ -198,6 +198,34 @@ TEST(learned_index_store, counts_that_disagree_are_refused) {
     }
 }
 
+TEST(learned_index_store, latest_lines_out_of_date_order_are_refused) {
+    generator g;
+    const std::string stored = learned_index(g.memory(40)).store(5, 6);
+    constexpr std::size_t heading = 56, body_hash_at = 48, recent_size = 24;
+    std::size_t at = heading;
+    // Past the tables before the latest lines: the texts and keys, the amounts, the categories' lines.
+    for (int table = 0; table < 9; ++table) {
+        std::uint64_t length = 0;
+        std::memcpy(&length, stored.data() + at, sizeof length);
+        at += sizeof length + length + (8 - length % 8) % 8;
+    }
+    std::uint64_t length = 0;
+    std::memcpy(&length, stored.data() + at, sizeof length);
+    ASSERT_GT(length, 0u);
+    ASSERT_EQ(length % recent_size, 0u);
+    // Dates rising through the whole table keep every group's in order; falling, none.
+    for (const bool rising : {true, false}) {
+        std::string changed = stored;
+        for (std::size_t k = 0; k < length / recent_size; ++k) {
+            const double date = rising ? 40000.0 + static_cast<double>(k) : 50000.0 - static_cast<double>(k);
+            std::memcpy(changed.data() + at + sizeof length + k * recent_size, &date, sizeof date);
+        }
+        const std::uint64_t hash = learned_bytes_hash(std::string_view(changed).substr(heading));
+        std::memcpy(changed.data() + body_hash_at, &hash, sizeof hash);
+        EXPECT_EQ(learned_index::load(changed, 5, 6).has_value(), rising);
+    }
+}
+
 struct damage_case {
     const char* name;
     void (*damage)(const std::string& path);

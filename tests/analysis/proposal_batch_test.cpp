@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,84 @@ TEST(proposal_batch, the_checked_batch_is_the_checked_part_of_every_line_s) {
     EXPECT_GT(n - by_rule, 100u);
     for (const proposal& p : checked)
         expect_same(p, propose_line(lines[static_cast<std::size_t>(p.line)], rules, index));
+}
+
+// A merchant's name of letters only, so that normalising keeps it whole.
+std::string merchant_name(int m) {
+    return std::string{static_cast<char>('a' + m % 26), static_cast<char>('a' + m / 26 % 26)} + "shop";
+}
+
+// Merchants of a few lines each, of one to three categories: bought from now and then, paid
+// monthly at a steady amount, or changed to a new category (some learned before amounts were
+// kept). Each way a verdict can be strong happens, also where it is the only one that can, and the
+// strong evidence is exactly the strong part of the evidence, built or read back.
+TEST(proposal_batch, strong_evidence_is_the_strong_part_of_the_evidence) {
+    batch_fixture f;
+    static const char* const categories[] = {"Rent", "Groceries", "Fuel"};
+    std::vector<learned_line> memory;
+    constexpr int merchants = 800;
+    for (int m = 0; m < merchants; ++m) {
+        const int way = f.below(3);  // 0 now and then, 1 monthly, 2 a change of category
+        const int lines = 1 + f.below(10);
+        const int kinds = 1 + f.below(3);
+        const double steady = 100.0 + f.below(900);
+        const bool amounts = way != 2 || f.below(2);
+        for (int i = 0; i < lines; ++i) {
+            learned_line line;
+            line.description = merchant_name(m);
+            if (way == 1) {
+                line.date = 45000.0 + 30 * i + f.below(4);
+                line.amount = -(steady + f.below(3));
+                line.category = categories[f.below(kinds)];
+            } else if (way == 2) {
+                line.date = 45000.0 + 20 * i;
+                line.amount = -(steady * (1 + f.below(3)));
+                line.category = categories[i < lines / 2 ? 0 : 1 + f.below(kinds > 1 ? 2 : 1)];
+            } else {
+                line.date = 45000.0 + f.below(400);
+                line.amount = -(f.below(2) ? steady : steady * 3 + f.below(50));
+                line.category = categories[f.below(kinds)];
+            }
+            if (!amounts) line.amount.reset();
+            memory.push_back(std::move(line));
+        }
+    }
+    std::stable_sort(memory.begin(), memory.end(),
+                     [](const learned_line& a, const learned_line& b) { return a.date < b.date; });
+    const learned_index built(memory);
+    const auto read = learned_index::load(built.store(1, 2), 1, 2);
+    ASSERT_TRUE(read);
+    std::set<evidence_kind> strong_kinds;
+    int strong = 0, asked = 0;
+    for (const learned_index* index : {&built, &*read})
+        for (int probe = 0; probe < merchants * 12; ++probe) {
+            // Half of them about a month after an earlier line, at about its amount.
+            const learned_line& near = memory[static_cast<std::size_t>(f.below(static_cast<int>(memory.size())))];
+            const bool after = f.below(2) && near.amount;
+            const std::string& description = after ? near.description : merchant_name(f.below(merchants));
+            const double amount = after ? *near.amount * (1 + f.below(3) / 200.0) : -(100.0 + f.below(3000));
+            const double date = after ? near.date + 25 + f.below(11) : 45000.0 + f.below(500);
+            const auto all = index->evidence(description, amount, date);
+            const auto only = index->strong_evidence(description, amount, date);
+            ++asked;
+            if (!all || !all->strong) {
+                EXPECT_FALSE(only) << description << " " << amount << " " << date;
+                continue;
+            }
+            ++strong;
+            strong_kinds.insert(all->kind);
+            ASSERT_TRUE(only) << description << " " << amount << " " << date;
+            EXPECT_EQ(only->kind, all->kind);
+            EXPECT_EQ(only->category, all->category);
+            EXPECT_EQ(only->agreeing, all->agreeing);
+            EXPECT_EQ(only->total, all->total);
+            EXPECT_EQ(only->like, all->like);
+        }
+    EXPECT_EQ(strong_kinds, (std::set<evidence_kind>{evidence_kind::counts, evidence_kind::amount,
+                                                     evidence_kind::change, evidence_kind::recurring}));
+    // Neither all nor none: the cases between are the ones that tell.
+    EXPECT_GT(strong, asked / 20);
+    EXPECT_LT(strong, asked / 2);
 }
 
 }  // namespace
