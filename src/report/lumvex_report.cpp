@@ -331,15 +331,27 @@ void categorise_undefined(statement_session& session, std::future<learned_index_
     if (learned.message) print_error(*learned.message);
     const rule_set set(settings.rules());
     const bank_statement& statement = *session.statement();
+    const std::vector<proposal> chosen = propose_checked(statement.lines(), set, learned.index, settings.currency());
+    // The index is not needed any more and stays until the process ends: handing its many
+    // megabytes back a table at a time would only delay the report.
+    static const learned_index* done_with = nullptr;
+    done_with = new learned_index(std::move(learned.index));
     statement_session::compound_edit all(session, texts::categorise_edit());
-    for (const proposal& p : propose_checked(statement.lines(), set, learned.index, settings.currency())) {
+    std::string changes;
+    double date = 0;
+    std::string date_text;
+    for (const proposal& p : chosen) {
         session.set_category(p.line, p.category);
         const statement_line& line = statement.line_at(p.line);
-        std::string change = format_short_date(line.date());
-        change.append(" ").append(line.description()).append(": ").append(line.line_category().name());
-        change.append(" (").append(p.reason).append(")");
-        print_error(change);
+        // The lines come in date order: a date is written once for all of its lines.
+        if (date_text.empty() || line.date() != date) {
+            date = line.date();
+            date_text = format_short_date(date);
+        }
+        changes.append(date_text).append(" ").append(line.description()).append(": ");
+        changes.append(line.line_category().name()).append(" (").append(p.reason).append(")\n");
     }
+    std::fwrite(changes.data(), 1, changes.size(), stderr);
 }
 
 void append_colour(std::string& out, colour c) {
