@@ -333,8 +333,9 @@ void categorise_undefined(statement_session& session, std::future<learned_index_
     const bank_statement& statement = *session.statement();
     const std::vector<proposal> chosen = propose_checked(statement.lines(), set, learned.index, settings.currency());
     // The index is not needed any more and stays until the process ends: handing its many
-    // megabytes back a table at a time would only delay the report.
-    static const learned_index* done_with = nullptr;
+    // megabytes back a table at a time would only delay the report. Where it stays is written
+    // (volatile) so that the leak checker of the sanitizer build finds it.
+    static const learned_index* volatile done_with = nullptr;
     done_with = new learned_index(std::move(learned.index));
     statement_session::compound_edit all(session, texts::categorise_edit());
     std::string changes;
