@@ -128,7 +128,7 @@ constexpr std::size_t lines_per_chunk = 1024;
 std::size_t chunks_of(std::size_t count) { return (count + lines_per_chunk - 1) / lines_per_chunk; }
 
 template <typename Work>
-void share_out(std::size_t count, std::size_t threads, Work&& work) {
+void share_out(std::size_t count, std::size_t threads, Work&& work, waiting_threads* helpers = nullptr) {
     const std::size_t chunks = chunks_of(count);
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
@@ -142,23 +142,27 @@ void share_out(std::size_t count, std::size_t threads, Work&& work) {
             failed = true;
         }
     };
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(run, t);
-    run(0);
-    for (auto& helper : helpers) helper.join();
+    if (helpers && helpers->helpers() > 0 && threads > 1) {
+        const std::size_t taking = std::min(threads, helpers->helpers() + 1);
+        helpers->run([&](std::size_t t) {
+            if (t < taking) run(t);
+        });
+    } else {
+        std::vector<std::thread> started;
+        for (std::size_t t = 1; t < threads; ++t) started.emplace_back(run, t);
+        run(0);
+        for (auto& thread : started) thread.join();
+    }
     for (const auto& failure : failures)
         if (failure) std::rethrow_exception(failure);
 }
 
-std::size_t threads_for(std::size_t lines) {
-    return std::min<std::size_t>(
-        {std::max(1u, std::thread::hardware_concurrency()), most_threads, lines / lines_per_thread + 1});
-}
 
 // The rules in the lines' order, then learning on a few threads: each line's learned proposal
 // depends on that line alone, so each thread fills its own entries with what one thread would.
 std::vector<proposal> propose_batch(std::span<const statement_line> lines, const rule_set& rules,
-                                    const learned_index& learned, std::string_view currency, batch_kind kind) {
+                                    const learned_index& learned, std::string_view currency, batch_kind kind,
+                                    waiting_threads* helpers = nullptr) {
     std::vector<proposal> out;
     std::vector<std::size_t> by_learning;  // every: the entries no rule takes; checked: their lines
     const auto undefined = static_cast<std::size_t>(
@@ -179,7 +183,7 @@ std::vector<proposal> propose_batch(std::span<const statement_line> lines, const
             by_learning.push_back(i);
         }
     }
-    const std::size_t threads = threads_for(by_learning.size());
+    const std::size_t threads = proposal_threads(by_learning.size());
     if (kind == batch_kind::every) {
         share_out(by_learning.size(), threads, [&](std::size_t, std::size_t from, std::size_t to) {
             for (std::size_t k = from; k < to; ++k) {
@@ -198,7 +202,7 @@ std::vector<proposal> propose_batch(std::span<const statement_line> lines, const
             propose_learned(lines[by_learning[k]], learned, currency, p, batch_kind::checked);
             if (p.checked) checked[c].push_back(std::move(p));
         }
-    });
+    }, helpers);
     std::vector<proposal> learned_ones;
     for (auto& share : checked) std::move(share.begin(), share.end(), std::back_inserter(learned_ones));
     std::vector<proposal> merged;
@@ -224,8 +228,14 @@ std::vector<proposal> propose_undefined(std::span<const statement_line> lines, c
 }
 
 std::vector<proposal> propose_checked(std::span<const statement_line> lines, const rule_set& rules,
-                                      const learned_index& learned, std::string_view currency) {
-    return propose_batch(lines, rules, learned, currency, batch_kind::checked);
+                                      const learned_index& learned, std::string_view currency,
+                                      waiting_threads* helpers) {
+    return propose_batch(lines, rules, learned, currency, batch_kind::checked, helpers);
+}
+
+std::size_t proposal_threads(std::size_t lines) {
+    return std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), most_threads, lines / lines_per_thread + 1});
 }
 
 }  // namespace lumvex

@@ -10,6 +10,7 @@
 
 #include "analysis/categorise_rules.h"
 #include "analysis/learned_suggestions.h"
+#include "platform/waiting_threads.h"
 
 namespace lumvex {
 
@@ -37,9 +38,13 @@ struct proposal {
 [[nodiscard]] std::vector<proposal> propose_undefined(std::span<const statement_line> lines, const rule_set& rules,
                                                       const learned_index& learned, std::string_view currency = "R");
 // Only the entries of propose_undefined that the review starts with checked, the same in every
-// field; the others are not kept, and their reasons are not made.
+// field; the others are not kept, and their reasons are not made. Shared with the helpers given,
+// else with threads started for it.
 [[nodiscard]] std::vector<proposal> propose_checked(std::span<const statement_line> lines, const rule_set& rules,
-                                                    const learned_index& learned, std::string_view currency = "R");
+                                                    const learned_index& learned, std::string_view currency = "R",
+                                                    waiting_threads* helpers = nullptr);
+// The threads a batch of that many lines is shared over, this one among them.
+[[nodiscard]] std::size_t proposal_threads(std::size_t lines);
 [[nodiscard]] bool is_undefined(const statement_line& line);
 
 // "Groceries: 4 of 4 earlier lines like 'woolworths'", "Liquor: 5 of 6 earlier lines like

@@ -321,9 +321,20 @@ std::future<learned_index_result> start_learned_index() {
                       [path = learned_file_path(settings_path())] { return load_learned_index(path, false); });
 }
 
+// The helpers of --categorise's batch for a statement file of that size, started on a thread of
+// their own while the statement loads; none where the batch is for one thread.
+std::future<std::unique_ptr<waiting_threads>> start_helpers(std::uintmax_t file_size) {
+    // Lines of a bank's file are longer than this: the helpers are never too few.
+    constexpr std::uintmax_t shortest_line = 32;
+    const std::size_t helpers = proposal_threads(static_cast<std::size_t>(file_size / shortest_line)) - 1;
+    if (helpers == 0) return {};
+    return std::async(std::launch::async, [helpers] { return std::make_unique<waiting_threads>(helpers); });
+}
+
 // What the review would check by default, applied; each change and its reason on standard error,
 // as "2024/03/12 pos purchase woolworths 1234: Groceries (Rule 1: contains 'woolworths')".
-void categorise_undefined(statement_session& session, std::future<learned_index_result> learning) {
+void categorise_undefined(statement_session& session, std::future<learned_index_result> learning,
+                          waiting_threads* helpers) {
     const program_settings& settings = session.settings();
     for (const std::string& problem : settings.rule_problems()) print_error(problem);
     learned_index_result learned = learning.get();
@@ -331,7 +342,8 @@ void categorise_undefined(statement_session& session, std::future<learned_index_
     if (learned.message) print_error(*learned.message);
     const rule_set set(settings.rules());
     const bank_statement& statement = *session.statement();
-    const std::vector<proposal> chosen = propose_checked(statement.lines(), set, learned.index, settings.currency());
+    const std::vector<proposal> chosen =
+        propose_checked(statement.lines(), set, learned.index, settings.currency(), helpers);
     // The index is not needed any more and stays until the process ends: handing its many
     // megabytes back a table at a time would only delay the report. Where it stays is written
     // (volatile) so that the leak checker of the sanitizer build finds it.
@@ -462,6 +474,12 @@ std::string report(const options& opts) {
     const std::string path = kind == file_kind::categorised ? categorised_path_of(opts.file) : opts.file;
     check_readable(path);  // a device or a pipe says what it is
     if (!file_exists(path)) throw open_error(path);
+    std::future<std::unique_ptr<waiting_threads>> starting;
+    if (opts.categorise) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (!ec) starting = start_helpers(size);
+    }
     if (opts.profile) {
         const named_calibration* profile = find_profile(session.settings().calibration_part().profiles, *opts.profile);
         if (!profile) throw no_profile_error(*opts.profile);
@@ -487,7 +505,10 @@ std::string report(const options& opts) {
     // Rows the load dated 31/12/9999 are named, as the window names them.
     if (!session.load_note().empty()) print_error(session.load_note());
 
-    if (opts.categorise) categorise_undefined(session, std::move(learning));
+    if (opts.categorise) {
+        const std::unique_ptr<waiting_threads> helpers = starting.valid() ? starting.get() : nullptr;
+        categorise_undefined(session, std::move(learning), helpers.get());
+    }
     for (const std::string& given : opts.exclusions) {
         // Filtered as category names are; a name that is no category would exclude nothing.
         const std::string name = filter_plain_text(given);

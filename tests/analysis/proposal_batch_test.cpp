@@ -78,6 +78,14 @@ TEST(proposal_batch, the_checked_batch_is_the_checked_part_of_every_line_s) {
     }
     const auto every = propose_undefined(lines, rules, index);
     const auto checked = propose_checked(lines, rules, index);
+    // Helpers started before give the same, in the same order.
+    waiting_threads helpers(3);
+    const auto shared = propose_checked(lines, rules, index, "R", &helpers);
+    ASSERT_EQ(shared.size(), checked.size());
+    for (std::size_t k = 0; k < shared.size(); ++k) {
+        EXPECT_EQ(shared[k].line, checked[k].line);
+        expect_same(shared[k], checked[k]);
+    }
     std::size_t n = 0, by_rule = 0;
     for (const proposal& p : every) {
         if (!p.checked) continue;
