@@ -63,6 +63,49 @@ private:
     std::string old_name_;
 };
 
+class categorise_lines_edit final : public statement_edit {
+public:
+    explicit categorise_lines_edit(std::vector<line_category_choice> lines) : lines_(std::move(lines)) {}
+    [[nodiscard]] std::string text() const override { return texts::categorise_edit(); }
+    statement_change apply(bank_statement& statement) override {
+        old_names_.resize(lines_.size());
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            category& c = statement.line_at(lines_[i].line).line_category();
+            old_names_[i] = c.name();
+            c.set_name(lines_[i].category);
+        }
+        return changed(statement);
+    }
+    statement_change revert(bank_statement& statement) override {
+        // From the last, so that a line given twice gets back what it had first.
+        for (std::size_t i = lines_.size(); i-- > 0;)
+            statement.line_at(lines_[i].line).line_category().set_name(old_names_[i]);
+        return changed(statement);
+    }
+
+private:
+    // As the changes of one edit per line, merged.
+    statement_change changed(const bank_statement& statement) const {
+        statement_change change;
+        change.lines.reserve(lines_.size());
+        change.dates.reserve(lines_.size());
+        change.categories.reserve(lines_.size() * 2);
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const statement_line& line = statement.line_at(lines_[i].line);
+            change.lines.push_back(lines_[i].line);
+            change.dates.push_back(line.date());
+            change.categories.push_back(old_names_[i]);
+            change.categories.emplace_back(line.line_category().name());
+        }
+        if (!lines_.empty()) change.selected = lines_.back().line;
+        change.tidy();
+        return change;
+    }
+
+    std::vector<line_category_choice> lines_;
+    std::vector<std::string> old_names_;
+};
+
 class comment_edit final : public statement_edit {
 public:
     comment_edit(int line, std::string_view comment) : line_(line), comment_(comment) {}
@@ -227,6 +270,9 @@ void statement_change::tidy() {
 
 std::unique_ptr<statement_edit> make_categorise_edit(int line, std::string_view name) {
     return std::make_unique<categorise_edit>(line, name);
+}
+std::unique_ptr<statement_edit> make_categorise_lines_edit(std::vector<line_category_choice> lines) {
+    return std::make_unique<categorise_lines_edit>(std::move(lines));
 }
 std::unique_ptr<statement_edit> make_comment_edit(int line, std::string_view comment) {
     return std::make_unique<comment_edit>(line, comment);

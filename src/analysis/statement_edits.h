@@ -49,6 +49,13 @@ public:
 
 // A new category for a line; the name is filtered as category names are.
 [[nodiscard]] std::unique_ptr<statement_edit> make_categorise_edit(int line, std::string_view name);
+// Lines each given a category of its own in one edit, in the order given: what one edit of each
+// line would do, without an edit and a change made for each.
+struct line_category_choice {
+    int line;
+    std::string category;
+};
+[[nodiscard]] std::unique_ptr<statement_edit> make_categorise_lines_edit(std::vector<line_category_choice> lines);
 [[nodiscard]] std::unique_ptr<statement_edit> make_comment_edit(int line, std::string_view comment);
 // A copy of the line at the end.
 [[nodiscard]] std::unique_ptr<statement_edit> make_add_edit(const statement_line& line);

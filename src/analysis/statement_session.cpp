@@ -222,6 +222,16 @@ statement_change statement_session::categorise_chosen(const std::vector<category
     return edit.change();
 }
 
+statement_change statement_session::set_categories(std::vector<line_category_choice> lines) {
+    const int count = loaded_statement().line_count();
+    for (const line_category_choice& l : lines)
+        if (l.line < 0 || l.line >= count) throw list_index_error(l.line);
+    if (lines.empty()) return {};
+    // One step of its own, or a part of the compound edit it is made in.
+    compound_edit all(*this, texts::categorise_edit());
+    return perform(make_categorise_lines_edit(std::move(lines)));
+}
+
 bool statement_session::carries_category(std::string_view name) const {
     const bank_statement* statement = workspace_.statement();
     if (!statement) return false;

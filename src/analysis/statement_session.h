@@ -106,6 +106,10 @@ public:
         friend bool operator==(const category_choice&, const category_choice&) = default;
     };
     statement_change categorise_chosen(const std::vector<category_choice>& choices);
+    // Each line the category given for it, in the order given, as one step with the text of the
+    // edit of one line: what set_category(line, name) for each would do in a compound edit, at a
+    // fraction of the cost for thousands of lines (the report's categorising).
+    statement_change set_categories(std::vector<line_category_choice> lines);
     // A category of the list that got another name.
     struct renamed_category {
         std::string from;

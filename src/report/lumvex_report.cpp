@@ -349,12 +349,14 @@ void categorise_undefined(statement_session& session, std::future<learned_index_
     // (volatile) so that the leak checker of the sanitizer build finds it.
     static const learned_index* volatile done_with = nullptr;
     done_with = new learned_index(std::move(learned.index));
-    statement_session::compound_edit all(session, texts::categorise_edit());
+    std::vector<line_category_choice> categories;
+    categories.reserve(chosen.size());
+    for (const proposal& p : chosen) categories.push_back({p.line, p.category});
+    session.set_categories(std::move(categories));
     std::string changes;
     double date = 0;
     std::string date_text;
     for (const proposal& p : chosen) {
-        session.set_category(p.line, p.category);
         const statement_line& line = statement.line_at(p.line);
         // The lines come in date order: a date is written once for all of its lines.
         if (date_text.empty() || line.date() != date) {

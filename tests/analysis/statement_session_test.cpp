@@ -253,6 +253,46 @@ TEST_F(statement_session_test, a_large_compound_edit_tells_each_line_once) {
     EXPECT_EQ(change.categories, (std::vector<std::string>{"Food", "Rent", "undefined"}));
 }
 
+// Many lines given their categories in one edit do what an edit of each line in a compound does:
+// the same categories, the same change, the same undo and redo.
+TEST_F(statement_session_test, categories_given_at_once_are_the_edits_of_each_line) {
+    std::vector<line_entry> many;
+    for (int i = 0; i < 60; ++i)
+        many.push_back({2007, 2, 1 + i % 28, -1.0 - i, i % 3 ? "undefined" : "Rent", "line"});
+    load(many);
+    // Out of order, a line given twice, and a name that is filtered.
+    const std::vector<line_category_choice> choices = {
+        {40, "Food"}, {3, "Rent"}, {59, "Fuel & Oil"}, {3, "Food"}, {0, "Salary"}, {17, "Food"}};
+    const std::vector<std::string> before = categories();
+    statement_change one_by_one;
+    std::vector<std::string> after_each;
+    {
+        statement_session::compound_edit all(session, "Categorise");
+        for (const auto& c : choices) session.set_category(c.line, c.category);
+        one_by_one = all.change();
+    }
+    after_each = categories();
+    session.undo();
+    ASSERT_EQ(categories(), before);
+
+    const statement_change at_once = session.set_categories(choices);
+    EXPECT_EQ(categories(), after_each);
+    EXPECT_EQ(at_once.lines, one_by_one.lines);
+    EXPECT_EQ(at_once.dates, one_by_one.dates);
+    EXPECT_EQ(at_once.categories, one_by_one.categories);
+    EXPECT_EQ(at_once.selected, one_by_one.selected);
+    EXPECT_EQ(session.undo_text(), "Categorise");
+    const statement_change undone = session.undo();
+    EXPECT_EQ(categories(), before);
+    EXPECT_EQ(undone.lines, one_by_one.lines);
+    session.redo();
+    EXPECT_EQ(categories(), after_each);
+    // A line beyond the statement changes nothing.
+    EXPECT_THROW(session.set_categories({{1, "Food"}, {60, "Food"}}), error);
+    EXPECT_EQ(categories(), after_each);
+    EXPECT_EQ(session.set_categories({}).lines, std::vector<int>{});
+}
+
 TEST_F(statement_session_test, a_failed_edit_changes_nothing) {
     load(three_lines);
     EXPECT_THROW(session.set_category(3, "Food"), error);
