@@ -508,8 +508,11 @@ std::string report(const options& opts) {
     if (!session.load_note().empty()) print_error(session.load_note());
 
     if (opts.categorise) {
-        const std::unique_ptr<waiting_threads> helpers = starting.valid() ? starting.get() : nullptr;
-        categorise_undefined(session, std::move(learning), helpers.get());
+        // The helpers wait until the process ends: ending a dozen threads one by one takes the
+        // system longer than the report.
+        static waiting_threads* volatile helpers = nullptr;
+        if (starting.valid()) helpers = starting.get().release();
+        categorise_undefined(session, std::move(learning), helpers);
     }
     for (const std::string& given : opts.exclusions) {
         // Filtered as category names are; a name that is no category would exclude nothing.
