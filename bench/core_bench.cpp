@@ -508,6 +508,57 @@ void report_bench(benchmark::State& state, bool categorise) {
 void BM_report(benchmark::State& state) { report_bench(state, false); }
 void BM_report_categorise(benchmark::State& state) { report_bench(state, true); }
 
+// The report with and without --categorise in pairs, taking turns at going first, as the
+// categorised save against its floor: a slow spell of the shared machine weighs on both sides of
+// a pair, not on one benchmark's run. The figure is the categorising report's time; the counters
+// the medians of both and of each pair's ratio, the one the target judges.
+void BM_report_categorise_paired(benchmark::State& state) {
+    const statement_files& files = files_for(static_cast<int>(state.range(0)));
+    const std::string program = report_program();
+    if (program.empty()) {
+        state.SkipWithError("lumvex-report was not built");
+        return;
+    }
+    const std::string settings = files.folder + "/config.ini";
+    if (!std::filesystem::exists(files.folder + "/learned_categories.txt") &&
+        run_report(program, files.folder, {"--settings", settings, "--learn", files.categorised}) != 0) {
+        state.SkipWithError("the report could not learn the categorised file");
+        return;
+    }
+    const std::vector<std::string> plain = {"--settings", settings, "--today", "2008-01-01", files.standard_csv};
+    std::vector<std::string> categorising = plain;
+    categorising.insert(categorising.end() - 1, "--categorise");
+    std::vector<double> plains, categorised, ratios;
+    const auto seconds = [&](const std::vector<std::string>& args, bool& ok) {
+        const auto start = std::chrono::steady_clock::now();
+        ok = run_report(program, files.folder, args) == 0 && ok;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        bool ok = true;
+        double alone = 0, with = 0;
+        if (plains.size() % 2 == 0) {
+            alone = seconds(plain, ok);
+            with = seconds(categorising, ok);
+        } else {
+            with = seconds(categorising, ok);
+            alone = seconds(plain, ok);
+        }
+        if (!ok) {
+            state.SkipWithError("the report failed");
+            break;
+        }
+        state.SetIterationTime(with);
+        plains.push_back(alone);
+        categorised.push_back(with);
+        ratios.push_back(alone > 0 ? with / alone : 0);
+    }
+    state.counters["report_ms"] = median_of(plains) * 1e3;
+    state.counters["categorise_ms"] = median_of(categorised) * 1e3;
+    state.counters["categorise_per_report"] = median_of(ratios);
+    set_throughput(state, files.standard_size, files.lines);
+}
+
 // ---- the search's text: made at every load, scanned at every keystroke -------------------------
 
 // The categorised statement, with letters beyond ASCII in every fourth line's comment and every
@@ -582,6 +633,7 @@ BENCHMARK(BM_vehicles_load)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(be
 BENCHMARK(BM_vehicles_save)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_report)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_report_categorise)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_report_categorise_paired)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_loaded_memory)->Arg(1'000'000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 std::optional<double> ratio(std::optional<double> a, std::optional<double> b) {
@@ -633,9 +685,8 @@ bool check_targets(const collecting_reporter& results) {
     };
     table.at_most("memory held by a loaded 1000000-line statement / file", counter("held_per_file"), 5, "x");
     table.at_most("  peak while loading / file", counter("peak_per_file"), 5, "x");
-    table.at_most("lumvex-report --categorise / plain report, 100000 lines",
-                  ratio(seconds_of(results, "BM_report_categorise/100000"), seconds_of(results, "BM_report/100000")),
-                  1.5, "x");
+    table.at_most("lumvex-report --categorise / plain report, in pairs, 100000 lines",
+                  counter_of(results, "BM_report_categorise_paired/100000", "categorise_per_report"), 1.5, "x");
     table.at_most("lumvex-report end to end, 1000000 lines", seconds_of(results, "BM_report/1000000"), 0.32, "s");
     table.growth(results);
     return table.print();
