@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <type_traits>
 #include <unistd.h>
@@ -30,6 +31,10 @@
 
 namespace lumvex {
 namespace {
+
+learned_file_check same_learning_file(std::uint64_t learned_size, std::uint64_t learned_hash) {
+    return [=](std::uint64_t size, std::uint64_t hash) { return size == learned_size && hash == learned_hash; };
+}
 
 constexpr char index_magic[8] = {'L', 'u', 'm', 'v', 'e', 'x', 'I', 'x'};
 // Raised whenever the layout of the tables changes in a way the sources' digest might not tell.
@@ -356,17 +361,18 @@ std::string learned_index::store(std::uint64_t learned_size, std::uint64_t learn
 // every place in it against the tables read before it.
 class learned_index_store {
 public:
-    static std::optional<learned_index> read(source& from, std::uint64_t available, std::uint64_t learned_size,
-                                             std::uint64_t learned_hash);
+    // of_learning_file(size, hash) tells, once every table has been read and checked, whether the
+    // learning file the heading names is the one the index is wanted for.
+    static std::optional<learned_index> read(source& from, std::uint64_t available,
+                                             const learned_file_check& of_learning_file);
 };
 
 std::optional<learned_index> learned_index_store::read(source& from, std::uint64_t available,
-                                                       std::uint64_t learned_size, std::uint64_t learned_hash) {
+                                                       const learned_file_check& of_learning_file) {
     heading h{};
     if (available < sizeof h || !from.read(&h, sizeof h)) return std::nullopt;
     if (std::memcmp(h.magic, index_magic, sizeof h.magic) != 0 || h.layout != index_layout ||
-        h.byte_order != 0x01020304 || h.sources != fingerprint() || h.learned_size != learned_size ||
-        h.learned_hash != learned_hash || h.body_size != available - sizeof h)
+        h.byte_order != 0x01020304 || h.sources != fingerprint() || h.body_size != available - sizeof h)
         return std::nullopt;
 
     learned_index index;
@@ -471,29 +477,34 @@ std::optional<learned_index> learned_index_store::read(source& from, std::uint64
         index.kind_words_.emplace(kind_texts.items[k], kinds[k]);
     }
     index.mark_strong_groups();
+    if (!of_learning_file(h.learned_size, h.learned_hash)) return std::nullopt;
     return index;
 }
 
 std::optional<learned_index> learned_index::load(std::string_view bytes, std::uint64_t learned_size,
                                                  std::uint64_t learned_hash) {
     memory_source from(bytes);
-    return learned_index_store::read(from, bytes.size(), learned_size, learned_hash);
+    return learned_index_store::read(from, bytes.size(), same_learning_file(learned_size, learned_hash));
 }
 
 std::string learned_index_path(const std::string& learned_path) {
     return std::filesystem::path(learned_path).replace_extension(".index").string();
 }
 
-std::optional<learned_index> read_kept_index(const std::string& learned_path, std::uint64_t learned_size,
-                                             std::uint64_t learned_hash) {
+std::optional<learned_index> read_kept_index(const std::string& learned_path, const learned_file_check& of_learning_file) {
     try {
         piecewise_file file(learned_index_path(learned_path), index_file_max_size);
         if (!file.open()) return std::nullopt;
         file_source from(file);
-        return learned_index_store::read(from, file.size(), learned_size, learned_hash);
+        return learned_index_store::read(from, file.size(), of_learning_file);
     } catch (const error&) {
-        return std::nullopt;  // unreadable: built instead
+        return std::nullopt;  // unreadable (the index or the learning file): built instead
     }
+}
+
+std::optional<learned_index> read_kept_index(const std::string& learned_path, std::uint64_t learned_size,
+                                             std::uint64_t learned_hash) {
+    return read_kept_index(learned_path, same_learning_file(learned_size, learned_hash));
 }
 
 std::optional<learned_index> read_kept_index(const std::string& learned_path, std::string_view learned_bytes) {

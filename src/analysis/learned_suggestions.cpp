@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <future>
 
 #include "analysis/description_normaliser.h"
 #include "platform/errors.h"
@@ -322,11 +323,17 @@ learned_index_result load_learned_index(const std::string& path, bool set_aside)
     // The file's bytes are only hashed on the way to the index kept of them: read whole only when
     // that one is not of them, or the file is not there to be hashed.
     try {
-        if (const auto hashed = learned_file_hash(path, learned_file_max_size))
-            if (auto kept = read_kept_index(path, hashed->first, hashed->second)) {
-                out.index = std::move(*kept);
-                return out;
-            }
+        // The learning file is hashed beside the reading of its kept index, which is taken
+        // only when its heading names that size and hash.
+        auto hashing = std::async(std::launch::async, [&path] { return learned_file_hash(path, learned_file_max_size); });
+        auto kept = read_kept_index(path, [&hashing](std::uint64_t size, std::uint64_t hash) {
+            const auto hashed = hashing.get();
+            return hashed && hashed->first == size && hashed->second == hash;
+        });
+        if (kept) {
+            out.index = std::move(*kept);
+            return out;
+        }
     } catch (const error&) {
         // Read whole below, which says what is wrong with it.
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -333,6 +334,12 @@ private:
 // The same for the learning file of that size and hash, read a piece at a time into its tables.
 [[nodiscard]] std::optional<learned_index> read_kept_index(const std::string& learned_path, std::uint64_t learned_size,
                                                            std::uint64_t learned_hash);
+// The same where check(size, hash) tells whether the learning file the index names is the one it
+// is wanted for: asked once the index has been read, so that the learning file may be hashed
+// meanwhile. Its failure (an error) is the index's: nothing.
+using learned_file_check = std::function<bool(std::uint64_t size, std::uint64_t hash)>;
+[[nodiscard]] std::optional<learned_index> read_kept_index(const std::string& learned_path,
+                                                           const learned_file_check& check);
 // The size and hash of the file at path, read a piece at a time; nothing when it is missing,
 // empty or beyond max_size. Fails as reading it fails.
 [[nodiscard]] std::optional<std::pair<std::uint64_t, std::uint64_t>> learned_file_hash(const std::string& path,

@@ -271,6 +271,28 @@ TEST(kept_index_file, learning_keeps_the_index_of_what_it_wrote) {
     EXPECT_EQ(answers_of(result.index), answers_of(*kept));
 }
 
+// The learning file's size and hash are asked for once the index is read (so that it may be hashed
+// meanwhile): the index is taken only for the ones its heading names, and a learning file that
+// cannot be hashed leaves it untaken, as an unreadable index does.
+TEST(kept_index_file, the_learning_file_is_asked_for_once_the_index_is_read) {
+    testing::temp_dir dir;
+    const std::string path = learned_file_path(dir.file("config.ini"));
+    const std::vector<statement_line> lines = {
+        testing::make_line(2025, 3, 1, -100, "POS PURCHASE SPAR ROSEBANK", "Groceries"),
+        testing::make_line(2025, 3, 9, -100, "POS PURCHASE SPAR ROSEBANK", "Groceries")};
+    ASSERT_EQ(learn_from_statement(path, "march.tvln", lines), std::nullopt);
+    const std::string text = read_file(path);
+    const std::uint64_t size = text.size(), hash = learned_bytes_hash(text);
+    int asked = 0;
+    EXPECT_TRUE(read_kept_index(path, [&](std::uint64_t s, std::uint64_t h) {
+        ++asked;
+        return s == size && h == hash;
+    }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(read_kept_index(path, [&](std::uint64_t s, std::uint64_t h) { return s == size && h == hash + 1; }));
+    EXPECT_FALSE(read_kept_index(path, [](std::uint64_t, std::uint64_t) -> bool { throw error("unreadable"); }));
+}
+
 // The window leaves the index to its next build, off its thread: the save does not wait for it.
 TEST(kept_index_file, learning_may_leave_the_index_to_its_next_build) {
     testing::temp_dir dir;
