@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/errors.h"
@@ -89,13 +91,17 @@ private:
         statement_change change;
         change.lines.reserve(lines_.size());
         change.dates.reserve(lines_.size());
-        change.categories.reserve(lines_.size() * 2);
+        // Thousands of lines share a few names: each is written once, not sorted out of thousands.
+        std::unordered_set<std::string_view> named;
+        const auto name = [&](std::string_view category) {
+            if (named.insert(category).second) change.categories.emplace_back(category);
+        };
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const statement_line& line = statement.line_at(lines_[i].line);
             change.lines.push_back(lines_[i].line);
             change.dates.push_back(line.date());
-            change.categories.push_back(old_names_[i]);
-            change.categories.emplace_back(line.line_category().name());
+            name(old_names_[i]);
+            name(line.line_category().name());
         }
         if (!lines_.empty()) change.selected = lines_.back().line;
         change.tidy();
