@@ -214,10 +214,48 @@ double median_of(std::vector<double> values) {
     return (*middle + *std::max_element(values.begin(), middle)) / 2;
 }
 
-// The save and its floor in pairs, taking turns at going first, so that both meet the disk and
-// the machine in the same state: the figure is the save's time, the counters the medians of both
-// and of each pair's ratio, the one the target judges. A slow spell of the disk or the machine
-// then weighs on both sides of a pair instead of on one benchmark's run.
+// Two pieces of work in pairs, taking turns at going first, so that both meet the disk and the
+// machine in the same state: a slow spell then weighs on both sides of a pair instead of on one
+// benchmark's run. The iteration's time is the measured one's; the counters are the medians of
+// both and of each pair's ratio, the one a target judges.
+struct in_pairs {
+    std::vector<double> base, measured, ratios;
+
+    // False, with the run ended, when either fails.
+    template <typename Base, typename Measured>
+    bool time(benchmark::State& state, Base&& base_work, Measured&& measured_work, const char* failure) {
+        const auto seconds = [](auto&& work, bool& ok) {
+            const auto start = std::chrono::steady_clock::now();
+            ok = work() && ok;
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        bool ok = true;
+        double b = 0, m = 0;
+        if (base.size() % 2 == 0) {
+            b = seconds(base_work, ok);
+            m = seconds(measured_work, ok);
+        } else {
+            m = seconds(measured_work, ok);
+            b = seconds(base_work, ok);
+        }
+        if (!ok) {
+            state.SkipWithError(failure);
+            return false;
+        }
+        state.SetIterationTime(m);
+        base.push_back(b);
+        measured.push_back(m);
+        ratios.push_back(b > 0 ? m / b : 0);
+        return true;
+    }
+    void count(benchmark::State& state, const char* base_ms, const char* measured_ms, const char* ratio) const {
+        state.counters[base_ms] = median_of(base) * 1e3;
+        state.counters[measured_ms] = median_of(measured) * 1e3;
+        state.counters[ratio] = median_of(ratios);
+    }
+};
+
+// The save and its floor in pairs: the figure is the save's time, the target the median ratio.
 void BM_categorised_save_paired(benchmark::State& state) {
     const statement_files& files = files_for(static_cast<int>(state.range(0)));
     const saved_statement saved = saved_once(files);
@@ -225,40 +263,19 @@ void BM_categorised_save_paired(benchmark::State& state) {
         state.SkipWithError("cannot read the saved file");
         return;
     }
-    std::vector<double> saves;
-    std::vector<double> floors;
-    std::vector<double> ratios;
-    const auto seconds = [](auto&& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
+    in_pairs pairs;
     for (auto _ : state) {
-        bool ok = true;
-        double save = 0;
-        double floor = 0;
-        const auto timed_floor = [&] { floor = seconds([&] { ok = saved.plain->write(); }); };
-        const auto timed_save = [&] { save = seconds([&] { saved.statement->save_categorised(); }); };
-        if (saves.size() % 2 == 0) {
-            timed_floor();
-            timed_save();
-        } else {
-            timed_save();
-            timed_floor();
-        }
-        if (!ok) {
-            state.SkipWithError("the plain write failed");
+        if (!pairs.time(
+                state, [&] { return saved.plain->write(); },
+                [&] {
+                    saved.statement->save_categorised();
+                    return true;
+                },
+                "the plain write failed"))
             break;
-        }
-        state.SetIterationTime(save);
-        saves.push_back(save);
-        floors.push_back(floor);
-        ratios.push_back(floor > 0 ? save / floor : 0);
         release_freed_memory();
     }
-    state.counters["save_ms"] = median_of(saves) * 1e3;
-    state.counters["floor_ms"] = median_of(floors) * 1e3;
-    state.counters["save_per_floor"] = median_of(ratios);
+    pairs.count(state, "floor_ms", "save_ms", "save_per_floor");
     set_throughput(state, saved.plain->size(), files.lines);
 }
 
@@ -478,6 +495,23 @@ int run_report(const std::string& program, const std::string& folder, const std:
 
 // The Standard Bank file's advice, plainly or with --categorise over what was learned from the
 // categorised file of the same lines (taught once, before the timing, as a script would).
+// The categorised file of the lines learned once, as a script would before reporting; false, with
+// the run ended, when the report could not learn it.
+bool learned_once(benchmark::State& state, const std::string& program, const statement_files& files) {
+    if (std::filesystem::exists(files.folder + "/learned_categories.txt")) return true;
+    if (run_report(program, files.folder, {"--settings", files.folder + "/config.ini", "--learn", files.categorised}) == 0)
+        return true;
+    state.SkipWithError("the report could not learn the categorised file");
+    return false;
+}
+
+std::vector<std::string> report_arguments(const statement_files& files, bool categorise) {
+    std::vector<std::string> args = {"--settings", files.folder + "/config.ini", "--today", "2008-01-01"};
+    if (categorise) args.push_back("--categorise");
+    args.push_back(files.standard_csv);
+    return args;
+}
+
 void report_bench(benchmark::State& state, bool categorise) {
     const statement_files& files = files_for(static_cast<int>(state.range(0)));
     const std::string program = report_program();
@@ -485,15 +519,8 @@ void report_bench(benchmark::State& state, bool categorise) {
         state.SkipWithError("lumvex-report was not built");
         return;
     }
-    const std::string settings = files.folder + "/config.ini";
-    if (categorise && !std::filesystem::exists(files.folder + "/learned_categories.txt") &&
-        run_report(program, files.folder, {"--settings", settings, "--learn", files.categorised}) != 0) {
-        state.SkipWithError("the report could not learn the categorised file");
-        return;
-    }
-    std::vector<std::string> args = {"--settings", settings, "--today", "2008-01-01"};
-    if (categorise) args.push_back("--categorise");
-    args.push_back(files.standard_csv);
+    if (categorise && !learned_once(state, program, files)) return;
+    const std::vector<std::string> args = report_arguments(files, categorise);
     for (auto _ : state) {
         int status = 0;
         time_iteration(state, [&] { status = run_report(program, files.folder, args); });
@@ -508,10 +535,8 @@ void report_bench(benchmark::State& state, bool categorise) {
 void BM_report(benchmark::State& state) { report_bench(state, false); }
 void BM_report_categorise(benchmark::State& state) { report_bench(state, true); }
 
-// The report with and without --categorise in pairs, taking turns at going first, as the
-// categorised save against its floor: a slow spell of the shared machine weighs on both sides of
-// a pair, not on one benchmark's run. The figure is the categorising report's time; the counters
-// the medians of both and of each pair's ratio, the one the target judges.
+// The report with and without --categorise in pairs, as the categorised save against its floor:
+// the figure is the categorising report's time, the target the median of each pair's ratio.
 void BM_report_categorise_paired(benchmark::State& state) {
     const statement_files& files = files_for(static_cast<int>(state.range(0)));
     const std::string program = report_program();
@@ -519,43 +544,16 @@ void BM_report_categorise_paired(benchmark::State& state) {
         state.SkipWithError("lumvex-report was not built");
         return;
     }
-    const std::string settings = files.folder + "/config.ini";
-    if (!std::filesystem::exists(files.folder + "/learned_categories.txt") &&
-        run_report(program, files.folder, {"--settings", settings, "--learn", files.categorised}) != 0) {
-        state.SkipWithError("the report could not learn the categorised file");
-        return;
-    }
-    const std::vector<std::string> plain = {"--settings", settings, "--today", "2008-01-01", files.standard_csv};
-    std::vector<std::string> categorising = plain;
-    categorising.insert(categorising.end() - 1, "--categorise");
-    std::vector<double> plains, categorised, ratios;
-    const auto seconds = [&](const std::vector<std::string>& args, bool& ok) {
-        const auto start = std::chrono::steady_clock::now();
-        ok = run_report(program, files.folder, args) == 0 && ok;
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    for (auto _ : state) {
-        bool ok = true;
-        double alone = 0, with = 0;
-        if (plains.size() % 2 == 0) {
-            alone = seconds(plain, ok);
-            with = seconds(categorising, ok);
-        } else {
-            with = seconds(categorising, ok);
-            alone = seconds(plain, ok);
-        }
-        if (!ok) {
-            state.SkipWithError("the report failed");
+    if (!learned_once(state, program, files)) return;
+    const std::vector<std::string> plain = report_arguments(files, false);
+    const std::vector<std::string> categorising = report_arguments(files, true);
+    in_pairs pairs;
+    for (auto _ : state)
+        if (!pairs.time(
+                state, [&] { return run_report(program, files.folder, plain) == 0; },
+                [&] { return run_report(program, files.folder, categorising) == 0; }, "the report failed"))
             break;
-        }
-        state.SetIterationTime(with);
-        plains.push_back(alone);
-        categorised.push_back(with);
-        ratios.push_back(alone > 0 ? with / alone : 0);
-    }
-    state.counters["report_ms"] = median_of(plains) * 1e3;
-    state.counters["categorise_ms"] = median_of(categorised) * 1e3;
-    state.counters["categorise_per_report"] = median_of(ratios);
+    pairs.count(state, "report_ms", "categorise_ms", "categorise_per_report");
     set_throughput(state, files.standard_size, files.lines);
 }
 
