@@ -60,15 +60,17 @@ public:
         const std::size_t count = table.size();
         // A power of two with an empty slot at least, each group in exactly one slot.
         if (count == 0 ? !keys.empty() : (count & (count - 1)) != 0 || (keys.size() + 1) * 2 > count) return false;
-        std::vector<bool> placed(keys.size());
+        std::vector<std::uint8_t> placed(keys.size());
+        std::size_t placings = 0;
         for (const int at : table) {
             if (at < -1 || (at >= 0 && static_cast<std::size_t>(at) >= keys.size())) return false;
             if (at >= 0) {
                 if (placed[static_cast<std::size_t>(at)]) return false;
-                placed[static_cast<std::size_t>(at)] = true;
+                placed[static_cast<std::size_t>(at)] = 1;
+                ++placings;
             }
         }
-        if (std::find(placed.begin(), placed.end(), false) != placed.end()) return false;
+        if (placings != keys.size()) return false;
         keys_.reserve(keys.size());
         for (const auto& [text, number] : keys) keys_.push_back({text, number});
         slots_ = std::move(table);

@@ -245,7 +245,7 @@ public:
     bool texts(text_table& out) {
         std::uint64_t length = 0;
         if (!begin(length, 1)) return false;
-        out.bytes = std::make_unique<char[]>(std::max<std::size_t>(static_cast<std::size_t>(length), 1));
+        out.bytes = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(static_cast<std::size_t>(length), 1));
         std::vector<std::uint32_t> sizes;
         if (!raw(out.bytes.get(), static_cast<std::size_t>(length)) || !end(length) || !table(sizes)) return false;
         out.items.clear();
