@@ -157,7 +157,6 @@ void share_out(std::size_t count, std::size_t threads, Work&& work, waiting_thre
         if (failure) std::rethrow_exception(failure);
 }
 
-
 // The rules in the lines' order, then learning on a few threads: each line's learned proposal
 // depends on that line alone, so each thread fills its own entries with what one thread would.
 std::vector<proposal> propose_batch(std::span<const statement_line> lines, const rule_set& rules,

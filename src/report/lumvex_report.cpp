@@ -358,7 +358,7 @@ void categorise_undefined(statement_session& session, std::future<learned_index_
     std::string date_text;
     for (const proposal& p : chosen) {
         const statement_line& line = statement.line_at(p.line);
-        // The lines come in date order: a date is written once for all of its lines.
+        // A statement's lines of one day mostly come together: their date is written once.
         if (date_text.empty() || line.date() != date) {
             date = line.date();
             date_text = format_short_date(date);
