@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <future>
+#include <system_error>
 
 #include "analysis/description_normaliser.h"
 #include "platform/errors.h"
@@ -325,9 +326,14 @@ learned_index_result load_learned_index(const std::string& path, bool set_aside)
     try {
         // The learning file is hashed beside the reading of its kept index, which is taken
         // only when its heading names that size and hash.
-        auto hashing = std::async(std::launch::async, [&path] { return learned_file_hash(path, learned_file_max_size); });
-        auto kept = read_kept_index(path, [&hashing](std::uint64_t size, std::uint64_t hash) {
-            const auto hashed = hashing.get();
+        std::future<std::optional<std::pair<std::uint64_t, std::uint64_t>>> hashing;
+        try {
+            hashing = std::async(std::launch::async, [&path] { return learned_file_hash(path, learned_file_max_size); });
+        } catch (const std::system_error&) {
+            // No thread to spare: hashed below, after the index.
+        }
+        auto kept = read_kept_index(path, [&](std::uint64_t size, std::uint64_t hash) {
+            const auto hashed = hashing.valid() ? hashing.get() : learned_file_hash(path, learned_file_max_size);
             return hashed && hashed->first == size && hashed->second == hash;
         });
         if (kept) {

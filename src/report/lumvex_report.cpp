@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "analysis/categorise_rules.h"
@@ -328,7 +329,11 @@ std::future<std::unique_ptr<waiting_threads>> start_helpers(std::uintmax_t file_
     constexpr std::uintmax_t shortest_line = 32;
     const std::size_t helpers = proposal_threads(static_cast<std::size_t>(file_size / shortest_line)) - 1;
     if (helpers == 0) return {};
-    return std::async(std::launch::async, [helpers] { return std::make_unique<waiting_threads>(helpers); });
+    try {
+        return std::async(std::launch::async, [helpers] { return std::make_unique<waiting_threads>(helpers); });
+    } catch (const std::system_error&) {
+        return {};  // no thread to spare: the batch starts its own, or runs on this one
+    }
 }
 
 // What the review would check by default, applied; each change and its reason on standard error,
