@@ -218,7 +218,15 @@ statement_change statement_session::categorise_chosen(const std::vector<category
         if (at == by_category.end()) at = by_category.insert(by_category.end(), {c.category, {}});
         at->second.push_back(c.line);
     }
-    for (const auto& [category, lines] : by_category) set_category(lines, category);
+    // Each category's lines in their order, each once, as set_category of a set of lines takes them.
+    std::vector<line_category_choice> lines;
+    lines.reserve(choices.size());
+    for (auto& [category, chosen] : by_category) {
+        std::sort(chosen.begin(), chosen.end());
+        chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+        for (const int line : chosen) lines.push_back({line, category});
+    }
+    set_categories(std::move(lines));
     return edit.change();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -271,16 +272,21 @@ TEST(kept_index_file, learning_keeps_the_index_of_what_it_wrote) {
     EXPECT_EQ(answers_of(result.index), answers_of(*kept));
 }
 
+// Two visits to one shop learned from a statement, its index kept now or left to its next build.
+std::optional<std::string> learn_two_visits(const std::string& path, learned_index_keeping keeping) {
+    const std::vector<statement_line> lines = {
+        testing::make_line(2025, 3, 1, -100, "POS PURCHASE SPAR ROSEBANK", "Groceries"),
+        testing::make_line(2025, 3, 9, -100, "POS PURCHASE SPAR ROSEBANK", "Groceries")};
+    return learn_from_statement(path, "march.tvln", lines, keeping);
+}
+
 // The learning file's size and hash are asked for once the index is read (so that it may be hashed
 // meanwhile): the index is taken only for the ones its heading names, and a learning file that
 // cannot be hashed leaves it untaken, as an unreadable index does.
 TEST(kept_index_file, the_learning_file_is_asked_for_once_the_index_is_read) {
     testing::temp_dir dir;
     const std::string path = learned_file_path(dir.file("config.ini"));
-    const std::vector<statement_line> lines = {
-        testing::make_line(2025, 3, 1, -100, "POS PURCHASE SPAR ROSEBANK", "Groceries"),
-        testing::make_line(2025, 3, 9, -100, "POS PURCHASE SPAR ROSEBANK", "Groceries")};
-    ASSERT_EQ(learn_from_statement(path, "march.tvln", lines), std::nullopt);
+    ASSERT_EQ(learn_two_visits(path, learned_index_keeping::now), std::nullopt);
     const std::string text = read_file(path);
     const std::uint64_t size = text.size(), hash = learned_bytes_hash(text);
     int asked = 0;
@@ -297,10 +303,7 @@ TEST(kept_index_file, the_learning_file_is_asked_for_once_the_index_is_read) {
 TEST(kept_index_file, learning_may_leave_the_index_to_its_next_build) {
     testing::temp_dir dir;
     const std::string path = learned_file_path(dir.file("config.ini"));
-    const std::vector<statement_line> lines = {
-        testing::make_line(2025, 3, 1, -100, "POS PURCHASE SPAR ROSEBANK", "Groceries"),
-        testing::make_line(2025, 3, 9, -100, "POS PURCHASE SPAR ROSEBANK", "Groceries")};
-    ASSERT_EQ(learn_from_statement(path, "march.tvln", lines, learned_index_keeping::later), std::nullopt);
+    ASSERT_EQ(learn_two_visits(path, learned_index_keeping::later), std::nullopt);
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_FALSE(std::filesystem::exists(learned_index_path(path)));
     const learned_index_result result = load_learned_index(path);
