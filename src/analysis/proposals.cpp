@@ -159,57 +159,53 @@ void share_out(std::size_t count, std::size_t threads, Work&& work, waiting_thre
 
 // The rules in the lines' order, then learning on a few threads: each line's learned proposal
 // depends on that line alone, so each thread fills its own entries with what one thread would.
-std::vector<proposal> propose_batch(std::span<const statement_line> lines, const rule_set& rules,
-                                    const learned_index& learned, std::string_view currency, batch_kind kind,
-                                    waiting_threads* helpers = nullptr) {
+std::vector<proposal> propose_every(std::span<const statement_line> lines, const rule_set& rules,
+                                    const learned_index& learned, std::string_view currency) {
     std::vector<proposal> out;
-    std::vector<std::size_t> by_learning;  // every: the entries no rule takes; checked: their lines
+    std::vector<std::size_t> by_learning;  // the entries no rule takes
     const auto undefined = static_cast<std::size_t>(
         std::count_if(lines.begin(), lines.end(), [](const statement_line& line) { return is_undefined(line); }));
-    if (kind == batch_kind::every) out.reserve(undefined);
+    out.reserve(undefined);
     by_learning.reserve(undefined);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!is_undefined(lines[i])) continue;
         proposal p;
         p.line = static_cast<int>(i);
         const bool by_rule = propose_by_rule(lines[i], rules, p);
-        if (kind == batch_kind::every) {
-            out.push_back(std::move(p));
-            if (!by_rule) by_learning.push_back(out.size() - 1);
-        } else if (by_rule) {
-            out.push_back(std::move(p));
-        } else {
-            by_learning.push_back(i);
-        }
+        out.push_back(std::move(p));
+        if (!by_rule) by_learning.push_back(out.size() - 1);
     }
-    const std::size_t threads = proposal_threads(by_learning.size());
-    if (kind == batch_kind::every) {
-        share_out(by_learning.size(), threads, [&](std::size_t, std::size_t from, std::size_t to) {
-            for (std::size_t k = from; k < to; ++k) {
-                proposal& p = out[by_learning[k]];
-                propose_learned(lines[static_cast<std::size_t>(p.line)], learned, currency, p);
-            }
-        });
-        return out;
-    }
-    // Each chunk keeps the few it checks; the chunks follow one another in the lines' order.
-    std::vector<std::vector<proposal>> checked(chunks_of(by_learning.size()));
-    share_out(by_learning.size(), threads, [&](std::size_t c, std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to; ++k) {
+    share_out(by_learning.size(), proposal_threads(by_learning.size()),
+              [&](std::size_t, std::size_t from, std::size_t to) {
+                  for (std::size_t k = from; k < to; ++k) {
+                      proposal& p = out[by_learning[k]];
+                      propose_learned(lines[static_cast<std::size_t>(p.line)], learned, currency, p);
+                  }
+              });
+    return out;
+}
+
+// Rules and learning both on the threads, a chunk of lines each: most lines are not checked, so
+// each chunk keeps the few it checks, and the chunks follow one another in the lines' order.
+std::vector<proposal> propose_checked_only(std::span<const statement_line> lines, const rule_set& rules,
+                                           const learned_index& learned, std::string_view currency,
+                                           waiting_threads* helpers) {
+    std::vector<std::vector<proposal>> checked(chunks_of(lines.size()));
+    share_out(lines.size(), proposal_threads(lines.size()), [&](std::size_t c, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            if (!is_undefined(lines[i])) continue;
             proposal p;
-            p.line = static_cast<int>(by_learning[k]);
-            propose_learned(lines[by_learning[k]], learned, currency, p, batch_kind::checked);
+            p.line = static_cast<int>(i);
+            if (!propose_by_rule(lines[i], rules, p)) propose_learned(lines[i], learned, currency, p, batch_kind::checked);
             if (p.checked) checked[c].push_back(std::move(p));
         }
     }, helpers);
-    std::vector<proposal> learned_ones;
-    for (auto& share : checked) std::move(share.begin(), share.end(), std::back_inserter(learned_ones));
-    std::vector<proposal> merged;
-    merged.reserve(out.size() + learned_ones.size());
-    std::merge(std::make_move_iterator(out.begin()), std::make_move_iterator(out.end()),
-               std::make_move_iterator(learned_ones.begin()), std::make_move_iterator(learned_ones.end()),
-               std::back_inserter(merged), [](const proposal& a, const proposal& b) { return a.line < b.line; });
-    return merged;
+    std::size_t count = 0;
+    for (const auto& share : checked) count += share.size();
+    std::vector<proposal> out;
+    out.reserve(count);
+    for (auto& share : checked) std::move(share.begin(), share.end(), std::back_inserter(out));
+    return out;
 }
 
 }  // namespace
@@ -223,13 +219,13 @@ proposal propose_line(const statement_line& line, const rule_set& rules, const l
 
 std::vector<proposal> propose_undefined(std::span<const statement_line> lines, const rule_set& rules,
                                         const learned_index& learned, std::string_view currency) {
-    return propose_batch(lines, rules, learned, currency, batch_kind::every);
+    return propose_every(lines, rules, learned, currency);
 }
 
 std::vector<proposal> propose_checked(std::span<const statement_line> lines, const rule_set& rules,
                                       const learned_index& learned, std::string_view currency,
                                       waiting_threads* helpers) {
-    return propose_batch(lines, rules, learned, currency, batch_kind::checked, helpers);
+    return propose_checked_only(lines, rules, learned, currency, helpers);
 }
 
 std::size_t proposal_threads(std::size_t lines) {

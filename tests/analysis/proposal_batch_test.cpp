@@ -95,7 +95,7 @@ TEST(proposal_batch, the_checked_batch_is_the_checked_part_of_every_line_s) {
         by_rule += p.kind == proposal_kind::rule;
     }
     EXPECT_EQ(n, checked.size());
-    // Both kinds are among them, so the merge of the two is what is compared.
+    // Both kinds are among them, taken in the same chunks of lines.
     EXPECT_GT(by_rule, 0u);
     EXPECT_GT(n - by_rule, 100u);
     for (const proposal& p : checked)
