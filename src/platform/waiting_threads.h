@@ -5,10 +5,12 @@
 // over a dozen threads made on the spot pays that at its start. Started early (the report starts
 // them while the statement loads), they cost the batch nothing.
 
-#include <condition_variable>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -31,15 +33,21 @@ public:
     void run(const std::function<void(std::size_t)>& each);
 
 private:
-    void serve(std::size_t helper);
+    // What one helper waits on, alone on its cache line: the number of the run it is to take.
+    struct alignas(64) signal {
+        std::atomic<std::uint32_t> round{0};
+    };
 
-    std::mutex mutex_;
-    std::condition_variable work_come_;
-    std::condition_variable work_done_;
+    void serve(std::size_t helper);
+    // Wakes the helpers that the one numbered from (this thread: 0, helper h: h + 1) wakes.
+    void wake_after(std::size_t from, std::uint32_t round);
+
+    std::unique_ptr<signal[]> signals_;
     const std::function<void(std::size_t)>* work_ = nullptr;
-    std::size_t round_ = 0;       // raised for each run, so that a helper takes each once
-    std::size_t unfinished_ = 0;  // helpers still at the current run
-    bool ending_ = false;
+    std::uint32_t round_ = 0;                 // raised for each run, so that a helper takes each once
+    std::atomic<std::uint32_t> unfinished_{0};  // helpers still at the current run
+    std::atomic<bool> ending_{false};
+    std::mutex failure_mutex_;
     std::exception_ptr failure_;
     std::vector<std::string> heaps_;  // one allocation of each helper's own, kept while it runs
     std::vector<std::thread> threads_;
