@@ -358,7 +358,11 @@ void categorise_undefined(statement_session& session, std::future<learned_index_
     categories.reserve(chosen.size());
     for (const proposal& p : chosen) categories.push_back({p.line, p.category});
     session.set_categories(std::move(categories));
+    // Written a piece at a time through room that is reused: hundreds of kilobytes of changes in
+    // one text would be fresh memory, page after page.
+    constexpr std::size_t piece = std::size_t{1} << 15;
     std::string changes;
+    changes.reserve(piece + 1024);
     double date = 0;
     std::string date_text;
     for (const proposal& p : chosen) {
@@ -370,6 +374,10 @@ void categorise_undefined(statement_session& session, std::future<learned_index_
         }
         changes.append(date_text).append(" ").append(line.description()).append(": ");
         changes.append(line.line_category().name()).append(" (").append(p.reason).append(")\n");
+        if (changes.size() >= piece) {
+            std::fwrite(changes.data(), 1, changes.size(), stderr);
+            changes.clear();
+        }
     }
     std::fwrite(changes.data(), 1, changes.size(), stderr);
 }
