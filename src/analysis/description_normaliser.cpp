@@ -9,11 +9,22 @@ namespace lumvex {
 namespace {
 
 // A byte of a letter beyond ASCII is part of a word too: descriptions hold plain text only.
-bool is_letter(char c) {
+constexpr bool is_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
 }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// What each byte is in a word: 0 for a byte between words, else the byte the word holds (an ASCII
+// capital lowered). One look-up a byte instead of a few comparisons.
+constexpr std::array<unsigned char, 256> word_bytes = [] {
+    std::array<unsigned char, 256> table{};
+    for (int b = 1; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        if (is_letter(c) || is_digit(c)) table[static_cast<std::size_t>(b)] = static_cast<unsigned char>(lower(c));
+    }
+    return table;
+}();
 
 // The months' names and the short forms a bank writes: "jan" to "dec", "sept", and every whole
 // name. Most words are no month: their length or first letter tells before any name is compared.
@@ -81,46 +92,64 @@ bool is_joining_word(std::string_view word) {
     return false;
 }
 
-// In out's own room, with no other memory (but for a text with capitals beyond ASCII): the words lowered into out one blank apart, then the
-// ones that stay moved to its front, each judged with the words beside it.
+// In out's own room (and a list of the words' places that each thread keeps): the words lowered
+// into out one blank apart, then the ones that stay moved to its front, each judged with the
+// words beside it. Only a text with capitals beyond ASCII takes other memory.
 void normalise_description(std::string_view description, std::string& out) {
     // Words are runs of letters and digits; everything else separates them. Each byte gives at
     // most itself and a blank before it, so out is sized once and written through a pointer.
+    thread_local std::vector<word_at> words;
+    words.clear();
     out.resize(description.size() * 2);
     char* const front = out.data();
     char* end = front;
-    bool in_word = false;
-    for (const char c : description) {
-        if (is_letter(c) || is_digit(c)) {
-            if (!in_word && end != front) *end++ = ' ';
-            *end++ = lower(c);
-            in_word = true;
-        } else {
-            in_word = false;
+    unsigned char beyond_ascii = 0;
+    const auto* at = reinterpret_cast<const unsigned char*>(description.data());
+    const auto* const stop = at + description.size();
+    for (;;) {
+        while (at < stop && word_bytes[*at] == 0) ++at;
+        if (at == stop) break;
+        if (end != front) *end++ = ' ';
+        word_at w;
+        w.begin = static_cast<std::size_t>(end - front);
+        for (unsigned char b; at < stop && (b = word_bytes[*at]) != 0; ++at) {
+            *end++ = static_cast<char>(b);
+            w.digits += static_cast<unsigned char>(b - '0') < 10;
+            beyond_ascii |= b;
         }
+        w.end = static_cast<std::size_t>(end - front);
+        words.push_back(w);
     }
     out.resize(static_cast<std::size_t>(end - front));
-    // A description typed by hand may hold capitals beyond ASCII (a bank's come lowered).
-    if (may_hold_capitals_beyond_ascii(out))
-        if (std::string lowered = lower_case(out); lowered != out) out = std::move(lowered);
+    // A description typed by hand may hold capitals beyond ASCII (a bank's come lowered); lowered,
+    // its words are found again.
+    if ((beyond_ascii & 0x80) != 0 && may_hold_capitals_beyond_ascii(out))
+        if (std::string lowered = lower_case(out); lowered != out) {
+            out = std::move(lowered);
+            words.clear();
+            for (word_at w = next_word(out, 0); !w.empty(); w = next_word(out, w.end)) words.push_back(w);
+        }
     const std::string_view text = out;
     std::size_t kept = 0;  // the front of out that holds the words kept so far
     bool before_goes = false;
-    for (word_at w = next_word(text, 0); !w.empty();) {
-        const word_at after = next_word(text, w.end);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const word_at& w = words[k];
         const std::string_view word = text.substr(w.begin, w.end - w.begin);
         bool drop = is_changing(word, w.digits);
         // A month name beside a number that goes is part of a date ("12 mar", "mar 2024"); beside
         // a word that stays ("7eleven mar") it stays too, so that a normalised text normalises
         // to itself.
-        if (!drop && is_month(word)) drop = before_goes || goes(text, after);
+        if (!drop && is_month(word)) drop = before_goes || (k + 1 < words.size() && goes(text, words[k + 1]));
         before_goes = w.digits > 0 && drop;
         if (!drop) {
             if (kept > 0) out[kept++] = ' ';
-            // Moved forward within out: the kept front never reaches the word being read.
-            for (std::size_t i = w.begin; i < w.end; ++i) out[kept++] = out[i];
+            // Moved forward within out once a word before it went: the kept front never reaches
+            // the word being read. Until then each word is in its place already.
+            if (kept == w.begin)
+                kept = w.end;
+            else
+                for (std::size_t i = w.begin; i < w.end; ++i) out[kept++] = out[i];
         }
-        w = after;
     }
     out.resize(kept);
 }

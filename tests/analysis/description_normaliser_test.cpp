@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "caf\xC3\xA9 \xC3\xA9lodie m\xC3\xBCnchen m\xC3\xA4rz"},
         // Typed by hand: capitals beyond ASCII are lowered as the bank's descriptions are.
         normalise_case{"CAF\xC3\x89 \xC3\x89LODIE M\xC3\x9CNCHEN 4411", "caf\xC3\xA9 \xC3\xA9lodie m\xC3\xBCnchen"},
+        normalise_case{"\xC3\x89" "COLE ST LUC 12 MAR 0042 \xC3\x89T\xC3\x89", "\xC3\xA9" "cole st luc \xC3\xA9t\xC3\xA9"},
+        // Lowered to fewer bytes: the words are found again in the lowered text.
+        normalise_case{"GRO\xE1\xBA\x9E" "E STRA\xE1\xBA\x9E" "E 12 MAR 7", "gro\xC3\x9F" "e stra\xC3\x9F" "e"},
         normalise_case{"12345 67890", ""}, normalise_case{"", ""}));
 
 // The normaliser written plainly, word by word in lists of their own: the one that works in its
