@@ -844,7 +844,8 @@ nearest_count nearest_in(const Group& found, double size) {
 
 }  // namespace
 
-learned_evidence learned_index::judge(const group& found, std::optional<double> amount, double date) const {
+learned_evidence learned_index::judge(const group& found, std::optional<double> amount, double date,
+                                      bool strong_only) const {
     learned_evidence evidence;
     const auto name = [&](int category) { return categories_[static_cast<std::size_t>(category)]; };
     const double size = amount ? std::fabs(*amount) : 0;
@@ -894,16 +895,16 @@ learned_evidence learned_index::judge(const group& found, std::optional<double> 
             evidence.strong = same >= 2;
             // Recurring once more adds to what the lines say, never takes from it.
             if (!evidence.strong) {
-                const learned_evidence lines = judge_lines(found, amount);
+                const learned_evidence lines = judge_lines(found, amount, strong_only);
                 evidence.strong = lines.strong && lines.category == evidence.category;
             }
             return evidence;
         }
     }
-    return judge_lines(found, amount);
+    return judge_lines(found, amount, strong_only);
 }
 
-learned_evidence learned_index::judge_lines(const group& found, std::optional<double> amount) const {
+learned_evidence learned_index::judge_lines(const group& found, std::optional<double> amount, bool strong_only) const {
     learned_evidence evidence;
     const auto name = [&](int category) { return categories_[static_cast<std::size_t>(category)]; };
     const double size = amount ? std::fabs(*amount) : 0;
@@ -947,6 +948,13 @@ learned_evidence learned_index::judge_lines(const group& found, std::optional<do
                 best_lines == band_total && band_total >= min_lines_for_strong && others >= min_lines_for_strong;
             return evidence;
         }
+        // Past the band, a merchant of several categories is strong only by a change that has
+        // lasted (its shares never agree whole, the nearest lines are never checked): without
+        // one, the nearest lines are not looked for.
+        if (strong_only && !(found.run_new && found.run_lines >= min_lines_for_strong &&
+                             found.before_run >= min_lines_for_strong &&
+                             found.last_date - found.run_start >= 2 * recurring_min_days))
+            return evidence;
         // Where the band holds too few lines: the lines nearest in amount, when most of them agree
         // (a fuel station's few snacks among its fuel).
         if (const auto nearest = nearest_in(found, size); nearest.category >= 0) {
@@ -1111,7 +1119,7 @@ std::optional<learned_evidence> learned_index::strong_evidence(std::string_view 
     // A refusal and a kind word are never strong.
     const match m = match_of(normalised, words, amount && *amount > 0);
     if (!m.found || !may_be_strong_[static_cast<std::size_t>(m.found - groups_.data())]) return std::nullopt;
-    learned_evidence judged = judge(*m.found, amount, date);
+    learned_evidence judged = judge(*m.found, amount, date, true);
     if (!judged.strong) return std::nullopt;
     thread_local std::string scratch;
     judged.like.assign(m.exact ? normalised : run_of(words, m.run, scratch));

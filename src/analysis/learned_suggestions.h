@@ -293,10 +293,13 @@ private:
     // The evidence of the kind words among a new merchant's words: that of the word of the most
     // merchants; none when there is none, or one of another category has as many merchants.
     [[nodiscard]] std::optional<learned_evidence> kind_of(const words& words, bool income) const;
-    // The evidence of a group, all but the shared words, which the caller writes.
-    [[nodiscard]] learned_evidence judge(const group& found, std::optional<double> amount, double date) const;
+    // The evidence of a group, all but the shared words, which the caller writes. Asked only
+    // whether it is strong, it may leave out what only a verdict that is not strong would say.
+    [[nodiscard]] learned_evidence judge(const group& found, std::optional<double> amount, double date,
+                                         bool strong_only = false) const;
     // The lines' own say, without a recurrence: the amount, a change, the shares.
-    [[nodiscard]] learned_evidence judge_lines(const group& found, std::optional<double> amount) const;
+    [[nodiscard]] learned_evidence judge_lines(const group& found, std::optional<double> amount,
+                                               bool strong_only = false) const;
 
     std::vector<std::string> categories_;
     // The keys' texts, in blocks that never move once written.
