@@ -189,15 +189,18 @@ std::vector<proposal> propose_every(std::span<const statement_line> lines, const
 // each chunk keeps the few it checks, and the chunks follow one another in the lines' order.
 std::vector<proposal> propose_checked_only(std::span<const statement_line> lines, const rule_set& rules,
                                            const learned_index& learned, std::string_view currency,
-                                           waiting_threads* helpers) {
+                                           waiting_threads* helpers, proposal_listing* listing) {
     std::vector<std::vector<proposal>> checked(chunks_of(lines.size()));
+    if (listing) listing->texts.assign(checked.size(), std::string());
     share_out(lines.size(), proposal_threads(lines.size()), [&](std::size_t c, std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             if (!is_undefined(lines[i])) continue;
             proposal p;
             p.line = static_cast<int>(i);
             if (!propose_by_rule(lines[i], rules, p)) propose_learned(lines[i], learned, currency, p, batch_kind::checked);
-            if (p.checked) checked[c].push_back(std::move(p));
+            if (!p.checked) continue;
+            if (listing) listing->write(p, listing->texts[c]);
+            checked[c].push_back(std::move(p));
         }
     }, helpers);
     std::size_t count = 0;
@@ -224,8 +227,8 @@ std::vector<proposal> propose_undefined(std::span<const statement_line> lines, c
 
 std::vector<proposal> propose_checked(std::span<const statement_line> lines, const rule_set& rules,
                                       const learned_index& learned, std::string_view currency,
-                                      waiting_threads* helpers) {
-    return propose_checked_only(lines, rules, learned, currency, helpers);
+                                      waiting_threads* helpers, proposal_listing* listing) {
+    return propose_checked_only(lines, rules, learned, currency, helpers, listing);
 }
 
 std::size_t proposal_threads(std::size_t lines) {

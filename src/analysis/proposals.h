@@ -3,6 +3,7 @@
 // rule that matches, else what the user chose before for lines like it. Nothing here changes a
 // line; the review (or lumvex-report --categorise) applies what the user accepts.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,12 +38,20 @@ struct proposal {
 // One entry per undefined line, in the lines' order, with or without a proposal.
 [[nodiscard]] std::vector<proposal> propose_undefined(std::span<const statement_line> lines, const rule_set& rules,
                                                       const learned_index& learned, std::string_view currency = "R");
+// A listing of the proposals a checked batch keeps, made by the threads that propose: write
+// appends one proposal to the text of the chunk of lines it is in, and texts holds those texts
+// afterwards, in the lines' order.
+struct proposal_listing {
+    std::function<void(const proposal&, std::string& text)> write;
+    std::vector<std::string> texts;
+};
 // Only the entries of propose_undefined that the review starts with checked, the same in every
 // field; the others are not kept, and their reasons are not made. Shared with the helpers given,
-// else with threads started for it.
+// else with threads started for it; listed as they are made when a listing is given.
 [[nodiscard]] std::vector<proposal> propose_checked(std::span<const statement_line> lines, const rule_set& rules,
                                                     const learned_index& learned, std::string_view currency = "R",
-                                                    waiting_threads* helpers = nullptr);
+                                                    waiting_threads* helpers = nullptr,
+                                                    proposal_listing* listing = nullptr);
 // The threads a batch of that many lines is shared over, this one among them.
 [[nodiscard]] std::size_t proposal_threads(std::size_t lines);
 [[nodiscard]] bool is_undefined(const statement_line& line);

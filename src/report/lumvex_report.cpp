@@ -347,8 +347,16 @@ void categorise_undefined(statement_session& session, std::future<learned_index_
     if (learned.message) print_error(*learned.message);
     const rule_set set(settings.rules());
     const bank_statement& statement = *session.statement();
+    // Each change is written out where it is proposed, on the batch's threads: the category as the
+    // line will hold it.
+    proposal_listing listing;
+    listing.write = [&statement](const proposal& p, std::string& text) {
+        const statement_line& line = statement.line_at(p.line);
+        text.append(format_short_date(line.date())).append(" ").append(line.description()).append(": ");
+        text.append(filter_plain_text(p.category)).append(" (").append(p.reason).append(")\n");
+    };
     const std::vector<proposal> chosen =
-        propose_checked(statement.lines(), set, learned.index, settings.currency(), helpers);
+        propose_checked(statement.lines(), set, learned.index, settings.currency(), helpers, &listing);
     // The index is not needed any more and stays until the process ends: handing its many
     // megabytes back a table at a time would only delay the report. Where it stays is written
     // (volatile) so that the leak checker of the sanitizer build finds it.
@@ -358,28 +366,7 @@ void categorise_undefined(statement_session& session, std::future<learned_index_
     categories.reserve(chosen.size());
     for (const proposal& p : chosen) categories.push_back({p.line, p.category});
     session.set_categories(std::move(categories));
-    // Written a piece at a time through room that is reused: hundreds of kilobytes of changes in
-    // one text would be fresh memory, page after page.
-    constexpr std::size_t piece = std::size_t{1} << 15;
-    std::string changes;
-    changes.reserve(piece + 1024);
-    double date = 0;
-    std::string date_text;
-    for (const proposal& p : chosen) {
-        const statement_line& line = statement.line_at(p.line);
-        // A statement's lines of one day mostly come together: their date is written once.
-        if (date_text.empty() || line.date() != date) {
-            date = line.date();
-            date_text = format_short_date(date);
-        }
-        changes.append(date_text).append(" ").append(line.description()).append(": ");
-        changes.append(line.line_category().name()).append(" (").append(p.reason).append(")\n");
-        if (changes.size() >= piece) {
-            std::fwrite(changes.data(), 1, changes.size(), stderr);
-            changes.clear();
-        }
-    }
-    std::fwrite(changes.data(), 1, changes.size(), stderr);
+    for (const std::string& text : listing.texts) std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 void append_colour(std::string& out, colour c) {

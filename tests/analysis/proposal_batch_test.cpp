@@ -78,10 +78,18 @@ TEST(proposal_batch, the_checked_batch_is_the_checked_part_of_every_line_s) {
     }
     const auto every = propose_undefined(lines, rules, index);
     const auto checked = propose_checked(lines, rules, index);
-    // Helpers started before give the same, in the same order.
+    // Helpers started before give the same, in the same order, and list them so.
     waiting_threads helpers(3);
-    const auto shared = propose_checked(lines, rules, index, "R", &helpers);
+    proposal_listing listing;
+    listing.write = [](const proposal& p, std::string& text) {
+        text.append(std::to_string(p.line)).append(" ").append(p.reason).append("\n");
+    };
+    const auto shared = propose_checked(lines, rules, index, "R", &helpers, &listing);
     ASSERT_EQ(shared.size(), checked.size());
+    std::string listed, expected;
+    for (const std::string& text : listing.texts) listed += text;
+    for (const proposal& p : checked) expected.append(std::to_string(p.line)).append(" ").append(p.reason).append("\n");
+    EXPECT_EQ(listed, expected);
     for (std::size_t k = 0; k < shared.size(); ++k) {
         EXPECT_EQ(shared[k].line, checked[k].line);
         expect_same(shared[k], checked[k]);
