@@ -67,7 +67,12 @@ TEST(proposal_batch, the_checked_batch_is_the_checked_part_of_every_line_s) {
     categorise_rule r;
     r.pattern = "melrose";
     r.category = "Fuel";
-    const std::vector<categorise_rule> rule_list = {r};
+    // An expression too, which the batch's threads ask at once.
+    categorise_rule expression;
+    expression.kind = match_kind::regular_expression;
+    expression.pattern = "uber.*rosebank";
+    expression.category = "Transport";
+    const std::vector<categorise_rule> rule_list = {r, expression};
     const rule_set rules(rule_list);
     std::vector<statement_line> lines;
     for (int i = 0; i < 20000; ++i) {
