@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -135,6 +137,64 @@ private:
 
     std::vector<key> keys_;
     std::vector<int> slots_;
+};
+
+// A set of words, looked up by their first eight bytes and their length: most words are no
+// longer, so that one comparison of two numbers tells, where a set of nodes hashes every byte,
+// divides, follows a pointer and compares the bytes. The words stay in place as more come.
+class word_set {
+public:
+    [[nodiscard]] bool contains(std::string_view word) const {
+        if (slots_.empty()) return false;
+        const std::uint64_t head = head_of(word);
+        for (std::size_t i = slot_of(head, word.size());; i = (i + 1) & (slots_.size() - 1)) {
+            const slot& s = slots_[i];
+            if (s.length == 0) return false;
+            if (s.head == head && s.length == word.size() + 1 &&
+                (word.size() <= 8 || std::memcmp(s.text + 8, word.data() + 8, word.size() - 8) == 0))
+                return true;
+        }
+    }
+    // Whether the word is new.
+    bool insert(std::string_view word) {
+        if (contains(word)) return false;
+        if ((words_.size() + 1) * 2 > slots_.size()) rehash(std::max<std::size_t>(64, slots_.size() * 2));
+        place(words_.emplace_back(word));
+        return true;
+    }
+    [[nodiscard]] std::size_t size() const { return words_.size(); }
+    [[nodiscard]] auto begin() const { return words_.begin(); }
+    [[nodiscard]] auto end() const { return words_.end(); }
+
+private:
+    struct slot {
+        std::uint64_t head = 0;
+        std::uint64_t length = 0;  // the word's length and one; 0 where the slot is empty
+        const char* text = nullptr;
+    };
+    static std::uint64_t head_of(std::string_view word) {
+        std::uint64_t head = 0;
+        std::memcpy(&head, word.data(), std::min<std::size_t>(word.size(), 8));
+        return head;
+    }
+    [[nodiscard]] std::size_t slot_of(std::uint64_t head, std::size_t length) const {
+        std::uint64_t h = (head ^ (length * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 29;
+        return static_cast<std::size_t>(h) & (slots_.size() - 1);
+    }
+    void place(const std::string& word) {
+        const std::uint64_t head = head_of(word);
+        std::size_t i = slot_of(head, word.size());
+        while (slots_[i].length != 0) i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = {head, word.size() + 1, word.data()};
+    }
+    void rehash(std::size_t count) {
+        slots_.assign(count, slot{});
+        for (const std::string& word : words_) place(word);
+    }
+
+    std::deque<std::string> words_;
+    std::vector<slot> slots_;
 };
 
 }  // namespace lumvex

@@ -465,9 +465,9 @@ std::optional<learned_index> learned_index_store::read(source& from, std::uint64
     if (!r.texts(generic) || !r.texts(common) || !r.texts(known) || !r.texts(kind_texts) || !r.table(kinds) ||
         !r.done() || r.hash() != h.body_hash)
         return std::nullopt;
-    for (const std::string_view word : generic.items) index.generic_.emplace(word);
-    for (const std::string_view word : common.items) index.common_.emplace(word);
-    for (const std::string_view word : known.items) index.known_.emplace(word);
+    for (const std::string_view word : generic.items) index.generic_.insert(word);
+    for (const std::string_view word : common.items) index.common_.insert(word);
+    for (const std::string_view word : known.items) index.known_.insert(word);
     if (kinds.size() != kind_texts.items.size()) return std::nullopt;
     for (std::size_t k = 0; k < kinds.size(); ++k) {
         const auto& kind = kinds[k];

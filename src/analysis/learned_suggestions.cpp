@@ -522,7 +522,7 @@ void learned_index::build(const Lines& lines) {
         bool added = false;
         for (int id = 0; id < first_words.size(); ++id)
             if (static_cast<int>(first_word_categories[static_cast<std::size_t>(id)].count) >= generic_word_categories)
-                added |= generic_.emplace(first_words.text(id)).second;
+                added |= generic_.insert(first_words.text(id));
         if (!added) break;
     }
     // Common words: those after a merchant's name that several merchants and categories share;
@@ -538,7 +538,7 @@ void learned_index::build(const Lines& lines) {
     for (const auto& use : descriptions) {
         const words merchant = merchant_words(use.text);
         for (auto word : merchant)
-            if (!known_.contains(word)) known_.emplace(word);
+            known_.insert(word);
         for (std::size_t i = 1; i < merchant.size(); ++i) {
             const auto [id, added] = word_ids.find_or_add(merchant[i]);
             if (added) uses.emplace_back();
@@ -556,7 +556,7 @@ void learned_index::build(const Lines& lines) {
     for (int id = 0; id < word_ids.size(); ++id) {
         const word_use& w = uses[static_cast<std::size_t>(id)];
         const bool several_categories = static_cast<int>(w.categories.count) >= common_word_categories;
-        if (w.merchants >= common_word_merchants && several_categories) common_.emplace(word_ids.text(id));
+        if (w.merchants >= common_word_merchants && several_categories) common_.insert(word_ids.text(id));
         if (w.merchants >= kind_word_merchants && !several_categories)
             kind_words_.emplace(word_ids.text(id),
                                 kind_word{w.categories.value[0], w.merchants, w.expense_lines, w.income_lines});

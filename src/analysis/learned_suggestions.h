@@ -313,9 +313,9 @@ private:
     std::vector<category_lines> category_lines_;
     std::vector<double> amounts_;
     std::vector<recent_line> recent_;
-    std::unordered_set<std::string, text_hash, std::equal_to<>> generic_;
-    std::unordered_set<std::string, text_hash, std::equal_to<>> common_;
-    std::unordered_set<std::string, text_hash, std::equal_to<>> known_;
+    word_set generic_;
+    word_set common_;
+    word_set known_;
     // Words that tell what a merchant is (see kind_word_merchants): built from the distinct
     // descriptions with the common words.
     struct kind_word {

@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "analysis/description_normaliser.h"
+#include "analysis/grouping_table.h"
 #include "analysis/learned_suggestions.h"
 #include "analysis/proposals.h"
 #include "platform/dates.h"
@@ -26,6 +29,30 @@
 
 namespace lumvex {
 namespace {
+
+// The index's sets of words tell words apart by more than their first eight bytes and length:
+// the same as a set of strings for words that share a head, a length, or neither, and the empty word.
+TEST(word_set, holds_what_a_set_of_strings_holds) {
+    std::mt19937 random(8);
+    static const char* const heads[] = {"", "a", "pos", "purchase", "purchasi", "purchasing", "caf\xC3\xA9"};
+    word_set words;
+    std::set<std::string> expected;
+    for (int n = 0; n < 3000; ++n) {
+        std::string word = heads[random() % std::size(heads)];
+        for (int k = static_cast<int>(random() % 4); k > 0; --k) word += static_cast<char>('a' + random() % 3);
+        const bool is_new = expected.insert(word).second;
+        if (random() % 2) {
+            EXPECT_EQ(words.insert(word), is_new) << word;
+        } else {
+            EXPECT_EQ(words.contains(word), !is_new) << word;
+            if (is_new) expected.erase(word);
+        }
+    }
+    EXPECT_EQ(words.size(), expected.size());
+    EXPECT_EQ(std::set<std::string>(words.begin(), words.end()), expected);
+    for (const std::string& word : expected) EXPECT_TRUE(words.contains(word)) << word;
+    EXPECT_FALSE(words.contains("purchasingz"));
+}
 
 learned_line learned(std::string description, std::string category, double date = 45000) {
     return {date, std::move(category), std::move(description)};
