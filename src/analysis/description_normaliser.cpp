@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/plain_bytes.h"
 #include "platform/plain_text.h"
 
 namespace lumvex {
@@ -97,33 +98,84 @@ bool is_joining_word(std::string_view word) {
 // words beside it. Only a text with capitals beyond ASCII takes other memory.
 void normalise_description(std::string_view description, std::string& out) {
     // Words are runs of letters and digits; everything else separates them. Each byte gives at
-    // most itself and a blank before it, so out is sized once and written through a pointer.
+    // most itself and a blank before it, so out is sized once (with room for the sixteen bytes
+    // stored at once below) and written through a pointer.
     thread_local std::vector<word_at> words;
     words.clear();
-    out.resize(description.size() * 2);
+    out.resize(description.size() * 2 + 16);
     char* const front = out.data();
     char* end = front;
-    unsigned char beyond_ascii = 0;
-    const auto* at = reinterpret_cast<const unsigned char*>(description.data());
-    const auto* const stop = at + description.size();
-    for (;;) {
-        while (at < stop && word_bytes[*at] == 0) ++at;
-        if (at == stop) break;
+    bool in_word = false;
+    std::size_t begin = 0, digits = 0;  // of the word being read
+    bool beyond_ascii = false;
+    const auto start_word = [&] {
         if (end != front) *end++ = ' ';
-        word_at w;
-        w.begin = static_cast<std::size_t>(end - front);
-        for (unsigned char b; at < stop && (b = word_bytes[*at]) != 0; ++at) {
-            *end++ = static_cast<char>(b);
-            w.digits += static_cast<unsigned char>(b - '0') < 10;
-            beyond_ascii |= b;
+        begin = static_cast<std::size_t>(end - front);
+        digits = 0;
+        in_word = true;
+    };
+    const auto end_word = [&] {
+        words.push_back({begin, static_cast<std::size_t>(end - front), digits});
+        in_word = false;
+    };
+    const char* at = description.data();
+    const char* const stop = at + description.size();
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: which are a word's, which digits, and the whole lowered at once;
+    // then each run of a word's bytes is stored in one piece.
+    for (; stop - at >= 16; at += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i capital = plain_bytes::in_range(x, 'A', 25);
+        const __m128i digit = plain_bytes::in_range(x, '0', 9);
+        const __m128i beyond = _mm_cmplt_epi8(x, _mm_setzero_si128());
+        const __m128i letter = plain_bytes::in_range(_mm_or_si128(x, _mm_set1_epi8(0x20)), 'a', 25);
+        const unsigned word_bits =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letter, digit), beyond)));
+        if (word_bits == 0) {
+            if (in_word) end_word();
+            continue;
         }
-        w.end = static_cast<std::size_t>(end - front);
-        words.push_back(w);
+        const unsigned digit_bits = static_cast<unsigned>(_mm_movemask_epi8(digit));
+        beyond_ascii |= _mm_movemask_epi8(beyond) != 0;
+        alignas(16) char lowered[32];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lowered),
+                        _mm_or_si128(x, _mm_and_si128(capital, _mm_set1_epi8(0x20))));
+        _mm_store_si128(reinterpret_cast<__m128i*>(lowered + 16), _mm_setzero_si128());
+        const unsigned other_bits = ~word_bits & 0xFFFFu;
+        for (unsigned pos = 0; pos < 16;) {
+            if (!in_word) {
+                const unsigned ahead = word_bits >> pos;
+                if (ahead == 0) break;
+                pos += static_cast<unsigned>(__builtin_ctz(ahead));
+                start_word();
+            }
+            // The run of the word's bytes from pos: up to the next byte between words, or the end.
+            const unsigned run = static_cast<unsigned>(__builtin_ctz((other_bits | 0x10000u) >> pos));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(end), _mm_loadu_si128(reinterpret_cast<const __m128i*>(lowered + pos)));
+            unsigned run_digits = (digit_bits >> pos) & ((1u << run) - 1);
+            for (; run_digits != 0; run_digits &= run_digits - 1) ++digits;
+            end += run;
+            pos += run;
+            if (pos < 16) end_word();
+        }
     }
+#endif
+    for (; at < stop; ++at) {
+        const unsigned char b = word_bytes[static_cast<unsigned char>(*at)];
+        if (b == 0) {
+            if (in_word) end_word();
+            continue;
+        }
+        if (!in_word) start_word();
+        *end++ = static_cast<char>(b);
+        digits += static_cast<unsigned char>(b - '0') < 10;
+        beyond_ascii |= b >= 0x80;
+    }
+    if (in_word) end_word();
     out.resize(static_cast<std::size_t>(end - front));
     // A description typed by hand may hold capitals beyond ASCII (a bank's come lowered); lowered,
     // its words are found again.
-    if ((beyond_ascii & 0x80) != 0 && may_hold_capitals_beyond_ascii(out))
+    if (beyond_ascii && may_hold_capitals_beyond_ascii(out))
         if (std::string lowered = lower_case(out); lowered != out) {
             out = std::move(lowered);
             words.clear();

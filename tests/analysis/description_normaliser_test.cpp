@@ -116,6 +116,28 @@ TEST(normaliser_in_place, gives_what_the_plain_normaliser_gives_for_random_texts
     }
 }
 
+TEST(normaliser_in_place, gives_what_the_plain_normaliser_gives_for_any_ascii_bytes) {
+    // Every byte below 128 (those next to the letters and digits among them) and a letter beyond
+    // ASCII, in texts long enough to be read sixteen bytes at a time and short ones.
+    std::mt19937 random(16);
+    std::string reused;
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        for (int k = static_cast<int>(random() % 80); k > 0; --k) {
+            const auto pick = random() % 8;
+            if (pick == 0)
+                text += "\xC3\xA9";
+            else if (pick < 4)
+                text += static_cast<char>(random() % 128);
+            else
+                text += "@AZ[`az{/09:"[random() % 12];
+        }
+        const std::string expected = plain_normalise(text);
+        normalise_description(text, reused);
+        ASSERT_EQ(reused, expected) << "'" << text << "'";
+    }
+}
+
 TEST(normaliser_in_place, tells_every_month_beside_a_number_from_words_like_one) {
     // Every name and short form, and words that begin or end as one does.
     static const char* const words[] = {
