@@ -174,7 +174,7 @@ private:
     };
     static std::uint64_t head_of(std::string_view word) {
         std::uint64_t head = 0;
-        std::memcpy(&head, word.data(), std::min<std::size_t>(word.size(), 8));
+        if (!word.empty()) std::memcpy(&head, word.data(), std::min<std::size_t>(word.size(), 8));
         return head;
     }
     [[nodiscard]] std::size_t slot_of(std::uint64_t head, std::size_t length) const {

@@ -52,6 +52,7 @@ TEST(word_set, holds_what_a_set_of_strings_holds) {
     EXPECT_EQ(std::set<std::string>(words.begin(), words.end()), expected);
     for (const std::string& word : expected) EXPECT_TRUE(words.contains(word)) << word;
     EXPECT_FALSE(words.contains("purchasingz"));
+    EXPECT_EQ(words.contains(std::string_view()), expected.count(""));
 }
 
 learned_line learned(std::string description, std::string category, double date = 45000) {
