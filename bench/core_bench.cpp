@@ -493,8 +493,6 @@ int run_report(const std::string& program, const std::string& folder, const std:
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The Standard Bank file's advice, plainly or with --categorise over what was learned from the
-// categorised file of the same lines (taught once, before the timing, as a script would).
 // The categorised file of the lines learned once, as a script would before reporting; false, with
 // the run ended, when the report could not learn it.
 bool learned_once(benchmark::State& state, const std::string& program, const statement_files& files) {
@@ -512,6 +510,8 @@ std::vector<std::string> report_arguments(const statement_files& files, bool cat
     return args;
 }
 
+// The Standard Bank file's advice, plainly or with --categorise over what was learned from the
+// categorised file of the same lines (taught once, before the timing, as a script would).
 void report_bench(benchmark::State& state, bool categorise) {
     const statement_files& files = files_for(static_cast<int>(state.range(0)));
     const std::string program = report_program();

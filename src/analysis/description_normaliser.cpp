@@ -1,6 +1,7 @@
 #include "analysis/description_normaliser.h"
 
 #include <array>
+#include <bit>
 #include <string>
 
 #include "platform/plain_bytes.h"
@@ -152,8 +153,7 @@ void normalise_description(std::string_view description, std::string& out) {
             // The run of the word's bytes from pos: up to the next byte between words, or the end.
             const unsigned run = static_cast<unsigned>(__builtin_ctz((other_bits | 0x10000u) >> pos));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(end), _mm_loadu_si128(reinterpret_cast<const __m128i*>(lowered + pos)));
-            unsigned run_digits = (digit_bits >> pos) & ((1u << run) - 1);
-            for (; run_digits != 0; run_digits &= run_digits - 1) ++digits;
+            digits += static_cast<std::size_t>(std::popcount((digit_bits >> pos) & ((1u << run) - 1)));
             end += run;
             pos += run;
             if (pos < 16) end_word();

@@ -157,10 +157,19 @@ void share_out(std::size_t count, std::size_t threads, Work&& work, waiting_thre
         if (failure) std::rethrow_exception(failure);
 }
 
+}  // namespace
+
+proposal propose_line(const statement_line& line, const rule_set& rules, const learned_index& learned,
+                      std::string_view currency) {
+    proposal result;
+    if (!propose_by_rule(line, rules, result)) propose_learned(line, learned, currency, result);
+    return result;
+}
+
 // The rules in the lines' order, then learning on a few threads: each line's learned proposal
 // depends on that line alone, so each thread fills its own entries with what one thread would.
-std::vector<proposal> propose_every(std::span<const statement_line> lines, const rule_set& rules,
-                                    const learned_index& learned, std::string_view currency) {
+std::vector<proposal> propose_undefined(std::span<const statement_line> lines, const rule_set& rules,
+                                        const learned_index& learned, std::string_view currency) {
     std::vector<proposal> out;
     std::vector<std::size_t> by_learning;  // the entries no rule takes
     const auto undefined = static_cast<std::size_t>(
@@ -187,9 +196,9 @@ std::vector<proposal> propose_every(std::span<const statement_line> lines, const
 
 // Rules and learning both on the threads, a chunk of lines each: most lines are not checked, so
 // each chunk keeps the few it checks, and the chunks follow one another in the lines' order.
-std::vector<proposal> propose_checked_only(std::span<const statement_line> lines, const rule_set& rules,
-                                           const learned_index& learned, std::string_view currency,
-                                           waiting_threads* helpers, proposal_listing* listing) {
+std::vector<proposal> propose_checked(std::span<const statement_line> lines, const rule_set& rules,
+                                      const learned_index& learned, std::string_view currency,
+                                      waiting_threads* helpers, proposal_listing* listing) {
     std::vector<std::vector<proposal>> checked(chunks_of(lines.size()));
     if (listing) listing->texts.assign(checked.size(), std::string());
     share_out(lines.size(), proposal_threads(lines.size()), [&](std::size_t c, std::size_t from, std::size_t to) {
@@ -209,26 +218,6 @@ std::vector<proposal> propose_checked_only(std::span<const statement_line> lines
     out.reserve(count);
     for (auto& share : checked) std::move(share.begin(), share.end(), std::back_inserter(out));
     return out;
-}
-
-}  // namespace
-
-proposal propose_line(const statement_line& line, const rule_set& rules, const learned_index& learned,
-                      std::string_view currency) {
-    proposal result;
-    if (!propose_by_rule(line, rules, result)) propose_learned(line, learned, currency, result);
-    return result;
-}
-
-std::vector<proposal> propose_undefined(std::span<const statement_line> lines, const rule_set& rules,
-                                        const learned_index& learned, std::string_view currency) {
-    return propose_every(lines, rules, learned, currency);
-}
-
-std::vector<proposal> propose_checked(std::span<const statement_line> lines, const rule_set& rules,
-                                      const learned_index& learned, std::string_view currency,
-                                      waiting_threads* helpers, proposal_listing* listing) {
-    return propose_checked_only(lines, rules, learned, currency, helpers, listing);
 }
 
 std::size_t proposal_threads(std::size_t lines) {

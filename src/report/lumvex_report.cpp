@@ -314,6 +314,16 @@ std::string executable_folder() {
 
 void print_error(std::string_view message);
 
+// Kept until the process ends: handing back its memory (or ending its threads) one piece at a
+// time would only delay the report. Where it is kept is written (volatile), so that the leak
+// checker of the sanitizer build finds it.
+template <typename T>
+T* kept_to_the_end(std::unique_ptr<T> kept) {
+    static T* volatile place = nullptr;
+    place = kept.release();
+    return place;
+}
+
 // The learned index of --categorise, read (or built) on a thread of its own while the statement
 // loads. A file that is not a learning file is only set aside once the statement has loaded, as
 // before.
@@ -357,11 +367,8 @@ void categorise_undefined(statement_session& session, std::future<learned_index_
     };
     const std::vector<proposal> chosen =
         propose_checked(statement.lines(), set, learned.index, settings.currency(), helpers, &listing);
-    // The index is not needed any more and stays until the process ends: handing its many
-    // megabytes back a table at a time would only delay the report. Where it stays is written
-    // (volatile) so that the leak checker of the sanitizer build finds it.
-    static const learned_index* volatile done_with = nullptr;
-    done_with = new learned_index(std::move(learned.index));
+    // The index's many megabytes are not needed any more.
+    kept_to_the_end(std::make_unique<learned_index>(std::move(learned.index)));
     std::vector<line_category_choice> categories;
     categories.reserve(chosen.size());
     for (const proposal& p : chosen) categories.push_back({p.line, p.category});
@@ -510,8 +517,7 @@ std::string report(const options& opts) {
     if (opts.categorise) {
         // The helpers wait until the process ends: ending a dozen threads one by one takes the
         // system longer than the report.
-        static waiting_threads* volatile helpers = nullptr;
-        if (starting.valid()) helpers = starting.get().release();
+        waiting_threads* const helpers = starting.valid() ? kept_to_the_end(starting.get()) : nullptr;
         categorise_undefined(session, std::move(learning), helpers);
     }
     for (const std::string& given : opts.exclusions) {
